@@ -1,0 +1,12 @@
+// The mouse interface: reset, show, hide and read, over the platform's pointer reports. Without a
+// pointing device every operation does nothing and no button is ever reported pressed.
+#pragma once
+
+extern bool mousePresent;  // decided at the first mouse operation, then fixed for the run
+
+void resetMouse();
+void showMousePointer();  // undoes one hideMousePointer
+void hideMousePointer();
+// The cell under the pointer (row 1..25, column 1..80) and the buttons, -1 pressed and 0 released.
+// Takes one queued change of the pointer per call; outputs stay as they were without a mouse.
+void readMouse(int& row, int& column, int& leftDown, int& rightDown);

@@ -1,0 +1,28 @@
+// Code page 437: the 256 glyphs to and from Unicode, and the conversion of the program's own texts,
+// written as UTF-8 in the source, into the code page 437 bytes the screen and the records hold.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace cp437 {
+
+// Unicode code point of each code page 437 byte; 1-31 and 127 are the IBM graphics (code 16 is the
+// right-pointing triangle, 24 and 25 the arrows), 0 is shown as a blank.
+extern const std::array<char32_t, 256> toUnicode;
+
+// The code page 437 byte of a code point; false when the code page has no such glyph.
+bool fromUnicode(char32_t codePoint, unsigned char& byte);
+
+// Code page 437 bytes to UTF-8 (byte 0 becomes a blank).
+std::string toUtf8(std::string_view bytes);
+// UTF-8 to code page 437 bytes; characters the code page lacks become '?'.
+std::string fromUtf8(std::string_view utf8);
+
+}  // namespace cp437
+
+// The program's own texts: "Città"_cp is the code page 437 text of that UTF-8 literal.
+inline std::string operator""_cp(const char* text, std::size_t length) {
+    return cp437::fromUtf8(std::string_view(text, length));
+}
