@@ -17,6 +17,11 @@ struct LeagueFileHeader {
 void loadLeagueFile(std::string& name);
 void saveLeagueFile(std::string& name);
 
+// The file image of the league (header, matchdays 1..40, players 1..n) written to path through a
+// temporary file in the same folder renamed over it; false with errorNumber set when any step failed,
+// and then path is as it was. No message is shown: saveLeagueFile and the demo builder use it.
+bool writeLeagueFile(const std::string& path, int& errorNumber);
+
 // Reads "Files.dat" into leagueFileName, presenceWeight and averageMode; false when it is missing.
 bool readLastFileMemory();
 // Writes the three lines of "Files.dat"; on failure returns false and sets errorNumber.

@@ -1,0 +1,1 @@
+// Number reading and number texts.

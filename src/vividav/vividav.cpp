@@ -1,0 +1,4 @@
+// The program's entry.
+#include "vividav/vividav.h"
+
+int runVividav() { return 0; }
