@@ -1,0 +1,7 @@
+// The statistics windows: team statistics, the goal-scorer ranking, the player and team graphs.
+#pragma once
+
+void showTeamStatistics();
+void showGoalRanking();
+void showPlayerGraph();
+void showTeamTrend();
