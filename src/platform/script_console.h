@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -21,16 +22,26 @@ struct ScriptExhausted {
 
 class ScriptConsole : public Console {
 public:
-    ScriptConsole();   // installs itself as the console and blanks video memory (attribute 7)
+    // Installs itself as the console, blanks video memory (attribute 7) and puts the output state
+    // back to the cursor at home and light grey on black.
+    ScriptConsole();
     ~ScriptConsole() override;  // puts the previous console back
+    ScriptConsole(const ScriptConsole&) = delete;
+    ScriptConsole& operator=(const ScriptConsole&) = delete;
 
     ScriptConsole& key(std::string_view key);           // one key in the program's form
     ScriptConsole& type(std::string_view cp437Text);    // each byte one key
+    // The whole pointer state from then on: the cell under it and both buttons.
     ScriptConsole& pointer(int row, int column, bool left = false, bool right = false);
+    // A press and a release on one cell, seen by two polls.
+    ScriptConsole& click(int row, int column);
     ScriptConsole& check(std::function<void()> action);  // runs when the script reaches it
     ScriptConsole& withoutPointer();                     // no pointing device at all
+    // The clock advances one tick every readsPerTick reads (1 unless set).
+    ScriptConsole& clockStep(int readsPerTick);
 
     bool finished() const { return script_.empty(); }
+    int pendingChecks() const;  // checks the script has not reached
     int beeps() const { return beeps_; }
     int shellRuns() const { return shellRuns_; }
     int shellStatus = 0;  // what runShell returns
@@ -52,23 +63,37 @@ private:
     using Step = std::variant<KeyStep, PointerStep, CheckStep>;
     void runChecks();
     void noteIdlePoll();
+    std::string describeHead() const;
 
     std::deque<Step> script_;
     Console* previous_ = nullptr;
     bool hasPointer_ = true;
     bool pointerVisible_ = false;
+    bool pointerStarted_ = false;  // the first read hands out the pointer at rest
     int beeps_ = 0;
     int shellRuns_ = 0;
     int idlePolls_ = 0;
+    int readsPerTick_ = 1;
     std::uint32_t clockCalls_ = 0;
 };
 
-// Screen reading for tests. Rows and columns from 1.
+// Runs a window under the scripted console in use. Returns "" when it ended normally, else why the
+// test must fail: the script ran out or stuck, or checks were never reached.
+std::string runScript(const std::function<void()>& window);
+
+// In a test: EXPECT_SCRIPT_RUNS(answer = askYesNo(text, 40, 12));
+#define EXPECT_SCRIPT_RUNS(statement) EXPECT_EQ("", ::platform::runScript([&] { statement; }))
+
+// Screen reading for tests. Rows and columns from 1; a run goes on at column 1 of the next row and
+// stops at the end of the screen.
 std::string screenText(int row, int column, int length);  // characters as UTF-8
 std::string screenRow(int row);                            // the 80 characters of a row, UTF-8
 std::uint8_t attributeAt(int row, int column);
 std::uint8_t characterAt(int row, int column);
 // Attributes of a run of cells as two hex digits each, blank-separated ("1f 1f 70").
 std::string attributeText(int row, int column, int length);
+// A rectangle of rows top..top + height - 1, columns left..left + width - 1, one string a row.
+std::vector<std::string> screenBlock(int top, int left, int width, int height);     // UTF-8
+std::vector<std::string> attributeBlock(int top, int left, int width, int height);  // as attributeText
 
 }  // namespace platform
