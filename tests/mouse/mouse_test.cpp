@@ -1,0 +1,75 @@
+// The mouse interface: no device means no effect, positions and buttons as read, one pointer change
+// per read, and the nesting of hide and show.
+#include "mouse/mouse.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/script_console.h"
+
+namespace {
+
+using platform::ScriptConsole;
+
+struct MouseReading {
+    int row = 0, column = 0, left = 0, right = 0;
+    bool operator==(const MouseReading&) const = default;
+};
+
+MouseReading readOnce(MouseReading start = {}) {
+    readMouse(start.row, start.column, start.left, start.right);
+    return start;
+}
+
+TEST(Mouse, WithoutADeviceEveryOperationDoesNothing) {
+    ScriptConsole script;
+    script.withoutPointer().pointer(12, 36, true);
+    resetMouse();
+    showMousePointer();
+    EXPECT_FALSE(mousePresent);
+    EXPECT_FALSE(script.pointerVisible());
+    const MouseReading untouched{7, 8, 0, 0};
+    EXPECT_EQ(untouched, readOnce(untouched));
+    EXPECT_FALSE(script.finished());  // the step is never taken
+}
+
+TEST(Mouse, ReadsTheCellAndTheButtonsOneChangeAtATime) {
+    ScriptConsole script;
+    script.pointer(12, 36).pointer(12, 36, true).pointer(25, 80, true, true).pointer(1, 1, false, true);
+    EXPECT_EQ((MouseReading{12, 36, 0, 0}), readOnce());
+    EXPECT_TRUE(mousePresent);
+    EXPECT_EQ((MouseReading{12, 36, -1, 0}), readOnce());
+    EXPECT_EQ((MouseReading{25, 80, -1, -1}), readOnce());
+    EXPECT_EQ((MouseReading{1, 1, 0, -1}), readOnce());
+    EXPECT_EQ((MouseReading{1, 1, 0, -1}), readOnce());  // no change queued: the state stays
+}
+
+TEST(Mouse, AFreshConsoleStartsWithTheButtonsReleased) {
+    {
+        ScriptConsole script;
+        script.pointer(5, 5, true, true);
+        readOnce();
+    }
+    ScriptConsole script;
+    EXPECT_EQ((MouseReading{1, 1, 0, 0}), readOnce());
+}
+
+TEST(Mouse, HideAndShowNestAndShowNeverPassesTheVisibleLevel) {
+    ScriptConsole script;
+    resetMouse();
+    EXPECT_FALSE(script.pointerVisible());  // a reset leaves the pointer hidden
+    showMousePointer();
+    EXPECT_TRUE(script.pointerVisible());
+    hideMousePointer();  // an operation ...
+    hideMousePointer();  // ... with a nested one inside
+    showMousePointer();
+    EXPECT_FALSE(script.pointerVisible());
+    showMousePointer();
+    EXPECT_TRUE(script.pointerVisible());
+    showMousePointer();  // one show too many changes nothing ...
+    hideMousePointer();  // ... so a single hide hides again
+    EXPECT_FALSE(script.pointerVisible());
+    showMousePointer();
+    EXPECT_TRUE(script.pointerVisible());
+}
+
+}  // namespace
