@@ -15,8 +15,11 @@ extern const std::array<char32_t, 256> toUnicode;
 // The code page 437 byte of a code point; false when the code page has no such glyph.
 bool fromUnicode(char32_t codePoint, unsigned char& byte);
 
-// Code page 437 bytes to UTF-8 (byte 0 becomes a blank).
+// Code page 437 bytes to UTF-8 as glyphs, the way the screen shows them (byte 0 becomes a blank).
 std::string toUtf8(std::string_view bytes);
+// Code page 437 text to UTF-8 for a text stream such as the printer: like toUtf8, but the control
+// codes 1-31 and 127 (line ends, tabs) pass through unchanged.
+std::string toUtf8Text(std::string_view bytes);
 // UTF-8 to code page 437 bytes; characters the code page lacks become '?'.
 std::string fromUtf8(std::string_view utf8);
 
