@@ -3,6 +3,7 @@
 // converted from code page 437 to UTF-8.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,17 @@ public:
     bool close();
 
 private:
+    bool flushPending();
+    bool fail();
+
     int pipeFd_ = -1;
     int childPid_ = -1;
+    bool failed_ = false;
+    std::string pending_;  // converted text not yet handed to the spooler
 };
+
+// How long the spooler may stop reading, or take to finish after the report, before the step fails
+// and the spooler is ended. A few seconds by default; tests shorten it.
+void setPrinterPatience(std::chrono::milliseconds patience);
 
 }  // namespace platform

@@ -1,0 +1,224 @@
+// The printer channel: `lp` started without a shell, the report written to its standard input as
+// UTF-8, its exit status the verdict. Nothing here may hang or let SIGPIPE end the program.
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+#include <vector>
+
+#include "platform/cp437.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds patienceLimit{15000};
+constexpr std::size_t flushThreshold = 16 * 1024;
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The spooler's command line for a device; empty for a device we do not know.
+std::vector<std::string> spoolerCommand(std::string_view device) {
+    if (sameIgnoringCase(device, "lpt1:")) return {"lp"};
+    if (sameIgnoringCase(device, "lpt2:")) return {"lp", "-d", "lpt2"};
+    return {};
+}
+
+// Code page 437 as UTF-8, except that carriage return and line feed stay line ends rather than
+// becoming the glyphs their codes carry on screen.
+void appendForSpooler(std::string& out, std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += cp437::toUtf8(text.substr(start, i - start));
+            out += text[i];
+            start = i + 1;
+        }
+    }
+    out += cp437::toUtf8(text.substr(start));
+}
+
+// SIGPIPE ignored for the lifetime of the guard, so that a spooler gone away shows as EPIPE.
+class SigpipeIgnored {
+public:
+    SigpipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &saved_);
+    }
+    ~SigpipeIgnored() { sigaction(SIGPIPE, &saved_, nullptr); }
+    SigpipeIgnored(const SigpipeIgnored&) = delete;
+    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+private:
+    struct sigaction saved_ {};
+};
+
+// Writes all of data to the non-blocking pipe; false when the reader is gone or has read nothing
+// for longer than the patience.
+bool writeAll(int fd, std::string_view data) {
+    SigpipeIgnored guard;
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written > 0) {
+            data.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            const int result = poll(&ready, 1, static_cast<int>(patienceLimit.count()));
+            if (result == 0) return false;
+            if (result < 0 && errno != EINTR) return false;
+            continue;  // writable, or an error that the next write reports
+        }
+        return false;
+    }
+    return true;
+}
+
+enum class Reaped { exited, stillRunning, lost };
+
+// Waits for the child to end within the time limit.
+Reaped reapWithin(pid_t pid, std::chrono::milliseconds limit, int& status) {
+    const auto deadline = Clock::now() + limit;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        const pid_t result = waitpid(pid, &status, WNOHANG);
+        if (result == pid) return Reaped::exited;
+        if (result < 0 && errno != EINTR) return Reaped::lost;  // someone else reaped it
+        if (Clock::now() >= deadline) return Reaped::stillRunning;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+}
+
+// Ends the spooler and whatever it started (its own process group) and reaps it.
+void killAndReap(pid_t pid) {
+    kill(-pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Starts the command with readFd as its standard input and its output discarded (it would
+// otherwise land on our screen); its own process group, default signal handling.
+pid_t spawnSpooler(const std::vector<std::string>& command, int readFd) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, readFd, STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    sigset_t noneBlocked;
+    sigemptyset(&noneBlocked);
+    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+
+    std::vector<char*> argv;
+    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int result = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? pid : -1;
+}
+
+}  // namespace
+
+void setPrinterPatience(std::chrono::milliseconds patience) { patienceLimit = patience; }
+
+PrinterChannel::~PrinterChannel() {
+    if (childPid_ >= 0) close();
+}
+
+bool PrinterChannel::fail() {
+    failed_ = true;
+    return false;
+}
+
+bool PrinterChannel::open(std::string_view device) {
+    if (childPid_ >= 0) close();
+    failed_ = false;
+    pending_.clear();
+    const std::vector<std::string> command = spoolerCommand(device);
+    if (command.empty()) return fail();
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return fail();
+    const pid_t pid = spawnSpooler(command, fds[0]);
+    ::close(fds[0]);
+    if (pid < 0) {
+        ::close(fds[1]);
+        return fail();
+    }
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    pipeFd_ = fds[1];
+    childPid_ = pid;
+    return true;
+}
+
+bool PrinterChannel::flushPending() {
+    const bool written = writeAll(pipeFd_, pending_);
+    pending_.clear();
+    return written;
+}
+
+bool PrinterChannel::write(std::string_view text) {
+    if (failed_ || pipeFd_ < 0) return fail();
+    appendForSpooler(pending_, text);
+    if (pending_.size() >= flushThreshold && !flushPending()) return fail();
+    return true;
+}
+
+bool PrinterChannel::close() {
+    if (childPid_ < 0) return fail();
+    if (!failed_ && !pending_.empty() && !flushPending()) failed_ = true;
+    pending_.clear();
+    ::close(pipeFd_);
+    pipeFd_ = -1;
+    const pid_t pid = childPid_;
+    childPid_ = -1;
+
+    // A spooler that already failed us is not waited for.
+    if (failed_) {
+        killAndReap(pid);
+        return false;
+    }
+    int status = 0;
+    const Reaped reaped = reapWithin(pid, patienceLimit, status);
+    if (reaped == Reaped::stillRunning) killAndReap(pid);
+    if (reaped != Reaped::exited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail();
+    return true;
+}
+
+}  // namespace platform

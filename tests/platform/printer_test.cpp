@@ -1,0 +1,139 @@
+// The printer channel against a stand-in `lp`: the command line per device, the bytes it receives,
+// and every way the spooler can fail without the program hanging or dying of SIGPIPE.
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/cp437.h"
+#include "reports/stand_in_spooler.h"
+
+using platform::PrinterChannel;
+using Behaviour = StandInSpooler::Behaviour;
+
+namespace {
+
+// A report larger than any pipe buffer, so that writing it needs a reader.
+const std::string bigReport(1024 * 1024, 'x');
+
+class PrinterChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setPrinterPatience(std::chrono::milliseconds(300)); }
+    void TearDown() override { platform::setPrinterPatience(std::chrono::milliseconds(15000)); }
+};
+
+TEST_F(PrinterChannelTest, DeviceChoosesTheSpoolerCommandLine) {
+    struct Case {
+        const char* device;
+        const char* arguments;
+    };
+    for (const Case& c : {Case{"lpt1:", ""}, Case{"lpt2:", "[-d][lpt2]"}, Case{"LPT2:", "[-d][lpt2]"}}) {
+        StandInSpooler lp;
+        PrinterChannel channel;
+        ASSERT_TRUE(channel.open(c.device)) << c.device;
+        EXPECT_TRUE(channel.close()) << c.device;
+        EXPECT_EQ(lp.arguments(), c.arguments) << c.device;
+        EXPECT_EQ(lp.runs(), 1) << c.device;
+    }
+}
+
+TEST_F(PrinterChannelTest, UnknownDeviceFailsEveryStepWithoutStartingAnything) {
+    StandInSpooler lp;
+    PrinterChannel channel;
+    EXPECT_FALSE(channel.open("com1:"));
+    EXPECT_FALSE(channel.write("text\r\n"));
+    EXPECT_FALSE(channel.close());
+    EXPECT_EQ(lp.runs(), 0);
+}
+
+TEST_F(PrinterChannelTest, ReportArrivesAsUtf8WithLineEndsKept) {
+    StandInSpooler lp;
+    PrinterChannel channel;
+    ASSERT_TRUE(channel.open("lpt1:"));
+    // NUL of an empty field, an accented letter, a box glyph, a code below 32 other than CR and LF.
+    EXPECT_TRUE(channel.write(std::string("N\0", 2) + "Città ╔"_cp + "\x07" + "\r\n"));
+    EXPECT_TRUE(channel.write("  N°"_cp + "\r\n"));
+    EXPECT_TRUE(channel.close());
+    EXPECT_EQ(lp.input(), "N Città ╔•\r\n  N°\r\n");
+}
+
+TEST_F(PrinterChannelTest, LargeReportReachesTheSpoolerWhole) {
+    StandInSpooler lp;
+    PrinterChannel channel;
+    ASSERT_TRUE(channel.open("lpt1:"));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(channel.write(bigReport));
+    EXPECT_TRUE(channel.close());
+    EXPECT_EQ(lp.input().size(), 4 * bigReport.size());
+}
+
+TEST_F(PrinterChannelTest, MissingSpoolerFailsTheOpen) {
+    StandInSpooler lp(Behaviour::missing);
+    PrinterChannel channel;
+    EXPECT_FALSE(channel.open("lpt1:"));
+    EXPECT_FALSE(channel.write("text\r\n"));
+    EXPECT_FALSE(channel.close());
+}
+
+TEST_F(PrinterChannelTest, SpoolerExitingWithAnErrorFailsTheClose) {
+    StandInSpooler lp(Behaviour::failAfterReading);
+    PrinterChannel channel;
+    ASSERT_TRUE(channel.open("lpt1:"));
+    EXPECT_TRUE(channel.write("text\r\n"));
+    EXPECT_FALSE(channel.close());
+    EXPECT_EQ(lp.input(), "text\r\n");
+}
+
+TEST_F(PrinterChannelTest, SpoolerGoneBeforeReadingFailsTheWriteWithoutSigpipe) {
+    StandInSpooler lp(Behaviour::exitWithoutReading);
+    PrinterChannel channel;
+    ASSERT_TRUE(channel.open("lpt1:"));
+    bool allWritten = true;
+    for (int i = 0; i < 4; ++i) allWritten = channel.write(bigReport) && allWritten;
+    EXPECT_FALSE(allWritten);  // and we are still alive to see it
+    EXPECT_FALSE(channel.close());
+}
+
+TEST_F(PrinterChannelTest, StalledSpoolerIsGivenUpOnAndEnded) {
+    StandInSpooler lp(Behaviour::hang);
+    PrinterChannel channel;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(channel.open("lpt1:"));
+    EXPECT_FALSE(channel.write(bigReport));
+    EXPECT_FALSE(channel.write("text\r\n"));  // a stalled channel does not wait again for every line
+    EXPECT_FALSE(channel.close());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(PrinterChannelTest, SpoolerThatNeverEndsFailsTheClose) {
+    StandInSpooler lp(Behaviour::hang);
+    PrinterChannel channel;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(channel.open("lpt1:"));
+    EXPECT_TRUE(channel.write("short\r\n"));  // fits in the pipe
+    EXPECT_FALSE(channel.close());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(PrinterChannelTest, ChannelCanBeUsedForOneReportAfterAnother) {
+    StandInSpooler lp;
+    PrinterChannel channel;
+    EXPECT_FALSE(channel.open("com1:"));
+    ASSERT_TRUE(channel.open("lpt1:"));
+    EXPECT_TRUE(channel.write("second\r\n"));
+    EXPECT_TRUE(channel.close());
+    EXPECT_EQ(lp.input(), "second\r\n");
+}
+
+TEST_F(PrinterChannelTest, DestroyingAnOpenChannelEndsTheReport) {
+    StandInSpooler lp;
+    {
+        PrinterChannel channel;
+        ASSERT_TRUE(channel.open("lpt1:"));
+        EXPECT_TRUE(channel.write("left open\r\n"));
+    }
+    EXPECT_EQ(lp.input(), "left open\r\n");
+}
+
+}  // namespace
