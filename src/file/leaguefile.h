@@ -26,3 +26,13 @@ bool writeLeagueFile(const std::string& path, int& errorNumber);
 bool readLastFileMemory();
 // Writes the three lines of "Files.dat"; on failure returns false and sets errorNumber.
 bool writeLastFileMemory(std::string_view name, int& errorNumber);
+
+// Appends the default extension ".QDL" when name holds no ".".
+void completeLeagueFileName(std::string& name);
+
+// The version as major and minor number: version / 256 rounded, and version AND 255 (260 is 1.4).
+int versionMajor(int version);
+int versionMinor(int version);
+
+// A whole number as the program writes it: "-" or one blank for the sign, then the digits (" 3", "-1").
+std::string signedText(long value);

@@ -1,0 +1,41 @@
+// The system calls behind the league file and the last-file memory, gathered in one replaceable table
+// so that tests can make a read, a write, a flush or a rename fail; and the whole-file helpers built on
+// them: a read that fills several buffers in one request, and the write through a temporary file.
+#pragma once
+
+#include <sys/types.h>
+#include <sys/uio.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace fileio {
+
+struct Operations {
+    ssize_t (*readv)(int fd, const iovec* pieces, int count);
+    ssize_t (*writev)(int fd, const iovec* pieces, int count);
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+
+// The operations in use: the system's own unless a test replaced some.
+extern Operations operations;
+Operations systemOperations();
+
+// What a read got: the bytes placed, from the start of the first piece, and the error number when the
+// read stopped on an error rather than at the end of the file (0 otherwise).
+struct ReadResult {
+    std::size_t bytes = 0;
+    int error = 0;
+};
+
+// Reads from fd into the pieces in order until they are full, the file ends or a read fails.
+ReadResult readInto(int fd, std::vector<iovec> pieces);
+
+// Writes the pieces, in order, as the whole new content of path: into a new temporary file in path's
+// folder, flushed to disk and renamed over path. On failure path is untouched, the temporary file is
+// removed, errorNumber holds the cause and the result is false.
+bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber);
+
+}  // namespace fileio

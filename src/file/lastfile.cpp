@@ -1,0 +1,48 @@
+// The last-file memory "Files.dat": three lines ended by CR LF holding the league file name,
+// presenceWeight and averageMode, read once at start and rewritten by load, save and exit.
+#include <cmath>
+#include <fstream>
+
+#include "file/fileio.h"
+#include "file/leaguefile.h"
+#include "platform/files.h"
+#include "vividav/league.h"
+#include "vividav/numbers.h"
+
+namespace {
+
+constexpr const char* lastFileName = "Files.dat";
+
+// The next line without its line end; a missing line reads as empty.
+std::string nextLine(std::istream& in) {
+    std::string line;
+    if (!std::getline(in, line)) return {};
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// A value rounded to an integer; 0 when it does not fit 16 bits, as no setting can hold it.
+std::int16_t settingValue(double value) {
+    double rounded = roundHalfEven(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return 0;
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace
+
+bool readLastFileMemory() {
+    std::ifstream in(platform::resolveFileName(lastFileName), std::ios::binary);
+    if (!in) return false;
+    league.leagueFileName = nextLine(in);
+    double weight = readNumber(nextLine(in));
+    league.presenceWeight = weight > 100 ? 0 : settingValue(weight);
+    league.averageMode = settingValue(readNumber(nextLine(in)));
+    return true;
+}
+
+bool writeLastFileMemory(std::string_view name, int& errorNumber) {
+    std::string text = std::string(name) + "\r\n" + signedText(league.presenceWeight) + "\r\n" +
+                       signedText(league.averageMode) + " \r\n";
+    return fileio::replaceFile(platform::resolveFileName(lastFileName), {iovec{text.data(), text.size()}},
+                               errorNumber);
+}

@@ -1,0 +1,58 @@
+// Saving the league: the version-260 image (header, matchdays 1..40, players 1..n) written through a
+// temporary file, so that a failed save leaves the old file as it was.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+#include "file/file_texts.h"
+#include "file/fileio.h"
+#include "file/leaguefile.h"
+#include "platform/files.h"
+#include "vividav/league.h"
+#include "win10/win10.h"
+
+namespace {
+
+std::array<unsigned char, 32> currentHeader() {
+    std::array<unsigned char, 32> header{};
+    header[0] = static_cast<unsigned char>(leagueFileVersion & 0xFF);
+    header[1] = static_cast<unsigned char>(leagueFileVersion >> 8);
+    std::memcpy(header.data() + 2, leagueFileSignature.data(), leagueFileSignature.size());
+    return header;
+}
+
+// The version in the first two bytes of an existing file; 0 (another version) when they cannot be read.
+int existingVersion(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    unsigned char bytes[2] = {0, 0};
+    fileio::ReadResult got = fileio::readInto(fd, {iovec{bytes, sizeof bytes}});
+    ::close(fd);
+    if (got.bytes < sizeof bytes) return 0;
+    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+}  // namespace
+
+bool writeLeagueFile(const std::string& path, int& errorNumber) {
+    std::array<unsigned char, 32> header = currentHeader();
+    std::vector<iovec> pieces{
+        {header.data(), header.size()},
+        {&league.matchdays[1], matchdayCount * sizeof(MatchdayRecord)},
+    };
+    if (squadSize() > 0) pieces.push_back({&league.squad[1], squadSize() * sizeof(PlayerRecord)});
+    return fileio::replaceFile(path, std::move(pieces), errorNumber);
+}
+
+void saveLeagueFile(std::string& name) {
+    if (name.empty()) return;
+    completeLeagueFileName(name);
+    std::string path = platform::resolveFileName(name);
+    if (fileExists(path) && existingVersion(path) != leagueFileVersion &&
+        askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1)
+        return;
+    int errorNumber = 0;
+    if (!writeLeagueFile(path, errorNumber)) showMessage(40, 12, filetexts::saveError());
+}
