@@ -8,10 +8,12 @@
 namespace platform {
 
 // The name to use for name: name itself when such a file exists, else the one file of the same folder
-// whose name differs only in case, else name unchanged (a file to be created).
+// whose name differs only in case (folders on the way are matched the same way), else name unchanged
+// but for those folders (a file to be created). Several candidates: the first in byte order.
 std::string resolveFileName(std::string_view name);
 
 }  // namespace platform
 
-// True when the file can be opened for reading (it is closed again at once).
+// True when the file, its name matched as resolveFileName does, can be opened for reading (it is
+// closed again at once). A folder is not a file.
 bool fileExists(std::string_view name);
