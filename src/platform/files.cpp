@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -34,7 +36,8 @@ std::optional<std::string> findIgnoringCase(const std::string& folder, std::stri
     std::optional<std::string> best;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view entryName = entry->d_name;
-        if (equalIgnoringCase(entryName, component) && (!best || entryName < *best)) best = std::string(entryName);
+        if (equalIgnoringCase(entryName, component) && (!best || entryName < *best))
+            best = std::string(entryName);
     }
     ::closedir(dir);
     return best;

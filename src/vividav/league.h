@@ -15,8 +15,17 @@ struct MarkEntry {
     std::uint8_t penalty;   // penalty points in tenths ("P-")
 };
 
-constexpr int markOf(const MarkEntry& entry) { return entry.markByte & 127; }
-constexpr bool isFielded(const MarkEntry& entry) { return (entry.markByte & 128) != 0; }
+constexpr int markOf(const MarkEntry& entry) {
+    return entry.markByte & 127;
+}
+constexpr bool isFielded(const MarkEntry& entry) {
+    return (entry.markByte & 128) != 0;
+}
+// The three bytes of one matchday as they are written at once: mark + 128 when fielded, bonus, penalty.
+constexpr MarkEntry makeMarkEntry(int mark, bool fielded, int bonus, int penalty) {
+    return MarkEntry{static_cast<std::uint8_t>((mark & 127) | (fielded ? 128 : 0)),
+                     static_cast<std::uint8_t>(bonus), static_cast<std::uint8_t>(penalty)};
+}
 
 constexpr int lineupSlots = 19;  // slot 0 unused; 1-11 fielded, 12-18 bench
 constexpr int lineupSlotWidth = 20;
@@ -41,7 +50,7 @@ struct PlayerRecord {
     char name[19];
     char quotaFlag;  // "S": capped category
     char number[2];
-    char role;  // P, D, C, A
+    char role;                        // P, D, C, A
     MarkEntry marks[marksPerPlayer];  // entry of matchday k at index k - 1
 };
 
@@ -67,29 +76,32 @@ static_assert(offsetof(PlayerRecord, marks) == 23);
 
 constexpr int matchdayCount = 40;
 
+// A League made without arguments is in the start state: 41 empty matchdays, the squad holding
+// record 0 only, every byte 0, averageMode -1, every other setting and index 0, texts empty.
 struct League {
-    std::array<MatchdayRecord, matchdayCount + 1> matchdays;  // 0..40, 0 never used
-    std::vector<PlayerRecord> squad;                          // 0..n, 0 never used
+    std::array<MatchdayRecord, matchdayCount + 1> matchdays{};       // 0..40, 0 never used
+    std::vector<PlayerRecord> squad = std::vector<PlayerRecord>(1);  // 0..n, 0 never used
     std::string leagueFileName;
-    std::int16_t presenceWeight;
-    std::int16_t averageMode;  // -1 complete averages, 0 net; any non-zero counts as complete
+    std::int16_t presenceWeight = 0;
+    std::int16_t averageMode = -1;  // -1 complete averages, 0 net; any non-zero counts as complete
     std::string printerDevice;
-    std::int32_t speedIndex;
-    std::int16_t currentMatchday;
-    std::int16_t matchdayTop;
-    std::int16_t currentPlayer;
-    std::int16_t squadTop;
-    std::int16_t activeWindow;  // 2 matchday window, 1 squad window
+    std::int32_t speedIndex = 0;
+    std::int16_t currentMatchday = 0;
+    std::int16_t matchdayTop = 0;
+    std::int16_t currentPlayer = 0;
+    std::int16_t squadTop = 0;
+    std::int16_t activeWindow = 0;  // 2 matchday window, 1 squad window
 };
 
 extern League league;
 
-// The start state: 41 empty matchdays, the squad holding record 0 only, every byte 0,
-// averageMode -1, every other setting and index 0, texts empty.
+// Puts the one league back into the start state.
 void resetLeague();
 
 // n, the number of players (the squad's highest index).
-inline int squadSize() { return static_cast<int>(league.squad.size()) - 1; }
+inline int squadSize() {
+    return static_cast<int>(league.squad.size()) - 1;
+}
 
 // Field texts as std::string over their full stored width.
 template <std::size_t N>

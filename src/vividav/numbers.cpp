@@ -9,8 +9,12 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A finite value as decimal digits: |value| = 0.digits x 10^integerDigits, no leading or trailing
 // zeros in digits (empty for zero).
@@ -56,7 +60,8 @@ void roundToDigits(DecimalText& decimal, int keep) {
     digits.resize(static_cast<std::size_t>(keep));
     if (roundUp) {
         int i = keep - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {
             ++digits[static_cast<std::size_t>(i)];
         } else {
@@ -86,7 +91,9 @@ std::string fractionPart(const DecimalText& decimal, int places) {
     return text;
 }
 
-bool isNegative(const DecimalText& decimal) { return decimal.negative && !decimal.digits.empty(); }
+bool isNegative(const DecimalText& decimal) {
+    return decimal.negative && !decimal.digits.empty();
+}
 
 std::string nonFiniteText(double value) {
     if (std::isnan(value)) return " nan ";
@@ -189,7 +196,9 @@ std::int16_t roundToInt16(double value) {
     return static_cast<std::int16_t>(bits);
 }
 
-std::int16_t readInt16(std::string_view text) { return roundToInt16(readNumber(text)); }
+std::int16_t readInt16(std::string_view text) {
+    return roundToInt16(readNumber(text));
+}
 
 std::string formatFree(double value) {
     if (!std::isfinite(value)) return nonFiniteText(value);

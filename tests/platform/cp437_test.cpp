@@ -14,15 +14,14 @@ struct GlyphCase {
 
 // Samples from every region of the table: graphics, ASCII, letters, boxes, blocks, Greek, signs.
 constexpr GlyphCase glyphs[] = {
-    {0x01, U'☺'}, {0x03, U'♥'}, {0x0D, U'♪'}, {0x10, U'►'}, {0x11, U'◄'}, {0x18, U'↑'},
-    {0x19, U'↓'}, {0x1A, U'→'}, {0x1B, U'←'}, {0x1E, U'▲'}, {0x1F, U'▼'}, {0x20, U' '},
-    {0x41, U'A'}, {0x7E, U'~'}, {0x7F, U'⌂'}, {0x80, U'Ç'}, {0x82, U'é'}, {0x85, U'à'},
-    {0x8A, U'è'}, {0x8D, U'ì'}, {0x95, U'ò'}, {0x97, U'ù'}, {0x9E, U'₧'}, {0xA8, U'¿'},
-    {0xB0, U'░'}, {0xB1, U'▒'}, {0xB2, U'▓'}, {0xB3, U'│'}, {0xBA, U'║'}, {0xBB, U'╗'},
-    {0xBC, U'╝'}, {0xC4, U'─'}, {0xC8, U'╚'}, {0xC9, U'╔'}, {0xCD, U'═'}, {0xDA, U'┌'},
-    {0xDB, U'█'}, {0xDC, U'▄'}, {0xDF, U'▀'}, {0xE0, U'α'}, {0xE1, U'ß'}, {0xE6, U'µ'},
-    {0xEC, U'∞'}, {0xF8, U'°'}, {0xF9, U'∙'}, {0xFA, U'·'}, {0xFB, U'√'}, {0xFD, U'²'},
-    {0xFE, U'■'}, {0xFF, U'\u00A0'},
+    {0x01, U'☺'},      {0x03, U'♥'}, {0x0D, U'♪'}, {0x10, U'►'}, {0x11, U'◄'}, {0x18, U'↑'}, {0x19, U'↓'},
+    {0x1A, U'→'},      {0x1B, U'←'}, {0x1E, U'▲'}, {0x1F, U'▼'}, {0x20, U' '}, {0x41, U'A'}, {0x7E, U'~'},
+    {0x7F, U'⌂'},      {0x80, U'Ç'}, {0x82, U'é'}, {0x85, U'à'}, {0x8A, U'è'}, {0x8D, U'ì'}, {0x95, U'ò'},
+    {0x97, U'ù'},      {0x9E, U'₧'}, {0xA8, U'¿'}, {0xB0, U'░'}, {0xB1, U'▒'}, {0xB2, U'▓'}, {0xB3, U'│'},
+    {0xBA, U'║'},      {0xBB, U'╗'}, {0xBC, U'╝'}, {0xC4, U'─'}, {0xC8, U'╚'}, {0xC9, U'╔'}, {0xCD, U'═'},
+    {0xDA, U'┌'},      {0xDB, U'█'}, {0xDC, U'▄'}, {0xDF, U'▀'}, {0xE0, U'α'}, {0xE1, U'ß'}, {0xE6, U'µ'},
+    {0xEC, U'∞'},      {0xF8, U'°'}, {0xF9, U'∙'}, {0xFA, U'·'}, {0xFB, U'√'}, {0xFD, U'²'}, {0xFE, U'■'},
+    {0xFF, U'\u00A0'},
 };
 
 TEST(Cp437Table, GlyphsAtTheirBytes) {
@@ -66,10 +65,14 @@ TEST(Cp437Text, ProgramTextsBecomeCodePageBytes) {
 
 TEST(Cp437Text, MissingOrMalformedCharactersBecomeQuestionMarks) {
     EXPECT_EQ(cp437::fromUtf8("1€"), "1?");
-    EXPECT_EQ(cp437::fromUtf8("a\xFF" "b"), "a?b");
-    EXPECT_EQ(cp437::fromUtf8("\xC3"), "?");              // cut short at the end
-    EXPECT_EQ(cp437::fromUtf8("\xE2\x95"), "??");         // cut short, each byte replaced
-    EXPECT_EQ(cp437::fromUtf8("\xC3" "a"), "?a");         // continuation missing
+    EXPECT_EQ(cp437::fromUtf8("a\xFF"
+                              "b"),
+              "a?b");
+    EXPECT_EQ(cp437::fromUtf8("\xC3"), "?");       // cut short at the end
+    EXPECT_EQ(cp437::fromUtf8("\xE2\x95"), "??");  // cut short, each byte replaced
+    EXPECT_EQ(cp437::fromUtf8("\xC3"
+                              "a"),
+              "?a");                                      // continuation missing
     EXPECT_EQ(cp437::fromUtf8("\xC0\xAF"), "??");         // overlong slash
     EXPECT_EQ(cp437::fromUtf8("\xED\xA0\x80"), "?");      // surrogate
     EXPECT_EQ(cp437::fromUtf8("\xF0\x9F\x98\x80"), "?");  // outside the code page

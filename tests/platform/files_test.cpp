@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vividav-files-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -15,11 +15,10 @@ struct ReadCase {
 
 TEST(ReadNumber, LeadingNumericPartWithBlanksSkippedAnywhere) {
     const ReadCase cases[] = {
-        {"715", 715},     {"  65", 65},      {"7 1", 71},       {"6 5. 5", 65.5}, {"-12", -12},
-        {"- 3", -3},      {"+4", 4},         {".5", 0.5},       {"5.", 5},        {"-.25", -0.25},
-        {"12abc", 12},    {"1.2.3", 1.2},    {"3-4", 3},        {"", 0},          {"   ", 0},
-        {"abc", 0},       {"-", 0},          {".", 0},          {"+-5", 0},       {"\t8", 8},
-        {"00042", 42},    {"0.000", 0},      {"65,5", 65},
+        {"715", 715}, {"  65", 65}, {"7 1", 71},   {"6 5. 5", 65.5}, {"-12", -12},  {"- 3", -3},
+        {"+4", 4},    {".5", 0.5},  {"5.", 5},     {"-.25", -0.25},  {"12abc", 12}, {"1.2.3", 1.2},
+        {"3-4", 3},   {"", 0},      {"   ", 0},    {"abc", 0},       {"-", 0},      {".", 0},
+        {"+-5", 0},   {"\t8", 8},   {"00042", 42}, {"0.000", 0},     {"65,5", 65},
     };
     for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -38,14 +37,14 @@ TEST(ReadNumber, HugeTextsReadAsInfinityAndTinyAsZero) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const double values[][2] = {{0.5, 0},  {1.5, 2},   {2.5, 2},        {-0.5, 0},  {-1.5, -2},
-                                {-2.5, -2}, {2.49, 2}, {2.51, 3},       {6333.33, 6333},
-                                {-7.6, -8}, {41.25, 41}, {3375.5, 3376}, {4374.5, 4374}};
+    const double values[][2] = {{0.5, 0},    {1.5, 2},       {2.5, 2},      {-0.5, 0},       {-1.5, -2},
+                                {-2.5, -2},  {2.49, 2},      {2.51, 3},     {6333.33, 6333}, {-7.6, -8},
+                                {41.25, 41}, {3375.5, 3376}, {4374.5, 4374}};
     for (const auto& v : values) EXPECT_EQ(roundHalfEven(v[0]), v[1]) << v[0];
 }
 
 TEST(Rounding, SixteenBitIntegersWrapLikeTwosComplement) {
-    const double values[][2] = {{32767, 32767}, {32768, -32768}, {65536, 0},      {-32769, 32767},
+    const double values[][2] = {{32767, 32767}, {32768, -32768}, {65536, 0},       {-32769, 32767},
                                 {70000, 4464},  {6750.5, 6750},  {-12700, -12700}, {1e12, 4096}};
     for (const auto& v : values) EXPECT_EQ(roundToInt16(v[0]), v[1]) << v[0];
     EXPECT_EQ(roundToInt16(std::numeric_limits<double>::quiet_NaN()), 0);
