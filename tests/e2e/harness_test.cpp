@@ -104,6 +104,16 @@ TEST(Harness, ReportsExitAndKillsAChildThatWouldNotEnd) {
     EXPECT_EQ(WTERMSIG(stuck.exitStatus()), SIGKILL);
 }
 
+TEST(Harness, ResizesTheTerminalForTheProgramAndTheEmulator) {
+    PtySession session;
+    ASSERT_TRUE(session.start(shell("printf 'ready'; read line; stty size; exec sleep 30")));
+    ASSERT_TRUE(session.waitForText(1, 1, "ready", 5s));
+    session.resize(30, 100);
+    session.send("\r");
+    ASSERT_TRUE(session.waitForText(2, 1, "30 100", 5s)) << session.screenDump();
+    EXPECT_EQ(session.rowText(30).size(), 100U);
+}
+
 TEST(Harness, WaitsForQuietAndMeasuresTheChildsTime) {
     PtySession session;
     ASSERT_TRUE(session.start(shell("printf 'a'; exec sleep 30")));

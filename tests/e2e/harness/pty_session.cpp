@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -120,7 +121,7 @@ struct PtySession::Callbacks {
 };
 
 PtySession::PtySession() {
-    vt_ = vterm_new(rows, columns);
+    vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, &Callbacks::reply, this);
     screen_ = vterm_obtain_screen(vt_);
@@ -149,8 +150,8 @@ bool PtySession::start(const Launch& launch) {
     std::vector<char*> argv = pointers(arguments);
     std::vector<char*> envp = pointers(environment);
     winsize size{};
-    size.ws_row = rows;
-    size.ws_col = columns;
+    size.ws_row = static_cast<unsigned short>(rows_);
+    size.ws_col = static_cast<unsigned short>(columns_);
     const pid_t pid = forkpty(&master_, nullptr, nullptr, &size);
     if (pid < 0) {
         error_ = std::string("forkpty: ") + std::strerror(errno);
@@ -168,6 +169,16 @@ bool PtySession::start(const Launch& launch) {
 
 void PtySession::send(std::string_view bytes) {
     Callbacks::reply(bytes.data(), bytes.size(), this);
+}
+
+void PtySession::resize(int rows, int columns) {
+    rows_ = rows;
+    columns_ = columns;
+    vterm_set_size(vt_, rows, columns);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    if (master_ >= 0) ioctl(master_, TIOCSWINSZ, &size);
 }
 
 // Reads what the child has written, waiting at most wait for the first bytes; true when any came.
@@ -254,7 +265,7 @@ char32_t PtySession::characterAt(int row, int column) const {
 
 std::string PtySession::text(int row, int column, int length) const {
     std::string result;
-    for (int c = column; c < column + length && c <= columns; ++c) {
+    for (int c = column; c < column + length && c <= columns_; ++c) {
         const char32_t code = characterAt(row, c);
         appendUtf8(result, code == 0 ? U' ' : code);
     }
@@ -263,7 +274,7 @@ std::string PtySession::text(int row, int column, int length) const {
 
 std::string PtySession::screenDump() const {
     std::string result;
-    for (int r = 1; r <= rows; ++r) result += rowText(r) + "\n";
+    for (int r = 1; r <= rows_; ++r) result += rowText(r) + "\n";
     return result;
 }
 

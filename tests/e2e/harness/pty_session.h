@@ -34,8 +34,9 @@ constexpr int directColour = -2;  // an RGB colour: never sent by the programs u
 
 class PtySession {
 public:
-    static constexpr int rows = 25;
-    static constexpr int columns = 80;
+    // The size a session starts with; resize() changes it.
+    static constexpr int startRows = 25;
+    static constexpr int startColumns = 80;
 
     PtySession();
     ~PtySession();
@@ -50,6 +51,10 @@ public:
 
     // Bytes to the program as if typed on the terminal.
     void send(std::string_view bytes);
+    // Gives the terminal a new size, as a window being resized does (the program gets SIGWINCH).
+    void resize(int rows, int columns);
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
 
     // Feeds the program's output to the emulator until condition holds or timeout passes; the
     // condition is tested before each wait. True when it held.
@@ -69,7 +74,7 @@ public:
     char32_t characterAt(int row, int column) const;
     // The characters of a run of cells as UTF-8, an erased cell as a blank.
     std::string text(int row, int column, int length) const;
-    std::string rowText(int row) const { return text(row, 1, columns); }
+    std::string rowText(int row) const { return text(row, 1, columns_); }
     // Every row of the screen, joined by newlines: for failure messages.
     std::string screenDump() const;
     int foregroundAt(int row, int column) const;
@@ -98,6 +103,8 @@ private:
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int master_ = -1;
+    int rows_ = startRows;
+    int columns_ = startColumns;
     pid_t child_ = -1;
     bool hungUp_ = false;
     bool exited_ = false;
