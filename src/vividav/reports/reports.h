@@ -19,6 +19,9 @@ struct ReportRun {
 void runReport(const std::function<void(ReportRun&)>& body);
 
 void printPageHeader(ReportRun& run);
+// The separator line of every report: 75 "-".
+void printSeparator(ReportRun& run);
+
 void printLineup();
 void printMatchdayList();
 void printSquadList();
