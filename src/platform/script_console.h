@@ -49,8 +49,12 @@ public:
     std::string readKey() override;
     bool pointerPresent() override;
     bool readPointer(PointerState& state) override;
-    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
+    void setPointerVisible(bool visible) override {
+        if (pointerVisible_ && !visible) ++pointerHides_;
+        pointerVisible_ = visible;
+    }
     bool pointerVisible() const { return pointerVisible_; }
+    int pointerHides() const { return pointerHides_; }  // times a visible pointer was hidden
     std::uint32_t clockTicks() override;
     void beep() override { ++beeps_; }
     void present() override {}
@@ -71,6 +75,7 @@ private:
     bool pointerVisible_ = false;
     bool pointerStarted_ = false;  // the first read hands out the pointer at rest
     int beeps_ = 0;
+    int pointerHides_ = 0;
     int shellRuns_ = 0;
     int idlePolls_ = 0;
     int readsPerTick_ = 1;
