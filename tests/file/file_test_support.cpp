@@ -1,0 +1,139 @@
+// The temporary folders, byte builders and screen readings of the league file tests.
+#include "file_test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "file/fileio.h"
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "vividav/league.h"
+
+void appendLe16(Bytes& bytes, int value) {
+    bytes.push_back(static_cast<unsigned char>(value & 0xFF));
+    bytes.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
+}
+
+void appendText(Bytes& bytes, std::string_view text, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) bytes.push_back(i < text.size() ? text[i] : ' ');
+}
+
+void append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+
+Bytes patternBytes(std::size_t count, int seed) {
+    Bytes bytes(count);
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>((seed * 97 + i * 13) % 255 + 1);
+    return bytes;
+}
+
+Bytes headerBytes(int version) {
+    Bytes bytes;
+    appendLe16(bytes, version);
+    appendText(bytes, "Tavu software QUADRIVELLO 1.1b", 30);
+    return bytes;
+}
+
+Bytes leagueImage() {
+    Bytes image;
+    for (const MatchdayRecord& record : league.matchdays) append(image, bytesOf(record));
+    for (const PlayerRecord& record : league.squad) append(image, bytesOf(record));
+    return image;
+}
+
+void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+
+// A box of text on row (interior row) whose frame is width cells wide inside: the text where
+// printCentred starts it, blank box cells up to the right frame, and a frame glyph there.
+bool boxShown(const std::string& text, int row, int width) {
+    const int length = static_cast<int>(text.size());
+    const int start = static_cast<int>(std::nearbyint(41 - length / 2.0));
+    const int left = 40 - width / 2;
+    const int rightFrame = left + width;
+    if (platform::screenText(row, start, length) != cp437::toUtf8(text)) return false;
+    if (platform::attributeAt(row, start) != 0x4F) return false;
+    for (int column = start + length; column < rightFrame; ++column)
+        if (platform::characterAt(row, column) != ' ') return false;
+    const std::uint8_t frame = platform::characterAt(row, rightFrame);
+    return frame != ' ' && frame != 0;
+}
+
+}  // namespace
+
+bool messageShown(const std::string& text) {
+    return boxShown(text, 12, static_cast<int>(text.size()) + 3);
+}
+
+bool questionShown(const std::string& text) {
+    return boxShown(text, 11, std::max(static_cast<int>(text.size()), 11) + 3);
+}
+
+void FileTest::SetUp() {
+    char pattern[] = "/tmp/vividav-file-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    previousFolder_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder);
+    resetLeague();
+    fileio::operations = fileio::systemOperations();
+}
+
+void FileTest::TearDown() {
+    fileio::operations = fileio::systemOperations();
+    std::filesystem::current_path(previousFolder_);
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void FileTest::queueBox(const std::string& text, bool question, std::string_view key) {
+    const std::size_t index = expectedBoxes_.size();
+    expectedBoxes_.push_back(text);
+    seenBoxes_.push_back(false);
+    screensAtBoxes_.emplace_back("(never reached)");
+    console.check([this, index, text, question] {
+        seenBoxes_[index] = question ? questionShown(text) : messageShown(text);
+        screensAtBoxes_[index] = "\nrow 11: " + platform::screenRow(11) + "\nrow 12: " + platform::screenRow(12);
+    });
+    console.key(key);
+    // A question polls the pointer after the key in the same round; this still belongs to it.
+    if (question) console.pointer(25, 80);
+}
+
+void FileTest::expectMessage(const std::string& text) { queueBox(text, false, keys::enter); }
+
+void FileTest::expectQuestion(const std::string& text, std::string_view answer) { queueBox(text, true, answer); }
+
+bool FileTest::boxesAllShown() const {
+    return std::all_of(seenBoxes_.begin(), seenBoxes_.end(), [](bool seen) { return seen; });
+}
+
+void FileTest::verifyBoxes() {
+    for (std::size_t i = 0; i < expectedBoxes_.size(); ++i)
+        EXPECT_TRUE(seenBoxes_[i]) << "not shown as expected: \"" << cp437::toUtf8(expectedBoxes_[i]) << "\""
+                                   << screensAtBoxes_[i];
+}

@@ -1,0 +1,24 @@
+// League files of every version built byte by byte from the disk layouts, and the records that
+// loading them must give, derived from the same layouts.
+#pragma once
+
+#include "file_test_support.h"
+
+// What a version stores: matchday records and their bytes, bytes of a player record.
+struct DiskSizes {
+    int matchdays;
+    std::size_t matchdayBytes;
+    std::size_t playerBytes;
+};
+DiskSizes diskSizesOf(int version);
+
+// Matchday record k of a file of version: patterned bytes; record 1 also carries readable fields.
+Bytes diskMatchday(int version, int k);
+// Player record p: patterned bytes with a name, a capped flag, a number and a role in front.
+Bytes diskPlayer(int version, int p);
+// A whole file: header, the matchdays of its version and players 1..players.
+Bytes leagueFileBytes(int version, int players);
+
+// The 429-byte record an old disk record becomes, and the 203-byte player record.
+Bytes convertedMatchday(const Bytes& disk, int version);
+Bytes convertedPlayer(const Bytes& disk);
