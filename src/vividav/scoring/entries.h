@@ -1,0 +1,31 @@
+// Access to one player's mark entries for the scoring operations, with the masks they apply.
+#pragma once
+
+#include "vividav/league.h"
+
+namespace scoring {
+
+// Per-player figures read matchdays 1 to 30 only; entries 31 to 60 are carried unread.
+constexpr int countedMatchdays = 30;
+
+// The entry of player on matchday k (from 1), or nullptr when either index is outside the tables.
+inline const MarkEntry* markEntry(int player, int matchday) {
+    bool playerInSquad = player >= 0 && player < static_cast<int>(league.squad.size());
+    bool matchdayInRecord = matchday >= 1 && matchday <= marksPerPlayer;
+    if (!playerInSquad || !matchdayInRecord) return nullptr;
+    return &league.squad[static_cast<std::size_t>(player)].marks[matchday - 1];
+}
+
+inline int bonusOf(const MarkEntry& entry) {
+    return entry.bonus & 127;
+}
+inline int penaltyOf(const MarkEntry& entry) {
+    return entry.penalty & 127;
+}
+
+// Any non-zero averageMode means complete averages.
+inline bool completeAverages() {
+    return league.averageMode != 0;
+}
+
+}  // namespace scoring

@@ -1,0 +1,39 @@
+// Goals a player scored or conceded, and the goals a match score in points is worth.
+#include "vividav/numbers.h"
+#include "vividav/scoring/entries.h"
+#include "vividav/scoring/scoring.h"
+
+using scoring::countedMatchdays;
+using scoring::markEntry;
+
+namespace {
+
+// Each matchday is divided on its own, remainder dropped.
+template <typename Points>
+double sumOfWholeGoals(int player, Points pointsOf, int pointsPerGoal) {
+    int goals = 0;
+    for (int k = 1; k <= countedMatchdays; ++k) {
+        const MarkEntry* entry = markEntry(player, k);
+        if (entry != nullptr) goals += pointsOf(*entry) / pointsPerGoal;
+    }
+    return goals;
+}
+
+}  // namespace
+
+double goalsScored(int player) {
+    return sumOfWholeGoals(player, scoring::bonusOf, 30);
+}
+
+double goalsConceded(int player) {
+    return sumOfWholeGoals(player, scoring::penaltyOf, 10);
+}
+
+// 66 points are the first goal and every 6 points more one goal more, 6 goals at most.
+std::string goalsFromPoints(std::string_view points) {
+    double tenths = roundHalfEven(readNumber(points));
+    if (tenths < 660) return "0";
+    if (tenths >= 960) return "6";
+    int goals = 1 + static_cast<int>(tenths - 660) / 60;
+    return std::string(1, static_cast<char>('0' + goals));
+}
