@@ -1,0 +1,233 @@
+// The terminal console: keys and pointer from standard input through the decoder, video memory to
+// standard output through the presenter, and the idle wait in poll() that keeps key loops from
+// spinning. The terminal is given back when the console goes, at exit, on signals and around the shell.
+#include "platform/terminal.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/presenter.h"
+#include "platform/shell.h"
+#include "platform/terminal_modes.h"
+
+namespace platform {
+
+namespace {
+
+// The longest sleep of an idle key loop: short enough for a resize or a signal to be seen at once.
+constexpr int idleWaitMilliseconds = 40;
+// The pointer is drawn over its cell as the DOS driver drew it: both colours inverted.
+constexpr int pointerAttributeMask = 0x77;
+
+KeyDecoder::Milliseconds monotonicMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Terminals that never report a mouse in the xterm way; any other is taken to have one.
+bool terminalReportsPointer() {
+    const char* type = std::getenv("TERM");
+    if (!type || !*type) return false;
+    for (const char* without : {"dumb", "linux", "vt100", "vt102", "vt220", "cons25", "ansi"})
+        if (std::strcmp(type, without) == 0) return false;
+    return true;
+}
+
+class TerminalConsole final : public Console {
+public:
+    bool open();
+    ~TerminalConsole() override;
+
+    std::string readKey() override;
+    bool pointerPresent() override { return pointerPresent_; }
+    bool readPointer(PointerState& state) override;
+    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
+    std::uint32_t clockTicks() override;
+    void beep() override { writeAll(STDOUT_FILENO, "\a"); }
+    void present() override;
+    int runShell() override;
+
+private:
+    void readAvailable();
+    void waitForInput();
+    void followSize();
+    void showLeftScreen();
+
+    KeyDecoder decoder_;
+    Presenter presenter_;
+    std::string output_;
+    bool pointerPresent_ = false;
+    bool pointerVisible_ = false;
+    bool inputClosed_ = false;
+};
+
+TerminalConsole* openConsole = nullptr;
+
+// Whatever way the program ends through exit(), the terminal is given back.
+void leaveAtExit() {
+    if (terminalModesEntered()) leaveTerminalModes();
+}
+
+bool TerminalConsole::open() {
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
+    installTerminalSignalHandlers();
+    if (!enterTerminalModes(STDIN_FILENO, STDOUT_FILENO)) {
+        removeTerminalSignalHandlers();
+        return false;
+    }
+    static const bool exitHookRegistered = std::atexit(leaveAtExit) == 0;
+    (void)exitHookRegistered;
+    pointerPresent_ = terminalReportsPointer();
+    followSize();
+    present();
+    return true;
+}
+
+TerminalConsole::~TerminalConsole() {
+    leaveTerminalModes();
+    removeTerminalSignalHandlers();
+    if (openConsole == this) openConsole = nullptr;
+}
+
+// The size from the terminal; a pseudo-terminal that was never given one counts as 80 x 25.
+void TerminalConsole::followSize() {
+    winsize size{};
+    int rows = screenRows;
+    int columns = screenColumns;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows = size.ws_row;
+        columns = size.ws_col;
+    }
+    presenter_.resize(rows, columns);
+    decoder_.setOrigin(presenter_.placement().top, presenter_.placement().left);
+}
+
+void TerminalConsole::readAvailable() {
+    if (inputClosed_) return;
+    char buffer[4096];
+    for (;;) {
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        const int events = ::poll(&ready, 1, 0);
+        if (events < 0 && errno == EINTR) continue;
+        if (events <= 0) break;
+        if (ready.revents & (POLLERR | POLLNVAL | POLLHUP)) {
+            inputClosed_ = true;  // the terminal went away: end as on SIGHUP
+            requestTermination();
+            break;
+        }
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0 && errno != EAGAIN) {
+                inputClosed_ = true;
+                requestTermination();
+            }
+            break;
+        }
+        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), monotonicMilliseconds());
+    }
+    decoder_.expire(monotonicMilliseconds());
+}
+
+// Sleeps until input comes, a signal arrives, a cut sequence runs out or the idle wait ends.
+void TerminalConsole::waitForInput() {
+    int timeout = idleWaitMilliseconds;
+    if (auto deadline = decoder_.deadline()) {
+        const auto remaining = *deadline - monotonicMilliseconds();
+        timeout = static_cast<int>(std::clamp<KeyDecoder::Milliseconds>(remaining, 0, idleWaitMilliseconds));
+    }
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    ::poll(&ready, inputClosed_ ? 0 : 1, timeout);
+}
+
+std::string TerminalConsole::readKey() {
+    std::string key;
+    readAvailable();
+    if (decoder_.takeKey(key)) return key;
+    if (decoder_.hasPointerChange()) return key;
+    present();
+    waitForInput();
+    readAvailable();
+    decoder_.takeKey(key);
+    return key;
+}
+
+bool TerminalConsole::readPointer(PointerState& state) {
+    if (!decoder_.hasPointerChange()) readAvailable();
+    return decoder_.takePointerChange(state);
+}
+
+std::uint32_t TerminalConsole::clockTicks() {
+    // 18.2 ticks a second: one tick is 10000 / 182 ms.
+    return static_cast<std::uint32_t>(monotonicMilliseconds() * 182 / 10000);
+}
+
+void TerminalConsole::present() {
+    if (takeResizeNotice()) followSize();
+    Frame frame = videoMemory;
+    if (pointerVisible_ && decoder_.pointerReported()) {
+        Cell& under = frame[cellIndex(decoder_.latestPointer().row, decoder_.latestPointer().column)];
+        under = makeCell(cellCharacter(under), static_cast<std::uint8_t>(cellAttribute(under) ^ pointerAttributeMask));
+    }
+    output_.clear();
+    presenter_.update(frame, output_);
+    if (!output_.empty() && !writeAll(STDOUT_FILENO, output_)) requestTermination();
+}
+
+// Before the interpreter starts, the text the program left on its screen (the note on how to come
+// back) is shown on the ordinary screen as plain lines.
+void TerminalConsole::showLeftScreen() {
+    int lastRow = 0;
+    for (int row = 1; row <= screenRows; ++row)
+        for (int column = 1; column <= screenColumns; ++column)
+            if (cellCharacter(videoMemory[cellIndex(row, column)]) > ' ') lastRow = row;
+    std::string text;
+    for (int row = 1; row <= lastRow; ++row) {
+        std::string line;
+        for (int column = 1; column <= screenColumns; ++column)
+            line += static_cast<char>(cellCharacter(videoMemory[cellIndex(row, column)]));
+        const auto end = line.find_last_not_of(std::string_view(" \0", 2));
+        line.erase(end == std::string::npos ? 0 : end + 1);
+        text += cp437::toUtf8(line) + "\r\n";
+    }
+    writeAll(STDOUT_FILENO, text);
+}
+
+int TerminalConsole::runShell() {
+    present();
+    leaveTerminalModes();
+    showLeftScreen();
+    const int status = runCommandInterpreter();
+    enterTerminalModes(STDIN_FILENO, STDOUT_FILENO);
+    followSize();  // it may have been resized meanwhile; everything is painted afresh
+    present();
+    return status;
+}
+
+}  // namespace
+
+std::unique_ptr<Console> openTerminalConsole() {
+    if (openConsole) {
+        std::fputs("vividav: il terminale è già in uso\n", stderr);
+        return nullptr;
+    }
+    auto console = std::make_unique<TerminalConsole>();
+    if (!console->open()) {
+        std::fputs("vividav: ingresso e uscita standard devono essere un terminale\n", stderr);
+        return nullptr;
+    }
+    openConsole = console.get();
+    return console;
+}
+
+}  // namespace platform

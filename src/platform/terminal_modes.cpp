@@ -1,0 +1,172 @@
+// The terminal's modes and the signal handlers that guard them. The sequences that undo the modes are
+// laid out once, in reverse order, so that a crash handler only has to write(2) the part entered so
+// far and restore the saved settings; it never builds anything.
+#include "platform/terminal_modes.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+namespace {
+
+struct Mode {
+    std::string_view enter;
+    std::string_view leave;
+};
+// Entered in this order, left in the reverse one.
+constexpr Mode screenModes[] = {
+    {"\x1b[?1049h", "\x1b[?1049l"},                          // alternate screen
+    {"\x1b[?25l", "\x1b[?25h"},                              // cursor off
+    {"\x1b[?7l", "\x1b[?7h"},                                // no autowrap: row 25 column 80 can be written
+    {"\x1b[?1003h\x1b[?1006h", "\x1b[?1006l\x1b[?1003l"},   // all pointer movement, SGR reports
+    {"", "\x1b[0m"},                                         // the colours are the terminal's again
+};
+
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT,
+                                SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int highestSignal = 65;
+
+int inputFd = -1;
+int outputFd = -1;
+termios savedSettings{};
+volatile std::sig_atomic_t modesEntered = 0;
+
+// Every undo, last mode first; the valid part is the tail of undoLength bytes.
+char undoBytes[128];
+std::size_t undoTotal = 0;
+volatile std::sig_atomic_t undoLength = 0;
+
+volatile std::sig_atomic_t terminationFlag = 0;
+volatile std::sig_atomic_t resizeFlag = 0;
+
+struct sigaction previousActions[highestSignal];
+bool handlersInstalled = false;
+
+void layOutUndo() {
+    undoTotal = 0;
+    for (auto mode = std::rbegin(screenModes); mode != std::rend(screenModes); ++mode) {
+        std::memcpy(undoBytes + undoTotal, mode->leave.data(), mode->leave.size());
+        undoTotal += mode->leave.size();
+    }
+    undoLength = 0;
+}
+
+// Async-signal-safe: write(2), tcsetattr and sigaction only.
+void giveTerminalBack() {
+    if (!modesEntered) return;
+    const std::size_t length = static_cast<std::size_t>(undoLength);
+    const char* start = undoBytes + (undoTotal - length);
+    for (std::size_t sent = 0; sent < length;) {
+        const ssize_t written = ::write(outputFd, start + sent, length - sent);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        sent += static_cast<std::size_t>(written);
+    }
+    ::tcsetattr(inputFd, TCSANOW, &savedSettings);
+    modesEntered = 0;
+}
+
+void onCrash(int signalNumber) {
+    const int savedErrno = errno;
+    giveTerminalBack();
+    // The handler that was there before (the default, or a sanitizer's) deals with the signal now.
+    ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    errno = savedErrno;
+    ::raise(signalNumber);
+}
+
+void onTermination(int) { terminationFlag = 1; }
+void onResize(int) { resizeFlag = 1; }
+
+void install(int signalNumber, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;  // no SA_RESTART: a signal wakes the idle poll()
+    ::sigaction(signalNumber, &action, &previousActions[signalNumber]);
+}
+
+}  // namespace
+
+bool enterTerminalModes(int input, int output) {
+    if (modesEntered) return true;
+    termios settings{};
+    if (!::isatty(input) || ::tcgetattr(input, &settings) != 0) return false;
+    termios raw = settings;
+    ::cfmakeraw(&raw);
+    raw.c_cc[VMIN] = 0;  // reads return what is there, at once
+    raw.c_cc[VTIME] = 0;
+    inputFd = input;
+    outputFd = output;
+    savedSettings = settings;
+    layOutUndo();
+    if (::tcsetattr(input, TCSANOW, &raw) != 0) return false;
+    modesEntered = 1;
+    for (const Mode& mode : screenModes) {
+        writeAll(output, mode.enter);
+        undoLength = undoLength + static_cast<std::sig_atomic_t>(mode.leave.size());
+    }
+    return true;
+}
+
+void leaveTerminalModes() { giveTerminalBack(); }
+
+bool terminalModesEntered() { return modesEntered != 0; }
+
+void installTerminalSignalHandlers() {
+    if (handlersInstalled) return;
+    terminationFlag = 0;
+    resizeFlag = 0;
+    for (int signalNumber : crashSignals) install(signalNumber, onCrash, SA_RESETHAND);
+    for (int signalNumber : terminationSignals) install(signalNumber, onTermination, 0);
+    install(SIGWINCH, onResize, 0);
+    handlersInstalled = true;
+}
+
+void removeTerminalSignalHandlers() {
+    if (!handlersInstalled) return;
+    for (int signalNumber : crashSignals) ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    for (int signalNumber : terminationSignals) ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    ::sigaction(SIGWINCH, &previousActions[SIGWINCH], nullptr);
+    handlersInstalled = false;
+}
+
+bool takeResizeNotice() {
+    if (!resizeFlag) return false;
+    resizeFlag = 0;
+    return true;
+}
+
+void requestTermination() { terminationFlag = 1; }
+
+bool terminationRequested() { return terminationFlag != 0; }
+
+bool writeAll(int fd, std::string_view bytes) {
+    constexpr int patienceMilliseconds = 2000;  // a terminal that reads nothing for this long is gone
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + sent, bytes.size() - sent);
+        if (written > 0) {
+            sent += static_cast<std::size_t>(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (::poll(&ready, 1, patienceMilliseconds) > 0) continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The terminal's modes: raw input and the sequences that switch the screen, the cursor, autowrap and
+// mouse reporting, each turned on with its undo pushed, all popped on the way out; the signal
+// handlers that give the terminal back on a crash and turn termination signals into a flag.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Enters raw mode on inputFd (reads that never block) and sends the entering sequences to outputFd,
+// keeping what undoes each. False, with the terminal untouched, when inputFd is no terminal.
+bool enterTerminalModes(int inputFd, int outputFd);
+// Pops every mode entered, in reverse order, and restores the saved terminal settings.
+void leaveTerminalModes();
+bool terminalModesEntered();
+
+// Installs the handlers: crash signals give the terminal back and re-raise; SIGINT, SIGTERM and SIGHUP
+// set the termination flag; SIGWINCH sets the resize flag. Removing puts the previous ones back.
+void installTerminalSignalHandlers();
+void removeTerminalSignalHandlers();
+
+// True once since the last call when the terminal's size changed.
+bool takeResizeNotice();
+// Lets the loop end as if a termination signal had come (the terminal went away, say).
+void requestTermination();
+
+// Writes all of bytes to fd, waiting out interruptions and a full terminal; false when it failed.
+bool writeAll(int fd, std::string_view bytes);
+
+}  // namespace platform
