@@ -1,0 +1,127 @@
+// The matchday and squad lines of the main screen and the panes made of them.
+#include "vividav/main_lists.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "vividav/league.h"
+#include "vividav/main_texts.h"
+#include "vividav/numbers.h"
+#include "vividav/scoring/scoring.h"
+
+namespace {
+
+constexpr int matchdayLineColumn = 3;
+constexpr int squadLineColumn = 4;
+constexpr int listedMatchdays = 30;  // presence marks, count and average cover matchdays 1..30
+
+void write(ColourPair colours, std::string_view text) {
+    platform::setColours(colours.foreground, colours.background);
+    platform::print(text);
+}
+
+void writeChar(ColourPair colours, char character) { write(colours, std::string_view(&character, 1)); }
+
+void writeBlanks(int count) { write(mainColour::text, std::string(static_cast<std::size_t>(count), ' ')); }
+
+std::string_view resultWord(const MatchdayRecord& record, ColourPair& colours) {
+    const double goalsFor = readNumber(std::string_view(&record.goalsFor, 1));
+    const double goalsAgainst = readNumber(std::string_view(&record.goalsAgainst, 1));
+    if (goalsFor > goalsAgainst) {
+        colours = mainColour::teamFigure;
+        return mainText::won;
+    }
+    if (goalsFor == goalsAgainst) {
+        colours = mainColour::text;
+        return mainText::drawn;
+    }
+    colours = mainColour::opponentFigure;
+    return mainText::lost;
+}
+
+void drawPlayedFigures(const MatchdayRecord& record) {
+    write(mainColour::teamFigure, fieldText(record.pointsFor));
+    writeBlanks(4);
+    write(mainColour::opponentFigure, fieldText(record.pointsAgainst));
+    writeBlanks(4);
+    writeChar(mainColour::teamFigure, record.goalsFor);
+    writeBlanks(3);
+    writeChar(mainColour::opponentFigure, record.goalsAgainst);
+    writeBlanks(3);
+    ColourPair resultColours = mainColour::text;
+    const std::string_view word = resultWord(record, resultColours);
+    write(resultColours, word);
+    write(mainColour::text, fieldText(record.matchDate));
+}
+
+void drawPresenceMarks(const PlayerRecord& player) {
+    for (int k = 1; k <= listedMatchdays; ++k) {
+        const MarkEntry& entry = player.marks[k - 1];
+        if (entry.markByte == 0) {
+            writeBlanks(1);
+        } else if (isFielded(entry)) {
+            write(mainColour::opponentFigure, "*");
+        } else {
+            write(mainColour::text, "+");
+        }
+    }
+}
+
+}  // namespace
+
+void drawMatchdayLine(int matchday) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
+    platform::locate(platform::output.row, matchdayLineColumn);
+    write(mainColour::text, formatUsing("##   ", matchday));
+    write(mainColour::text, fieldText(record.opponent));
+    writeBlanks(2);
+    writeChar(mainColour::text, record.venue);
+    writeBlanks(4);
+    if (isPlayed(matchday)) {
+        drawPlayedFigures(record);
+    } else {
+        writeBlanks(46);
+    }
+    platform::newLine();
+}
+
+void drawSquadLine(int player) {
+    const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+    platform::locate(platform::output.row, squadLineColumn);
+    write(mainColour::text, fieldText(record.number));
+    writeBlanks(2);
+    const ColourPair nameColours = record.quotaFlag == 'S' ? mainColour::teamFigure : mainColour::text;
+    write(nameColours, fieldText(record.name) + "  ");
+    writeChar(mainColour::text, record.role);
+    writeBlanks(6);
+    drawPresenceMarks(record);
+    const SquadAverage figures = squadListAverage(player);
+    write(mainColour::text, formatUsing(" ## ", figures.count));
+    if (figures.count > 0) {
+        write(mainColour::text, formatUsing(" ###.##", figures.average));
+    } else {
+        writeBlanks(7);
+    }
+    platform::newLine();
+}
+
+void drawMatchdayList(int first) {
+    platform::locate(matchdayPaneTop, 1);
+    const int last = std::min(first + matchdayPaneLines - 1, matchdayCount);
+    for (int matchday = first; matchday <= last; ++matchday) drawMatchdayLine(matchday);
+}
+
+void drawSquadList(int first) {
+    drawAverageModeLabel();
+    platform::locate(squadPaneTop, 1);
+    const int last = std::min(first + squadPaneLines - 1, squadSize());
+    for (int player = first; player <= last; ++player) drawSquadLine(player);
+}
+
+void drawAverageModeLabel() {
+    platform::locate(1, 65);
+    write(mainColour::averageLabel,
+          league.averageMode != 0 ? mainText::completeAverages : mainText::netAverages);
+}
