@@ -80,9 +80,9 @@ std::string integerPart(const DecimalText& decimal) {
     return text;
 }
 
-// The first places digits after the point, padded with zeros.
-std::string fractionPart(const DecimalText& decimal, int places) {
-    std::string text;
+// The point and the first places digits after it, padded with zeros.
+std::string pointAndFraction(const DecimalText& decimal, int places) {
+    std::string text(".");
     for (int i = 0; i < places; ++i) {
         int index = decimal.integerDigits + i;
         bool present = index >= 0 && index < static_cast<int>(decimal.digits.size());
@@ -133,17 +133,27 @@ PictureField findField(std::string_view picture) {
 }
 
 std::string formatField(const PictureField& field, double value) {
-    if (!std::isfinite(value)) return "%" + nonFiniteText(value);
+    std::string text;
+    if (!std::isfinite(value)) {
+        text.push_back('%');
+        text += nonFiniteText(value);
+        return text;
+    }
     DecimalText decimal = shortestDecimal(value);
     roundToDigits(decimal, decimal.integerDigits + field.fractionPositions);
-    std::string sign = isNegative(decimal) ? "-" : "";
+    std::string number = isNegative(decimal) ? "-" : "";
     std::string whole = integerPart(decimal);
-    std::string fraction = field.hasPoint ? "." + fractionPart(decimal, field.fractionPositions) : "";
     auto width = static_cast<std::size_t>(field.integerPositions);
-    if (whole.empty() && sign.size() < width) whole = "0";
-    std::string number = sign + whole;
-    if (number.size() > width) return "%" + number + fraction;
-    return std::string(width - number.size(), ' ') + number + fraction;
+    if (whole.empty() && number.size() < width) whole.push_back('0');
+    number += whole;
+    if (number.size() > width) {
+        text.push_back('%');  // too wide: written in full
+    } else {
+        text.assign(width - number.size(), ' ');
+    }
+    text += number;
+    if (field.hasPoint) text += pointAndFraction(decimal, field.fractionPositions);
+    return text;
 }
 
 }  // namespace
@@ -204,11 +214,13 @@ std::string formatFree(double value) {
     if (!std::isfinite(value)) return nonFiniteText(value);
     DecimalText decimal = shortestDecimal(value);
     if (value != std::trunc(value)) roundToDigits(decimal, 7);
+    std::string text = isNegative(decimal) ? "-" : " ";
     std::string whole = integerPart(decimal);
     int places = static_cast<int>(decimal.digits.size()) - decimal.integerDigits;
-    std::string fraction = places > 0 ? "." + fractionPart(decimal, places) : "";
-    if (whole.empty() && fraction.empty()) whole = "0";
-    return (isNegative(decimal) ? "-" : " ") + whole + fraction + " ";
+    text += whole.empty() && places <= 0 ? "0" : whole;
+    if (places > 0) text += pointAndFraction(decimal, places);
+    text += ' ';
+    return text;
 }
 
 std::string formatUsing(std::string_view picture, double value) {
