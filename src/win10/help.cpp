@@ -1,0 +1,95 @@
+// The help viewer: finds a topic in the help file and shows it in the scrolling text window. A step
+// that fails (opening the file, reading a line, keeping a line) asks to cancel or retry, and a retry
+// repeats just that step, so a restored file lets the help go on.
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "win10/win10.h"
+
+namespace {
+
+constexpr std::string_view topicMarker = "##Topic##";
+constexpr std::string_view endMarker = "##EndFl##";
+constexpr std::string_view notFoundText = "Topic non trovato nel file ";
+constexpr std::string_view failureText = "Errore nella ricerca dell'HELP ";
+constexpr std::size_t maxTopicLines = 1000;
+
+constexpr int messageColumn = 40;
+constexpr int messageRow = 12;
+constexpr int retryAnswer = 2;
+
+bool userRetries() { return askCancelRetry(failureText, messageColumn, messageRow) == retryAnswer; }
+
+// Opens the help file, asking after each failure; false when the user gives up.
+bool openHelpFile(std::ifstream& file, std::string_view helpFile) {
+    for (;;) {
+        file.open(platform::resolveFileName(helpFile), std::ios::binary);
+        if (file.is_open()) return true;
+        file.clear();
+        if (!userRetries()) return false;
+    }
+}
+
+// One line without its line end (CR LF, or a bare LF). The end of the file before the end marker is
+// a failure like any other: the user may retry the read, or give up (false).
+bool readHelpLine(std::ifstream& file, std::string& line) {
+    for (;;) {
+        if (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        if (!userRetries()) return false;
+        file.clear();
+    }
+}
+
+enum class Search { found, notFound, abandoned };
+
+// Reads the lines after the topic's name up to the next marker, which is not kept.
+Search readTopicText(std::ifstream& file, std::vector<std::string>& lines) {
+    std::string line;
+    for (;;) {
+        if (!readHelpLine(file, line)) return Search::abandoned;
+        if (line == topicMarker || line == endMarker) return Search::found;
+        // A topic holds at most maxTopicLines lines; keeping one more fails every time it is retried.
+        while (lines.size() >= maxTopicLines) {
+            if (!userRetries()) return Search::abandoned;
+        }
+        lines.push_back(line);
+    }
+}
+
+Search findTopic(std::ifstream& file, std::string_view topic, std::vector<std::string>& lines) {
+    std::string line;
+    for (;;) {
+        if (!readHelpLine(file, line)) return Search::abandoned;
+        if (line == endMarker) return Search::notFound;
+        if (line != topicMarker) continue;
+        if (!readHelpLine(file, line)) return Search::abandoned;
+        if (line == endMarker) return Search::notFound;
+        if (line == topic) return readTopicText(file, lines);
+    }
+}
+
+}  // namespace
+
+void showHelp(int column, int row, int width, int height, std::string_view helpFile, std::string_view topic,
+              int background, int foreground) {
+    std::vector<std::string> lines;
+    Search result = Search::abandoned;
+    {
+        std::ifstream file;
+        if (!openHelpFile(file, helpFile)) return;
+        result = findTopic(file, topic, lines);
+    }  // the file is closed before anything is shown
+    if (result == Search::abandoned) return;
+    if (result == Search::notFound) {
+        showMessage(column, row, std::string(notFoundText) + std::string(helpFile));
+        return;
+    }
+    showTextWindow(column, row, width, height, background, foreground, lines,
+                   static_cast<int>(lines.size()) - 1);
+}
