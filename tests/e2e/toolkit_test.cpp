@@ -178,6 +178,62 @@ TEST(ToolkitOnTerminal, ClicksCountFromTheCornerOfACentredScreen) {
     ASSERT_TRUE(session.waitForText(top + 21, left + 2, "Risposta: no", 2s)) << session.screenDump();
 }
 
+// What a terminal sends for each key, and the key the program reads: one character, or code 0 and
+// the scan code.
+struct KeyCase {
+    const char* name;
+    std::string sent;
+    const char* read;
+};
+
+TEST(ToolkitOnTerminal, KeysArriveInTheProgramsForm) {
+    const KeyCase cases[] = {
+        {"Enter", "\r", "0d"},
+        {"Tab", "\t", "09"},
+        {"Backspace as DEL", "\x7f", "08"},
+        {"Backspace as BS", "\b", "08"},
+        {"Escape alone", "\x1b", "1b"},
+        {"Up", "\x1b[A", "00 48"},
+        {"Down in application mode", "\x1bOB", "00 50"},
+        {"Left", "\x1b[D", "00 4b"},
+        {"Right", "\x1b[C", "00 4d"},
+        {"PgUp", "\x1b[5~", "00 49"},
+        {"PgDn", "\x1b[6~", "00 51"},
+        {"Shift+Tab", "\x1b[Z", "00 0f"},
+        {"F1", "\x1bOP", "00 3b"},
+        {"F1 as ESC[11~", "\x1b[11~", "00 3b"},
+        {"F6", "\x1b[17~", "00 40"},
+        {"F10", "\x1b[21~", "00 44"},
+        {"F11", "\x1b[23~", "00 85"},
+        {"F12", "\x1b[24~", "00 86"},
+        {"Alt+S", "\x1bs", "00 1f"},
+        {"Alt+S upper case", "\x1bS", "00 1f"},
+        {"Alt+O", "\x1bo", "00 18"},
+        {"Alt+E", "\x1b" "e", "00 12"},
+        {"a", "a", "61"},
+        {"è as UTF-8", "\xc3\xa8", "8a"},
+        {"à as UTF-8", "\xc3\xa0", "85"},
+        {"an unknown sequence is dropped whole", "\x1b[99~z", "7a"},
+    };
+    PtySession session;
+    ASSERT_TRUE(session.start(demo("keys")));
+    ASSERT_TRUE(session.waitQuiet(100ms, 5s));
+    int count = 0;
+    for (const KeyCase& key : cases) {
+        SCOPED_TRACE(key.name);
+        session.send(key.sent);
+        ++count;
+        const std::string wanted = std::to_string(count) + ": " + key.read;
+        const int row = (count - 1) % 24 + 1;
+        EXPECT_TRUE(session.waitUntil([&] { return session.rowText(row).starts_with(wanted + " "); }, 2s))
+            << "row " << row << ": " << session.rowText(row);
+        // Wait for every key of this case, so that an extra one shows on the next row and fails.
+        session.waitQuiet(60ms, 1s);
+        const int next = count % 24 + 1;
+        EXPECT_FALSE(session.rowText(next).starts_with(std::to_string(count + 1) + ":")) << session.rowText(next);
+    }
+}
+
 TEST(ToolkitOnTerminal, ALoneEscapeCancelsAndATerminationSignalGivesTheTerminalBack) {
     PtySession session;
     ASSERT_TRUE(session.start(demo("dialogs")));

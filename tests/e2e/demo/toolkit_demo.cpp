@@ -1,7 +1,8 @@
 // A small program of the toolkit on the real terminal, driven by the end-to-end tests:
 //   toolkit_demo grid     paints every foreground on every background and waits for Escape;
 //   toolkit_demo dialogs  shows a window, a prompt, a question and a message box, writing each
-//                         answer on the desk, then waits for Escape.
+//                         answer on the desk, then waits for Escape;
+//   toolkit_demo keys     writes every key it reads as hex bytes, one key a row, until a signal.
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,26 @@ void runGrid() {
     waitForEscape();
 }
 
+// Key n (from 1) goes on row (n - 1) mod 24 + 1 as "n: hh hh", so a test can wait for each one.
+void runKeys() {
+    platform::setColours(7, 0);
+    platform::clearScreen();
+    int count = 0;
+    while (!platform::terminationRequested()) {
+        const std::string key = platform::readKey();
+        if (key.empty()) continue;
+        ++count;
+        std::string line = std::to_string(count) + ":";
+        for (unsigned char byte : key) {
+            line += ' ';
+            line += "0123456789abcdef"[byte >> 4];
+            line += "0123456789abcdef"[byte & 15];
+        }
+        line.resize(platform::screenColumns, ' ');
+        writeAt((count - 1) % 24 + 1, 1, line);
+    }
+}
+
 void runDialogs() {
     platform::setColours(deskForeground, deskBackground);
     platform::clearScreen();
@@ -83,6 +104,8 @@ int main(int argc, char** argv) {
     platform::setConsole(terminal.get());
     if (mode == "grid") {
         runGrid();  // without the pointer, which would recolour the cell under it
+    } else if (mode == "keys") {
+        runKeys();
     } else {
         resetMouse();
         showMousePointer();
