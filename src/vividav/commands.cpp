@@ -1,0 +1,121 @@
+// The command table of the main screen, the hot-key dispatch, the average toggle and the shell and
+// exit commands.
+#include "vividav/commands.h"
+
+#include <string>
+
+#include "file/leaguefile.h"
+#include "mouse/mouse.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/terminal.h"
+#include "vividav/league.h"
+#include "vividav/main_lists.h"
+#include "vividav/main_texts.h"
+#include "win10/win10.h"
+
+bool programEnded = false;
+
+namespace {
+
+// The windows of later work are plugged in here as they are built; until then their commands do
+// nothing.
+void (*const goalRanking)() = nullptr;
+void (*const matchdayEntry)() = nullptr;
+void (*const lineupDialog)() = nullptr;
+void (*const playerGraph)() = nullptr;
+void (*const teamGraph)() = nullptr;
+void (*const teamStatistics)() = nullptr;
+
+void openMatchdayEntry() { runWithListsRedrawn(matchdayEntry); }
+
+struct CommandEntry {
+    Command command;
+    char altLetter;
+    void (*run)();  // nullptr: nothing to run yet
+};
+
+constexpr int commandCount = 11;
+const CommandEntry commandTable[commandCount] = {
+    {Command::goal, 'O', goalRanking},
+    {Command::matchday, 'G', openMatchdayEntry},
+    {Command::lineup, 'F', lineupDialog},
+    {Command::averages, 'V', toggleAverageMode},
+    {Command::player, 'I', playerGraph},
+    {Command::team, 'Q', teamGraph},
+    {Command::statistics, 'T', teamStatistics},
+    {Command::load, 'C', loadCommand},
+    {Command::save, 'S', saveCommand},
+    {Command::exit, 'E', exitCommand},
+    {Command::shell, 'H', shellCommand},
+};
+
+const CommandEntry* entryForKey(std::string_view key) {
+    if (!keys::isExtended(key)) return nullptr;
+    for (const CommandEntry& entry : commandTable) {
+        if (key == keys::alt(entry.altLetter)) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void runCommand(Command command) {
+    for (const CommandEntry& entry : commandTable) {
+        if (entry.command == command && entry.run != nullptr) entry.run();
+    }
+}
+
+bool isHotKey(std::string_view key) { return entryForKey(key) != nullptr; }
+
+void dispatchHotKey(std::string_view key) {
+    if (const CommandEntry* entry = entryForKey(key)) runCommand(entry->command);
+}
+
+void runWithListsRedrawn(void (*entry)()) {
+    if (entry == nullptr) return;
+    entry();
+    drawMatchdayList(league.matchdayTop);
+    drawSquadList(league.squadTop);
+}
+
+void toggleAverageMode() {
+    league.averageMode = static_cast<std::int16_t>(~league.averageMode);
+    drawSquadList(league.squadTop);
+}
+
+void shellCommand() {
+    hideMousePointer();
+    ScreenSaveBuffer saved = newScreenSaveBuffer();
+    saveScreen(saved);
+    platform::setColours(mainColour::shellScreen.foreground, mainColour::shellScreen.background);
+    platform::clearScreen();
+    platform::locate(1, 1);
+    platform::print(mainText::shellNotice);
+    platform::console().runShell();
+    if (league.speedIndex < 300) {
+        restoreScreen(saved);
+    } else {
+        restoreScreenDissolve(saved);
+    }
+    showMousePointer();
+}
+
+void exitCommand() {
+    if (askYesNo(mainText::exitQuestion, 40, 12) != 1) return;
+    endProgram();
+}
+
+void endProgram() {
+    platform::setColours(mainColour::shellScreen.foreground, mainColour::shellScreen.background);
+    platform::clearScreen();
+    int errorNumber = 0;
+    writeLastFileMemory(league.leagueFileName, errorNumber);
+    hideMousePointer();
+    programEnded = true;
+}
+
+bool programEnding() {
+    if (!programEnded && platform::terminationRequested()) endProgram();
+    return programEnded;
+}

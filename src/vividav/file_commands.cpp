@@ -1,0 +1,63 @@
+// The load and save commands of the main screen: the file-name prompt, the league file and the
+// last-file memory.
+#include <string>
+
+#include "file/leaguefile.h"
+#include "vividav/commands.h"
+#include "vividav/league.h"
+#include "vividav/main_lists.h"
+#include "vividav/main_screen.h"
+#include "vividav/main_texts.h"
+#include "win10/win10.h"
+
+namespace {
+
+constexpr char cancelMark = 27;  // promptText appends it when the prompt was left with Escape
+
+std::string inCapitals(std::string text) {
+    for (char& character : text) {
+        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return text;
+}
+
+// Asks for a file name offered as the current one in capitals; false when the prompt was cancelled.
+bool askFileName(std::string_view title, std::string& name) {
+    name = inCapitals(league.leagueFileName);
+    promptText(40, 12, 40, title, mainColour::prompt.background, mainColour::prompt.foreground, name);
+    return name.find(cancelMark) == std::string::npos;
+}
+
+// A number with its sign position: " 5", "-5".
+std::string withSignPosition(int number) {
+    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+}  // namespace
+
+void loadCommand() {
+    std::string name;
+    if (!askFileName(mainText::loadTitle, name)) return;
+    loadLeagueFile(name);
+    clearListPanes();
+    league.currentPlayer = 0;
+    league.matchdayTop = 1;
+    league.squadTop = 1;
+    drawMatchdayList(league.matchdayTop);
+    drawSquadList(league.squadTop);
+    int errorNumber = 0;
+    writeLastFileMemory(name, errorNumber);  // a failure here is ignored
+    league.leagueFileName = name;
+}
+
+void saveCommand() {
+    std::string name;
+    if (!askFileName(mainText::saveTitle, name)) return;
+    saveLeagueFile(name);
+    int errorNumber = 0;
+    const bool remembered = writeLastFileMemory(name, errorNumber);
+    league.leagueFileName = name;
+    if (!remembered) {
+        showMessage(40, 12, std::string(mainText::errorPrefix) + withSignPosition(errorNumber));
+    }
+}

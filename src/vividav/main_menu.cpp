@@ -1,0 +1,109 @@
+// The menu bar's key loop: moving the selection over the grid of items and running the chosen one.
+#include "vividav/main_menu.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/keys.h"
+#include "vividav/commands.h"
+#include "vividav/league.h"
+#include "vividav/main_lists.h"
+#include "vividav/main_texts.h"
+#include "vividav/menu_items.h"
+#include "vividav/pointer_watch.h"
+#include "win10/win10.h"
+
+namespace {
+
+constexpr int highlightWidth = 12;
+constexpr int lastMenuRow = menuFirstRow + 2;
+constexpr int lastListRow = 19;  // the pointer moved onto the lists closes the menu
+
+struct MenuPosition {
+    int row = 0;
+    int column = 0;
+};
+
+void toggleItemHighlight(MenuPosition at) {
+    toggleHighlight(menuZoneWidth * at.column, menuFirstRow - 1 + at.row, highlightWidth);
+}
+
+std::optional<Command> commandAt(MenuPosition at) {
+    for (const MenuItem& item : menuItems) {
+        if (item.rowIndex == at.row && item.columnIndex == at.column) return item.command;
+    }
+    return std::nullopt;
+}
+
+// The item under the pointer; none right of a row's last item.
+std::optional<MenuPosition> itemUnderPointer(const PointerEvent& pointer) {
+    if (pointer.row < menuFirstRow || pointer.row > lastMenuRow) return std::nullopt;
+    const MenuPosition at{pointer.row - menuFirstRow, pointer.column / menuZoneWidth};
+    if (at.column > lastMenuColumn(at.row)) return std::nullopt;
+    return at;
+}
+
+MenuPosition moved(MenuPosition at, const std::string& key) {
+    if (key == keys::right) ++at.column;
+    if (key == keys::left) --at.column;
+    if (key == keys::down) ++at.row;
+    if (key == keys::up) --at.row;
+    at.row = std::clamp(at.row, 0, 2);
+    at.column = std::clamp(at.column, 0, lastMenuColumn(at.row));
+    return at;
+}
+
+void select(MenuPosition& selected, MenuPosition next) {
+    toggleItemHighlight(selected);
+    selected = next;
+    toggleItemHighlight(selected);
+}
+
+enum class MenuEnd { open, closed, chosen };
+
+MenuEnd handlePointer(const PointerEvent& pointer, MenuPosition& selected) {
+    const std::optional<MenuPosition> under = itemUnderPointer(pointer);
+    if (pointer.moved) {
+        if (under) select(selected, *under);
+        if (pointer.row <= lastListRow) return MenuEnd::closed;
+    }
+    if (pointer.clicked && under) {  // the pointer may rest on an item it never moved onto
+        select(selected, *under);
+        return MenuEnd::chosen;
+    }
+    return MenuEnd::open;
+}
+
+MenuEnd handleKey(const std::string& key, MenuPosition& selected) {
+    if (key == keys::escape) return MenuEnd::closed;
+    if (key == keys::enter) return MenuEnd::chosen;
+    if (key == keys::f1) {
+        showHelp(40, 12, 60, 15, mainText::helpFile, mainText::menuHelpTopic, mainColour::prompt.background,
+                 mainColour::prompt.foreground);
+    } else if (key == keys::right || key == keys::left || key == keys::down || key == keys::up) {
+        select(selected, moved(selected, key));
+    }
+    return MenuEnd::open;
+}
+
+}  // namespace
+
+void runMenu() {
+    MenuPosition selected;
+    toggleItemHighlight(selected);
+    PointerWatch watch;
+    MenuEnd end = MenuEnd::open;
+    while (end == MenuEnd::open) {
+        const LoopEvent event = waitForEvent(watch);
+        if (programEnded) return;
+        end = handlePointer(event.pointer, selected);
+        if (end == MenuEnd::open && !event.key.empty()) end = handleKey(event.key, selected);
+    }
+    toggleItemHighlight(selected);
+    if (end == MenuEnd::chosen) {
+        if (const std::optional<Command> command = commandAt(selected)) runCommand(*command);
+    }
+    if (programEnded) return;
+    drawMatchdayList(league.matchdayTop);
+    drawSquadList(league.squadTop);
+}

@@ -1,0 +1,259 @@
+// The matchday window and the squad window: one algorithm over the geometry of either pane.
+#include "vividav/main_windows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "vividav/commands.h"
+#include "vividav/league.h"
+#include "vividav/main_lists.h"
+#include "vividav/main_menu.h"
+#include "vividav/main_screen.h"
+#include "vividav/main_texts.h"
+#include "vividav/numbers.h"
+#include "vividav/pointer_watch.h"
+#include "vividav/reports/reports.h"
+#include "win10/win10.h"
+
+namespace {
+
+constexpr int markerColumn = 2;
+constexpr char markerGlyph = 16;  // right-pointing triangle
+constexpr int barLeft = 2;        // toggleHighlight counts from 0: screen columns 3..78
+constexpr int barWidth = 76;
+constexpr int scrollBarColumn = 80;
+constexpr int lastClickableRow = 19;  // clicks below the matchday pane select nothing
+constexpr int firstMenuRow = 21;
+
+// What differs between the two windows.
+struct Pane {
+    std::int16_t windowNumber;  // the value of activeWindow while it runs
+    int firstRow;
+    int lines;
+    std::int16_t& current;
+    std::int16_t& top;
+    int (*count)();
+    void (*drawList)(int first);
+    void (*drawLine)(int index);
+    void (*drawScrollBar)(int percent);
+    void (*printList)();
+    bool pointerOpensMenu;
+    bool (*pointerLeaves)(int row);
+};
+
+int matchdayTotal() { return matchdayCount; }
+bool leavesMatchdayPane(int row) { return row <= squadPaneTop + squadPaneLines - 1; }
+bool leavesSquadPane(int row) { return row >= matchdayPaneTop; }
+
+Pane matchdayPane() {
+    return {2,           matchdayPaneTop,    matchdayPaneLines,     league.currentMatchday,
+            league.matchdayTop, matchdayTotal, drawMatchdayList,   drawMatchdayLine,
+            drawMatchdayScrollBar, printMatchdayList, true,       leavesMatchdayPane};
+}
+
+Pane squadPane() {
+    return {1,        squadPaneTop,   squadPaneLines, league.currentPlayer, league.squadTop, squadSize,
+            drawSquadList, drawSquadLine, drawSquadScrollBar, printSquadList, false, leavesSquadPane};
+}
+
+// A running window: its pane and the index whose line carries the selection bar (0 = none).
+class ListWindow {
+public:
+    explicit ListWindow(const Pane& pane) : pane_(pane) {}
+    void run();
+
+private:
+    int rowOf(int index) const { return index - pane_.top + pane_.firstRow; }
+    int lastRow() const { return pane_.firstRow + pane_.lines - 1; }
+    int lastTop() const { return std::max(1, pane_.count() - pane_.lines + 1); }
+
+    void start();
+    void paintBarAndThumb();
+    void removeBar();
+    void writeMarker(char glyph) const;
+    bool handleEvent(const LoopEvent& event);  // true when the window is to end
+    void handleClick(const PointerEvent& click, std::string& key);
+    bool handleKey(const std::string& key);
+    void pageUp();
+    void pageDown();
+    void openMenu();
+    void keepInView();
+    void scrollOneLine(int direction);
+
+    const Pane& pane_;
+    int barLine_ = 0;
+};
+
+void ListWindow::run() {
+    if (pane_.count() == 0) return;
+    start();
+    PointerWatch watch;
+    for (;;) {
+        paintBarAndThumb();
+        const LoopEvent event = waitForEvent(watch);
+        if (programEnded) return;
+        const bool leaving = handleEvent(event);
+        if (programEnded) return;
+        if (pane_.count() == 0) {  // a load emptied the squad under the window
+            removeBar();
+            return;
+        }
+        keepInView();
+        if (leaving) break;
+    }
+    removeBar();
+    writeMarker(markerGlyph);
+}
+
+void ListWindow::start() {
+    league.activeWindow = pane_.windowNumber;
+    if (pane_.top == 0) pane_.top = 1;
+    if (pane_.current == 0) pane_.current = 1;
+    // A load from the other window may have left the selection out of the pane: show it there.
+    pane_.current = static_cast<std::int16_t>(std::clamp<int>(pane_.current, 1, pane_.count()));
+    if (pane_.current < pane_.top) pane_.top = pane_.current;
+    if (pane_.current > pane_.top + pane_.lines - 1) {
+        pane_.top = static_cast<std::int16_t>(pane_.current - pane_.lines + 1);
+    }
+    writeMarker(' ');
+    pane_.drawList(pane_.top);
+    barLine_ = 0;
+}
+
+void ListWindow::paintBarAndThumb() {
+    if (pane_.current != barLine_) {
+        removeBar();
+        toggleHighlight(barLeft, rowOf(pane_.current) - 1, barWidth);
+        barLine_ = pane_.current;
+    }
+    pane_.drawScrollBar(static_cast<int>(roundHalfEven(pane_.current * 100.0 / pane_.count())));
+}
+
+void ListWindow::removeBar() {
+    if (barLine_ == 0) return;
+    toggleHighlight(barLeft, rowOf(barLine_) - 1, barWidth);
+    barLine_ = 0;
+}
+
+void ListWindow::writeMarker(char glyph) const {
+    platform::locate(rowOf(pane_.current), markerColumn);
+    platform::setColours(mainColour::text.foreground, mainColour::text.background);
+    platform::print(std::string(1, glyph));
+}
+
+bool ListWindow::handleEvent(const LoopEvent& event) {
+    std::string key = event.key;
+    if (event.pointer.clicked) handleClick(event.pointer, key);
+    if (!key.empty() && handleKey(key)) return true;
+    if (programEnded) return false;
+    if (event.pointer.moved) {
+        if (pane_.pointerOpensMenu && event.pointer.row >= firstMenuRow) {
+            openMenu();
+            return false;
+        }
+        return pane_.pointerLeaves(event.pointer.row);
+    }
+    return false;
+}
+
+// The scroll bar's arrows act as Up and Down, its track as the page keys; elsewhere a click selects.
+void ListWindow::handleClick(const PointerEvent& click, std::string& key) {
+    if (click.column == scrollBarColumn && click.row >= pane_.firstRow && click.row <= lastRow()) {
+        if (click.row == pane_.firstRow) {
+            key = keys::up;
+        } else if (click.row == lastRow()) {
+            key = keys::down;
+        } else {
+            const double thumbRow = pane_.current * 10.0 / pane_.count() + pane_.firstRow;
+            if (click.row < thumbRow) key = keys::pageUp;
+            if (click.row > thumbRow) key = keys::pageDown;
+        }
+        return;
+    }
+    if (click.row <= lastClickableRow) {
+        pane_.current = static_cast<std::int16_t>(pane_.top + click.row - pane_.firstRow);
+    }
+}
+
+bool ListWindow::handleKey(const std::string& key) {
+    if (key == keys::up) {
+        --pane_.current;
+    } else if (key == keys::down) {
+        ++pane_.current;
+    } else if (key == keys::pageUp) {
+        pageUp();
+    } else if (key == keys::pageDown) {
+        pageDown();
+    } else if (key == keys::escape || key == keys::enter) {
+        openMenu();
+    } else if (key == keys::f6 || key == keys::tab) {
+        return true;
+    } else if (key == keys::f1) {
+        showHelp(40, 12, 60, 15, mainText::helpFile, mainText::listsHelpTopic, mainColour::prompt.background,
+                 mainColour::prompt.foreground);
+    } else if (key == keys::f12) {
+        pane_.printList();
+    } else if (isHotKey(key)) {
+        removeBar();  // every command finds the screen without the bar; the next round paints it again
+        dispatchHotKey(key);
+    }
+    return false;
+}
+
+void ListWindow::pageUp() {
+    removeBar();
+    pane_.top = static_cast<std::int16_t>(std::max(1, pane_.top - pane_.lines));
+    pane_.drawList(pane_.top);
+    pane_.current = pane_.top;
+}
+
+void ListWindow::pageDown() {
+    removeBar();
+    pane_.top = static_cast<std::int16_t>(std::min(pane_.top + pane_.lines, lastTop()));
+    pane_.drawList(pane_.top);
+    pane_.current = pane_.top;
+}
+
+// The marker stands where it was written: a command run from the menu may move the selection.
+void ListWindow::openMenu() {
+    removeBar();
+    writeMarker(markerGlyph);
+    const int markerRow = rowOf(pane_.current);
+    runMenu();
+    if (programEnded) return;
+    platform::locate(markerRow, markerColumn);
+    platform::setColours(mainColour::text.foreground, mainColour::text.background);
+    platform::print(" ");
+}
+
+// One line scrolled at a time, until the selection is in the pane again.
+void ListWindow::keepInView() {
+    pane_.current = static_cast<std::int16_t>(std::clamp<int>(pane_.current, 1, pane_.count()));
+    while (pane_.current < pane_.top) scrollOneLine(-1);
+    while (pane_.current > pane_.top + pane_.lines - 1) scrollOneLine(+1);
+}
+
+void ListWindow::scrollOneLine(int direction) {
+    removeBar();
+    pane_.top = static_cast<std::int16_t>(pane_.top + direction);
+    const int left = 1, right = 78, top = pane_.firstRow - 1, bottom = lastRow() - 1;
+    scrollArea(-direction, left, top, right, bottom, attributeOf(mainColour::text));
+    const bool down = direction > 0;
+    platform::locate(down ? lastRow() : pane_.firstRow, 1);
+    pane_.drawLine(down ? pane_.top + pane_.lines - 1 : pane_.top);
+}
+
+}  // namespace
+
+void runMatchdayWindow() {
+    const Pane pane = matchdayPane();
+    ListWindow(pane).run();
+}
+
+void runSquadWindow() {
+    const Pane pane = squadPane();
+    ListWindow(pane).run();
+}

@@ -1,0 +1,46 @@
+// Polling the keyboard and the mouse for the key loops of the main screen.
+#include "vividav/pointer_watch.h"
+
+#include "mouse/mouse.h"
+#include "platform/platform.h"
+#include "vividav/commands.h"
+
+namespace {
+
+// The platform's pointer starts on the top-left cell.
+int lastRow = 1;
+int lastColumn = 1;
+
+}  // namespace
+
+void forgetPointer() {
+    lastRow = 1;
+    lastColumn = 1;
+}
+
+PointerEvent PointerWatch::poll() {
+    int row = lastRow;
+    int column = lastColumn;
+    int left = leftDown ? -1 : 0;
+    int right = 0;
+    readMouse(row, column, left, right);
+    PointerEvent event;
+    event.row = row;
+    event.column = column;
+    event.moved = row != lastRow || column != lastColumn;
+    event.clicked = leftDown && left == 0;
+    leftDown = left != 0;
+    lastRow = row;
+    lastColumn = column;
+    return event;
+}
+
+LoopEvent waitForEvent(PointerWatch& watch) {
+    for (;;) {
+        if (programEnding()) return {};
+        LoopEvent event;
+        event.key = platform::readKey();
+        event.pointer = watch.poll();
+        if (!event.key.empty() || event.pointer.clicked || event.pointer.moved) return event;
+    }
+}
