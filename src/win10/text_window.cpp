@@ -13,7 +13,10 @@
 
 namespace {
 
-const std::string keyLine = "[↑], [↓] Per scrollare [Esc] per uscire "_cp;
+const std::string& keyLine() {
+    static const std::string text = "[↑], [↓] Per scrollare [Esc] per uscire "_cp;
+    return text;
+}
 
 // Where everything of one window lies, from its centre and size; rows and columns from 1.
 struct TextWindowLayout {
@@ -32,7 +35,7 @@ struct TextWindowLayout {
     int scrollRight;
     int lineCells;    // blank, line and padding together
     int maxLineLength;
-    int rows;         // text rows on a page, less one (the window's height)
+    int height;       // the window's height: a page has height + 1 text rows
 };
 
 TextWindowLayout layoutFor(int column, int row, int width, int height) {
@@ -54,7 +57,7 @@ TextWindowLayout layoutFor(int column, int row, int width, int height) {
     layout.scrollRight = column + hw - 1;
     layout.lineCells = std::max(width - 1, 0);
     layout.maxLineLength = std::max(width - 2, 0);
-    layout.rows = height;
+    layout.height = height;
     return layout;
 }
 
@@ -72,7 +75,7 @@ struct TextWindow {
     int leftDown = 0;
     int rightDown = 0;
 
-    int lastFirstShown() const { return std::max(lastIndex - layout.rows, 0); }
+    int lastFirstShown() const { return std::max(lastIndex - layout.height, 0); }
 };
 
 // Writes line index on the given row: a blank, the line (cut in the array to fit), blanks after it.
@@ -87,7 +90,7 @@ void showLine(TextWindow& window, int index, int row) {
 }
 
 void showScrollBar(const TextWindow& window) {
-    const int span = window.lastIndex - window.layout.rows;
+    const int span = window.lastIndex - window.layout.height;
     // A text of exactly one page has nothing to scroll: the thumb stays at the top.
     const int percent = span == 0 ? 0 : static_cast<int>(100LL * window.firstShown / span);
     drawScrollBar(window.layout.barColumn, window.layout.barCentreRow, window.layout.barHeight,
@@ -97,7 +100,7 @@ void showScrollBar(const TextWindow& window) {
 // The page from firstShown; rows below the last line are left as they are.
 void showPage(TextWindow& window) {
     hideMousePointer();
-    const int last = std::min(window.lastIndex, window.firstShown + window.layout.rows);
+    const int last = std::min(window.lastIndex, window.firstShown + window.layout.height);
     for (int index = window.firstShown; index <= last; ++index) {
         showLine(window, index, window.layout.topRow + index - window.firstShown);
     }
@@ -126,23 +129,23 @@ void lineUp(TextWindow& window) {
 }
 
 void lineDown(TextWindow& window) {
-    if (window.firstShown + 1 > window.lastIndex - window.layout.rows) {
+    if (window.firstShown + 1 > window.lastIndex - window.layout.height) {
         // Never below 0: a text shorter than the window does not scroll at all.
         window.firstShown = window.lastFirstShown();
         return;
     }
     ++window.firstShown;
-    scrollByOneLine(window, -1, window.firstShown + window.layout.rows, window.layout.bottomRow);
+    scrollByOneLine(window, -1, window.firstShown + window.layout.height, window.layout.bottomRow);
 }
 
 void pageUp(TextWindow& window) {
-    window.firstShown = std::max(window.firstShown - window.layout.rows + 2, 0);
+    window.firstShown = std::max(window.firstShown - window.layout.height + 2, 0);
     showPage(window);
 }
 
 void pageDown(TextWindow& window) {
-    const int next = window.firstShown + window.layout.rows - 2;
-    window.firstShown = window.lastIndex < window.layout.rows ? 0 : std::min(next, window.lastFirstShown());
+    const int next = window.firstShown + window.layout.height - 2;
+    window.firstShown = window.lastIndex < window.layout.height ? 0 : std::min(next, window.lastFirstShown());
     showPage(window);
 }
 
@@ -184,7 +187,7 @@ void showTextWindow(int column, int row, int width, int height, int background, 
     TextWindow window{layoutFor(column, row, width, height), background, foreground, lines,
                       std::min(lastIndex, static_cast<int>(lines.size()) - 1)};
     platform::locate(window.layout.keyLineRow, window.layout.keyLineColumn);
-    platform::print(keyLine);
+    platform::print(keyLine());
     showPage(window);
 
     for (;;) {
