@@ -128,13 +128,27 @@ void KeyDecoder::setOrigin(int top, int left) {
 
 void KeyDecoder::parsePending() {
     const std::string_view bytes = pending_;
-    std::size_t start = 0;
+    std::size_t start = skipDroppedSequence(bytes);
     while (start < bytes.size()) {
         std::size_t used = 0;
         if (decodeOne(bytes.substr(start), used) == Outcome::incomplete) break;
         start += used;
     }
     pending_.erase(0, start);
+}
+
+// The bytes at the start that still belong to an overlong control sequence already dropped.
+std::size_t KeyDecoder::skipDroppedSequence(std::string_view bytes) {
+    std::size_t skipped = 0;
+    while (skippingSequence_ && skipped < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[skipped]);
+        if (byte >= 0x20 && byte <= 0x3F) ++skipped;
+        else {
+            if (isFinalByte(byte)) ++skipped;
+            skippingSequence_ = false;
+        }
+    }
+    return skipped;
 }
 
 KeyDecoder::Outcome KeyDecoder::decodeOne(std::string_view bytes, std::size_t& used) {
@@ -200,7 +214,8 @@ KeyDecoder::Outcome KeyDecoder::decodeControlSequence(std::string_view bytes, st
         ++end;
     if (end == bytes.size()) {
         if (end <= longestControlSequence) return Outcome::incomplete;
-        used = end;  // far too long: dropped
+        used = end;  // far too long: dropped, and so is the rest of it when it comes
+        skippingSequence_ = true;
         return Outcome::consumed;
     }
     const auto final = static_cast<unsigned char>(bytes[end]);

@@ -42,6 +42,7 @@ public:
 private:
     enum class Outcome { consumed, incomplete };
     Outcome decodeOne(std::string_view bytes, std::size_t& used);
+    std::size_t skipDroppedSequence(std::string_view bytes);
     Outcome decodeEscape(std::string_view bytes, std::size_t& used);
     Outcome decodeControlSequence(std::string_view bytes, std::size_t& used);
     Outcome decodeUtf8(std::string_view bytes, std::size_t& used);
@@ -52,6 +53,7 @@ private:
     void parsePending();
 
     std::string pending_;  // the start of a sequence cut by the end of a read
+    bool skippingSequence_ = false;  // the rest of an overlong control sequence is still to come
     Milliseconds pendingSince_ = 0;
     std::deque<std::string> keys_;
     std::deque<PointerState> pointerChanges_;
