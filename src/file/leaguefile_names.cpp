@@ -16,5 +16,7 @@ int versionMajor(int version) {
 int versionMinor(int version) { return version & 255; }
 
 std::string signedText(long value) {
-    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+    std::string text = std::to_string(value);  // "-5" already has its sign
+    if (value >= 0) text.insert(text.begin(), ' ');
+    return text;
 }

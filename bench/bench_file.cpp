@@ -1,0 +1,124 @@
+// Loading and saving league files of 100,000 and 1,000,000 players, beside the plain read and the copy
+// of the same file that they are measured against, and the memory a loaded league holds.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "file/leaguefile.h"
+#include "vividav/league.h"
+
+namespace {
+
+// A folder of its own holding one league file of the given number of players.
+class LeagueFolder {
+public:
+    explicit LeagueFolder(int players) {
+        char pattern[] = "/tmp/vividav-bench-XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        path = folder_ + "/BENCH.QDL";
+        resetLeague();
+        league.squad.resize(players + 1);
+        for (int p = 1; p <= players; ++p) std::memset(&league.squad[p], 'a' + p % 26, sizeof(PlayerRecord));
+        int errorNumber = 0;
+        writeLeagueFile(path, errorNumber);
+        fileBytes = std::filesystem::file_size(path);
+        resetLeague();
+    }
+    ~LeagueFolder() {
+        resetLeague();
+        std::filesystem::remove_all(folder_);
+    }
+    std::string path;
+    std::size_t fileBytes = 0;
+
+private:
+    std::string folder_;
+};
+
+void BM_LoadLeague(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string name = files.path;
+        loadLeagueFile(name);
+        benchmark::DoNotOptimize(league.squad.data());
+    }
+    if (squadSize() != state.range(0)) state.SkipWithError("the league did not load");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+void BM_SaveLeague(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    std::string name = files.path;
+    loadLeagueFile(name);
+    for (auto _ : state) saveLeagueFile(name);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+// The yardstick: the file read whole into memory and written whole to a new file; with flush = 1 the
+// copy is also flushed to disk, as every save is.
+void BM_CopyFile(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    const bool flush = state.range(1) != 0;
+    const std::string copy = files.path + ".copy";
+    for (auto _ : state) {
+        std::vector<char> bytes(files.fileBytes);
+        int in = ::open(files.path.c_str(), O_RDONLY);
+        ssize_t got = ::read(in, bytes.data(), bytes.size());
+        ::close(in);
+        int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ssize_t put = ::write(out, bytes.data(), static_cast<std::size_t>(got));
+        if (flush) ::fsync(out);
+        ::close(out);
+        benchmark::DoNotOptimize(put);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+// The yardstick of a load: the file read whole into fresh memory.
+void BM_ReadFile(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<char> bytes(files.fileBytes);
+        int in = ::open(files.path.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(in, bytes.data(), bytes.size()));
+        ::close(in);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+std::size_t heapInUse() {
+    struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The heap a loaded league holds, as a multiple of its file's size (goal: under 1.2).
+void BM_MemoryAfterLoad(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    double held = 0;
+    for (auto _ : state) {
+        resetLeague();
+        league.squad.shrink_to_fit();
+        const std::size_t before = heapInUse();
+        std::string name = files.path;
+        loadLeagueFile(name);
+        held = static_cast<double>(heapInUse() - before);
+    }
+    state.counters["held_per_file_byte"] = held / static_cast<double>(files.fileBytes);
+    state.counters["held_MB"] = held / 1e6;
+    state.counters["file_MB"] = static_cast<double>(files.fileBytes) / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFile)->Args({100000, 0})->Args({1000000, 0})->Args({100000, 1})->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryAfterLoad)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
