@@ -23,7 +23,9 @@ bool decidePresence() {
     return mousePresent;
 }
 
-void showLevel() { platform::console().setPointerVisible(pointerLevel == visibleLevel); }
+void showLevel() {
+    platform::console().setPointerVisible(pointerLevel == visibleLevel);
+}
 
 }  // namespace
 

@@ -24,7 +24,9 @@ ScriptConsole::ScriptConsole() : previous_(&console()) {
     output = OutputState{};
 }
 
-ScriptConsole::~ScriptConsole() { setConsole(previous_); }
+ScriptConsole::~ScriptConsole() {
+    setConsole(previous_);
+}
 
 ScriptConsole& ScriptConsole::key(std::string_view key) {
     script_.push_back(KeyStep{std::string(key)});
@@ -80,7 +82,9 @@ std::string ScriptConsole::readKey() {
     return {};
 }
 
-bool ScriptConsole::pointerPresent() { return hasPointer_; }
+bool ScriptConsole::pointerPresent() {
+    return hasPointer_;
+}
 
 bool ScriptConsole::readPointer(PointerState& state) {
     if (!hasPointer_) {
@@ -159,7 +163,8 @@ std::string runScript(const std::function<void()>& window) {
     }
     auto* script = dynamic_cast<ScriptConsole*>(&console());
     if (script && script->pendingChecks() > 0)
-        return "the window ended before " + std::to_string(script->pendingChecks()) + " check(s) of the script";
+        return "the window ended before " + std::to_string(script->pendingChecks()) +
+               " check(s) of the script";
     return {};
 }
 
@@ -179,15 +184,22 @@ std::pair<int, int> runBounds(int row, int column, int length) {
 std::string screenText(int row, int column, int length) {
     const auto [first, last] = runBounds(row, column, length);
     std::string bytes;
-    for (int index = first; index < last; ++index) bytes += static_cast<char>(cellCharacter(videoMemory[index]));
+    for (int index = first; index < last; ++index)
+        bytes += static_cast<char>(cellCharacter(videoMemory[index]));
     return cp437::toUtf8(bytes);
 }
 
-std::string screenRow(int row) { return screenText(row, 1, screenColumns); }
+std::string screenRow(int row) {
+    return screenText(row, 1, screenColumns);
+}
 
-std::uint8_t attributeAt(int row, int column) { return cellAttribute(videoMemory.at(cellIndex(row, column))); }
+std::uint8_t attributeAt(int row, int column) {
+    return cellAttribute(videoMemory.at(cellIndex(row, column)));
+}
 
-std::uint8_t characterAt(int row, int column) { return cellCharacter(videoMemory.at(cellIndex(row, column))); }
+std::uint8_t characterAt(int row, int column) {
+    return cellCharacter(videoMemory.at(cellIndex(row, column)));
+}
 
 std::string attributeText(int row, int column, int length) {
     const auto [first, last] = runBounds(row, column, length);

@@ -21,7 +21,7 @@ struct ScriptExhausted {
 };
 
 class ScriptConsole : public Console {
-public:
+  public:
     // Installs itself as the console, blanks video memory (attribute 7) and puts the output state
     // back to the cursor at home and light grey on black.
     ScriptConsole();
@@ -29,8 +29,8 @@ public:
     ScriptConsole(const ScriptConsole&) = delete;
     ScriptConsole& operator=(const ScriptConsole&) = delete;
 
-    ScriptConsole& key(std::string_view key);           // one key in the program's form
-    ScriptConsole& type(std::string_view cp437Text);    // each byte one key
+    ScriptConsole& key(std::string_view key);         // one key in the program's form
+    ScriptConsole& type(std::string_view cp437Text);  // each byte one key
     // The whole pointer state from then on: the cell under it and both buttons.
     ScriptConsole& pointer(int row, int column, bool left = false, bool right = false);
     // A press and a release on one cell, seen by two polls.
@@ -60,10 +60,16 @@ public:
     void present() override {}
     int runShell() override;
 
-private:
-    struct KeyStep { std::string key; };
-    struct PointerStep { PointerState state; };
-    struct CheckStep { std::function<void()> action; };
+  private:
+    struct KeyStep {
+        std::string key;
+    };
+    struct PointerStep {
+        PointerState state;
+    };
+    struct CheckStep {
+        std::function<void()> action;
+    };
     using Step = std::variant<KeyStep, PointerStep, CheckStep>;
     void runChecks();
     void noteIdlePoll();
@@ -92,7 +98,7 @@ std::string runScript(const std::function<void()>& window);
 // Screen reading for tests. Rows and columns from 1; a run goes on at column 1 of the next row and
 // stops at the end of the screen.
 std::string screenText(int row, int column, int length);  // characters as UTF-8
-std::string screenRow(int row);                            // the 80 characters of a row, UTF-8
+std::string screenRow(int row);                           // the 80 characters of a row, UTF-8
 std::uint8_t attributeAt(int row, int column);
 std::uint8_t characterAt(int row, int column);
 // Attributes of a run of cells as two hex digits each, blank-separated ("1f 1f 70").

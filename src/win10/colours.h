@@ -7,8 +7,8 @@
 namespace colour {
 
 constexpr int black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, lightGrey = 7;
-constexpr int darkGrey = 8, lightBlue = 9, lightGreen = 10, lightCyan = 11, lightRed = 12,
-              lightMagenta = 13, yellow = 14, white = 15;
+constexpr int darkGrey = 8, lightBlue = 9, lightGreen = 10, lightCyan = 11, lightRed = 12, lightMagenta = 13,
+              yellow = 14, white = 15;
 
 constexpr std::uint8_t attribute(int foreground, int background) {
     return static_cast<std::uint8_t>((background & 7) << 4 | (foreground & 15));

@@ -27,7 +27,8 @@ void toggleHighlight(int left, int row, int count) {
             savedAttributes[static_cast<std::size_t>(offset)] = platform::cellAttribute(cell);
             cell = platform::makeCell(platform::cellCharacter(cell), role::selectionBar);
         } else {
-            cell = platform::makeCell(platform::cellCharacter(cell), savedAttributes[static_cast<std::size_t>(offset)]);
+            cell = platform::makeCell(platform::cellCharacter(cell),
+                                      savedAttributes[static_cast<std::size_t>(offset)]);
         }
     }
     highlightOn = !highlightOn;

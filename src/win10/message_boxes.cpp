@@ -41,7 +41,7 @@ struct ClickWatch {
 
 // Saves the screen, draws the box and restores the screen when the box closes.
 class Box {
-public:
+  public:
     Box(int column, int row, int width, int height) {
         saveScreen(saved_);
         drawWindow(column, row, width, height, role::messageBox.background, role::messageBox.foreground, 1);
@@ -50,11 +50,13 @@ public:
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
 
-private:
+  private:
     ScreenSaveBuffer saved_ = newScreenSaveBuffer();
 };
 
-int length(std::string_view text) { return static_cast<int>(text.size()); }
+int length(std::string_view text) {
+    return static_cast<int>(text.size());
+}
 
 // Waits for one of two answers: a key or a click on the answer line. A click elsewhere loses the key
 // read in the same round; a click on the answer line between the answers keeps it.
@@ -63,9 +65,12 @@ int awaitAnswer(int answerRow, const AnswerZone& first, const AnswerZone& second
     for (;;) {
         std::string key = platform::readKey();
         if (mouse.clicked()) {
-            if (mouse.row != answerRow) key.clear();
-            else if (mouse.column >= first.firstColumn && mouse.column <= first.lastColumn) key = first.key;
-            else if (mouse.column >= second.firstColumn && mouse.column <= second.lastColumn) key = second.key;
+            if (mouse.row != answerRow)
+                key.clear();
+            else if (mouse.column >= first.firstColumn && mouse.column <= first.lastColumn)
+                key = first.key;
+            else if (mouse.column >= second.firstColumn && mouse.column <= second.lastColumn)
+                key = second.key;
         }
         if (key.size() != 1) continue;
         const char answer = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));

@@ -14,7 +14,9 @@ constexpr char track = static_cast<char>(177);  // ▒
 constexpr char thumb = static_cast<char>(219);  // █
 
 // Rounds to the nearest whole number, halves to the even neighbour (the default rounding mode).
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -39,5 +41,6 @@ void drawScrollBar(int column, int centreRow, int height, int background, int fo
     printClipped(top, column, std::string(1, upArrow));
     for (int row = top + 1; row < bottom; ++row) printClipped(row, column, std::string(1, track));
     printClipped(bottom, column, std::string(1, downArrow));
-    if (percent <= 100) printClipped(roundHalfEven(top + 1 + percent * (height - 2) / 100.0), column, std::string(1, thumb));
+    if (percent <= 100)
+        printClipped(roundHalfEven(top + 1 + percent * (height - 2) / 100.0), column, std::string(1, thumb));
 }

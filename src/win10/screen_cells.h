@@ -42,7 +42,7 @@ inline void setAttribute(int row, int column, std::uint8_t attribute) {
 
 // Hides the pointer for as long as it lives; nested guards keep it hidden until the outermost ends.
 class PointerHidden {
-public:
+  public:
     PointerHidden() { hideMousePointer(); }
     ~PointerHidden() { showMousePointer(); }
     PointerHidden(const PointerHidden&) = delete;

@@ -15,7 +15,9 @@ constexpr std::size_t bufferEntries = 4001;
 constexpr std::size_t screenCells = platform::screenCells;
 
 // The cells a buffer can hold or give back; a short buffer is never read or written past its end.
-std::size_t cellsIn(const ScreenSaveBuffer& buffer) { return std::min(buffer.size(), screenCells); }
+std::size_t cellsIn(const ScreenSaveBuffer& buffer) {
+    return std::min(buffer.size(), screenCells);
+}
 
 // Waits for the clock to change and returns its new value.
 std::uint32_t nextTick() {
@@ -42,7 +44,8 @@ void restoreScreenDissolve(const ScreenSaveBuffer& buffer) {
     screen_cells::PointerHidden hidden;
     const std::size_t cells = cellsIn(buffer);
     for (std::size_t pass = 0; pass < 3; ++pass)
-        for (std::size_t index = pass; index < cells; index += 3) platform::videoMemory[index] = buffer[index];
+        for (std::size_t index = pass; index < cells; index += 3)
+            platform::videoMemory[index] = buffer[index];
 }
 
 // Counts in a 16-bit integer that wraps, over three clock ticks without resetting between them; the

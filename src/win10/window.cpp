@@ -20,16 +20,19 @@ constexpr std::uint8_t shadowed(std::uint8_t attribute) {
 }
 static_assert(shadowed(31) == 7 && shadowed(78) == 118);
 
+void darken(int row, int column) {
+    if (!screen_cells::onScreen(row, column)) return;
+    const platform::Cell cell = screen_cells::cellAt(row, column);
+    screen_cells::setAttribute(row, column, shadowed(platform::cellAttribute(cell)));
+}
+
 // The row just below the frame from its second column to its last, and the column just right of
-// the frame from its second row to the row below it; the corner cell belongs to the column alone.
+// the frame from its second row to the row below it; the corner cell belongs to the column alone,
+// so that no cell is darkened twice.
 void paintShadow(int left, int top, int right, int bottom) {
-    using screen_cells::cellAt, screen_cells::onScreen, screen_cells::setAttribute;
     const int shadowRow = bottom + 2;
-    for (int column = left; column <= right; ++column)
-        if (onScreen(shadowRow, column)) setAttribute(shadowRow, column, shadowed(platform::cellAttribute(cellAt(shadowRow, column))));
-    const int shadowColumn = right + 1;
-    for (int row = top; row <= shadowRow; ++row)
-        if (onScreen(row, shadowColumn)) setAttribute(row, shadowColumn, shadowed(platform::cellAttribute(cellAt(row, shadowColumn))));
+    for (int column = left; column <= right; ++column) darken(shadowRow, column);
+    for (int row = top; row <= shadowRow; ++row) darken(row, right + 1);
 }
 
 std::string repeated(const std::string& glyph, int times) {
@@ -53,7 +56,8 @@ void drawWindow(int centreColumn, int centreRow, int width, int height, int back
 
     using screen_cells::printClipped;
     printClipped(top - 1, left - 1, topLeft + repeated(horizontal, width) + topRight);
-    const std::string interiorRow = vertical + std::string(static_cast<std::size_t>(std::max(width, 0)), ' ') + vertical;
+    const std::string interiorRow =
+        vertical + std::string(static_cast<std::size_t>(std::max(width, 0)), ' ') + vertical;
     for (int row = top; row <= bottom; ++row) printClipped(row, left - 1, interiorRow);
     printClipped(bottom + 1, left - 1, bottomLeft + repeated(horizontal, width) + bottomRight);
 

@@ -20,7 +20,8 @@ std::string collectUntilEnter(ScriptConsole& script) {
                     (pointer.left ? "L" : "") + " ";
         const std::string key = script.readKey();
         if (key == keys::enter) return seen;
-        if (!key.empty()) seen += (keys::isExtended(key) ? "x" + std::to_string(keys::scanCode(key)) : key) + " ";
+        if (!key.empty())
+            seen += (keys::isExtended(key) ? "x" + std::to_string(keys::scanCode(key)) : key) + " ";
     }
 }
 
@@ -41,7 +42,12 @@ TEST(ScriptConsole, InstallsItselfAndBlanksTheScreen) {
 TEST(ScriptConsole, PlaysStepsInOrderAndRunsChecksWhenReached) {
     ScriptConsole script;
     int checksRun = 0;
-    script.type("ab").check([&] { ++checksRun; }).key(keys::f12).pointer(12, 36, true).key("c").key(keys::enter);
+    script.type("ab")
+        .check([&] { ++checksRun; })
+        .key(keys::f12)
+        .pointer(12, 36, true)
+        .key("c")
+        .key(keys::enter);
     std::string seen;
     EXPECT_SCRIPT_RUNS(seen = collectUntilEnter(script));
     // The first pointer read hands out the pointer at rest; a pointer step waits for a pointer read.
@@ -61,7 +67,8 @@ TEST(ScriptConsole, ALoopThatWouldWaitForEverFailsTheTest) {
         ScriptConsole script;  // a pointer step that a keyboard-only loop never takes
         script.pointer(3, 4).key(keys::enter);
         const std::string failure = runScript([&] {
-            while (script.readKey() != keys::enter) {}
+            while (script.readKey() != keys::enter) {
+            }
         });
         EXPECT_NE(std::string::npos, failure.find("row 3, column 4")) << failure;
     }

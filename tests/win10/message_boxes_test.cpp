@@ -20,6 +20,13 @@ using Rows = std::vector<std::string>;
 using Screen = std::array<platform::Cell, platform::screenCells>;
 using Script = std::function<void(ScriptConsole&)>;
 
+// A run of count equal attributes, as attributeText writes it.
+std::string repeatedAttribute(const std::string& hex, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i ? " " : "") + hex;
+    return text;
+}
+
 // The main screen's white on blue under every box, so that the shadow shows.
 Screen blueScreen() {
     Screen screen;
@@ -44,12 +51,12 @@ TEST(ShowMessage, BoxAroundTheTextAndTheScreenGivenBack) {
                   "............................",
               }),
               text);
-    const std::string box = "4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f 4f";
+    const std::string box = repeatedAttribute("4f", 25);  // columns 28 to 52
     EXPECT_EQ((Rows{
                   "1f " + box + " 1f 1f",
                   "1f " + box + " 07 1f",
                   "1f " + box + " 07 1f",
-                  "1f 1f 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 07 1f",
+                  "1f 1f " + repeatedAttribute("07", 25) + " 1f",
               }),
               attributes);
     EXPECT_EQ(blueScreen(), platform::videoMemory);
@@ -111,8 +118,8 @@ TEST(AskYesNo, ALongQuestionWidensTheBox) {
 
 // Plays each script to a question and expects its answer; with and without a pointing device for
 // the scripts that use only keys.
-void expectAnswers(const std::function<int()>& ask, const std::vector<std::tuple<const char*, Script, int>>& cases,
-                   bool keysOnly) {
+void expectAnswers(const std::function<int()>& ask,
+                   const std::vector<std::tuple<const char*, Script, int>>& cases, bool keysOnly) {
     for (const bool withPointer : {true, false}) {
         if (!withPointer && !keysOnly) continue;
         for (const auto& [name, play, expected] : cases) {
@@ -128,40 +135,44 @@ void expectAnswers(const std::function<int()>& ask, const std::vector<std::tuple
 }
 
 TEST(AskYesNo, AnsweredByKeys) {
-    expectAnswers([] { return askYesNo("Esci?", 40, 12); },
-                  {
-                      {"s", [](ScriptConsole& s) { s.key("s"); }, 1},
-                      {"S", [](ScriptConsole& s) { s.key("S"); }, 1},
-                      {"n", [](ScriptConsole& s) { s.key("n"); }, 2},
-                      {"N", [](ScriptConsole& s) { s.key("N"); }, 2},
-                      {"ignored keys, then n",
-                       [](ScriptConsole& s) { s.key(keys::escape).key(keys::enter).key("Y").key(keys::f1).key("n"); }, 2},
-                      {"Alt+S is no S", [](ScriptConsole& s) { s.key(keys::alt('s')).key("n"); }, 2},
-                  },
-                  true);
+    expectAnswers(
+        [] { return askYesNo("Esci?", 40, 12); },
+        {
+            {"s", [](ScriptConsole& s) { s.key("s"); }, 1},
+            {"S", [](ScriptConsole& s) { s.key("S"); }, 1},
+            {"n", [](ScriptConsole& s) { s.key("n"); }, 2},
+            {"N", [](ScriptConsole& s) { s.key("N"); }, 2},
+            {"ignored keys, then n",
+             [](ScriptConsole& s) { s.key(keys::escape).key(keys::enter).key("Y").key(keys::f1).key("n"); },
+             2},
+            {"Alt+S is no S", [](ScriptConsole& s) { s.key(keys::alt('s')).key("n"); }, 2},
+        },
+        true);
 }
 
 TEST(AskYesNo, AnsweredByClicksOnTheAnswerLine) {
-    expectAnswers([] { return askYesNo("Esci?", 40, 12); },
-                  {
-                      {"column 32", [](ScriptConsole& s) { s.click(13, 32); }, 1},
-                      {"column 39", [](ScriptConsole& s) { s.click(13, 39); }, 1},
-                      {"column 41", [](ScriptConsole& s) { s.click(13, 41); }, 2},
-                      {"column 48", [](ScriptConsole& s) { s.click(13, 48); }, 2},
-                      {"column 40, between the answers", [](ScriptConsole& s) { s.click(13, 40).key("n"); }, 2},
-                      {"column 31, left of the answers", [](ScriptConsole& s) { s.click(13, 31).click(13, 49).key("s"); }, 1},
-                      {"on the question's row", [](ScriptConsole& s) { s.click(11, 36).key("n"); }, 2},
-                      {"released on the answer, pressed elsewhere",
-                       [](ScriptConsole& s) { s.pointer(5, 5, true).pointer(13, 36); }, 1},
-                      {"held as the box opens", [](ScriptConsole& s) { s.pointer(13, 45, true).pointer(13, 45); }, 2},
-                      {"a key with a click elsewhere is lost",
-                       [](ScriptConsole& s) { s.pointer(5, 5, true).key("s").pointer(5, 5).key("n"); }, 2},
-                      {"a key with a click between the answers stays",
-                       [](ScriptConsole& s) { s.pointer(13, 40, true).key("s").pointer(13, 40); }, 1},
-                      {"a click on an answer outweighs the key",
-                       [](ScriptConsole& s) { s.pointer(13, 45, true).key("s").pointer(13, 45); }, 2},
-                  },
-                  false);
+    expectAnswers(
+        [] { return askYesNo("Esci?", 40, 12); },
+        {
+            {"column 32", [](ScriptConsole& s) { s.click(13, 32); }, 1},
+            {"column 39", [](ScriptConsole& s) { s.click(13, 39); }, 1},
+            {"column 41", [](ScriptConsole& s) { s.click(13, 41); }, 2},
+            {"column 48", [](ScriptConsole& s) { s.click(13, 48); }, 2},
+            {"column 40, between the answers", [](ScriptConsole& s) { s.click(13, 40).key("n"); }, 2},
+            {"column 31, left of the answers",
+             [](ScriptConsole& s) { s.click(13, 31).click(13, 49).key("s"); }, 1},
+            {"on the question's row", [](ScriptConsole& s) { s.click(11, 36).key("n"); }, 2},
+            {"released on the answer, pressed elsewhere",
+             [](ScriptConsole& s) { s.pointer(5, 5, true).pointer(13, 36); }, 1},
+            {"held as the box opens", [](ScriptConsole& s) { s.pointer(13, 45, true).pointer(13, 45); }, 2},
+            {"a key with a click elsewhere is lost",
+             [](ScriptConsole& s) { s.pointer(5, 5, true).key("s").pointer(5, 5).key("n"); }, 2},
+            {"a key with a click between the answers stays",
+             [](ScriptConsole& s) { s.pointer(13, 40, true).key("s").pointer(13, 40); }, 1},
+            {"a click on an answer outweighs the key",
+             [](ScriptConsole& s) { s.pointer(13, 45, true).key("s").pointer(13, 45); }, 2},
+        },
+        false);
 }
 
 TEST(AskCancelRetry, TitleOnTheFrameAndTheTextBetween) {
@@ -189,12 +200,7 @@ TEST(AskCancelRetry, TitleOnTheFrameAndTheTextBetween) {
                   "......................................",
               }),
               text);
-    EXPECT_EQ("1f 1f " + [] {
-        std::string shadow;
-        for (int column = 24; column <= 58; ++column) shadow += column == 24 ? "07" : " 07";
-        return shadow;
-    }() + " 1f",
-              attributes[0]);
+    EXPECT_EQ("1f 1f " + repeatedAttribute("07", 35) + " 1f", attributes[0]);  // columns 24 to 58
     EXPECT_EQ(blueScreen(), platform::videoMemory);
 }
 
@@ -204,7 +210,8 @@ TEST(AskCancelRetry, AnsweredByKeysAndClicks) {
                   {
                       {"a", [](ScriptConsole& s) { s.key("a"); }, 1},
                       {"R", [](ScriptConsole& s) { s.key("R"); }, 2},
-                      {"ignored keys, then r", [](ScriptConsole& s) { s.key(keys::escape).key("s").key("n").key("r"); }, 2},
+                      {"ignored keys, then r",
+                       [](ScriptConsole& s) { s.key(keys::escape).key("s").key("n").key("r"); }, 2},
                   },
                   true);
     expectAnswers(ask,
@@ -213,7 +220,8 @@ TEST(AskCancelRetry, AnsweredByKeysAndClicks) {
                       {"column 39", [](ScriptConsole& s) { s.click(14, 39); }, 1},
                       {"column 41", [](ScriptConsole& s) { s.click(14, 41); }, 2},
                       {"column 50", [](ScriptConsole& s) { s.click(14, 50); }, 2},
-                      {"column 40 and 51 do nothing", [](ScriptConsole& s) { s.click(14, 40).click(14, 51).key("a"); }, 1},
+                      {"column 40 and 51 do nothing",
+                       [](ScriptConsole& s) { s.click(14, 40).click(14, 51).key("a"); }, 1},
                       {"the text's row does nothing", [](ScriptConsole& s) { s.click(12, 32).key("r"); }, 2},
                   },
                   false);

@@ -13,9 +13,9 @@ namespace {
 
 using platform::attributeAt;
 using platform::attributeBlock;
+using platform::attributeText;
 using platform::characterAt;
 using platform::screenBlock;
-using platform::attributeText;
 using platform::screenText;
 using platform::ScriptConsole;
 using Rows = std::vector<std::string>;

@@ -81,11 +81,9 @@ TEST(MeasureSpeed, MeanOfThreeRunningCountsInSixteenBits) {
         std::int32_t figure;
     };
     const Case cases[] = {
-        {1, 2},
-        {100, 200},
-        {150, 300},    // where the return from the shell starts to dissolve
-        {6000, -9845},  // the sum 36000 wraps to -29536
-        {15000, 8155},  // the third count 45000 wraps to -20536, the sum 24464
+        {1, 2},        {100, 200}, {150, 300},  // where the return from the shell starts to dissolve
+        {6000, -9845},                          // the sum 36000 wraps to -29536
+        {15000, 8155},                          // the third count 45000 wraps to -20536, the sum 24464
     };
     for (const Case& c : cases) {
         ScriptConsole script;
