@@ -93,7 +93,8 @@ class ScriptConsole : public Console {
 std::string runScript(const std::function<void()>& window);
 
 // In a test: EXPECT_SCRIPT_RUNS(answer = askYesNo(text, 40, 12));
-#define EXPECT_SCRIPT_RUNS(statement) EXPECT_EQ("", ::platform::runScript([&] { statement; }))
+// Variadic, so that a statement with bare commas needs no extra parentheses.
+#define EXPECT_SCRIPT_RUNS(...) EXPECT_EQ("", ::platform::runScript([&] { __VA_ARGS__; }))
 
 // Screen reading for tests. Rows and columns from 1; a run goes on at column 1 of the next row and
 // stops at the end of the screen.
