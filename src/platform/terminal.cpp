@@ -198,7 +198,7 @@ void TerminalConsole::showLeftScreen() {
             line += static_cast<char>(cellCharacter(videoMemory[cellIndex(row, column)]));
         const auto end = line.find_last_not_of(std::string_view(" \0", 2));
         line.erase(end == std::string::npos ? 0 : end + 1);
-        text += cp437::toUtf8(line) + "\r\n";
+        text += cp437::toUtf8(line) + "\n";  // the terminal is cooked again here
     }
     writeAll(STDOUT_FILENO, text);
 }

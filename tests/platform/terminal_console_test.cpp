@@ -1,0 +1,218 @@
+// The terminal console on a real pseudo-terminal: the terminal is given back on every way out (one
+// forked child per signal), keys and pointer reports come through, a resize repaints, and the shell
+// command leaves and re-enters the modes.
+#include "platform/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/keys.h"
+#include "pty_child.h"
+
+namespace {
+
+using platform::openTerminalConsole;
+using platform::terminationRequested;
+
+const std::string enterSequence = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1003h\x1b[?1006h";
+const std::string leaveSequence = "\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+// Exit codes of the children when something went wrong inside them.
+enum ChildFailure : int { noConsole = 10, signalIgnored = 11, survivedCrash = 12, wrongKeys = 13, wrongResult = 14 };
+
+void expectSettingsGivenBack(const PtyChild& child) {
+    const termios before = child.originalSettings();
+    const termios after = child.settingsNow();
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(TerminalConsole, GivesTheTerminalBackOnEverySignal) {
+    struct SignalCase {
+        int signalNumber;
+        bool ends;  // true: a termination signal, the program ends cleanly; false: a crash
+    };
+    const SignalCase table[] = {{SIGINT, true},   {SIGTERM, true},  {SIGHUP, true},  {SIGSEGV, false},
+                                {SIGBUS, false},  {SIGFPE, false},  {SIGILL, false}, {SIGABRT, false},
+                                {SIGQUIT, false}, {SIGTRAP, false}};
+    for (const SignalCase& c : table) {
+        SCOPED_TRACE(strsignal(c.signalNumber));
+        PtyChild child([&c]() -> int {
+            auto console = openTerminalConsole();
+            if (!console) return noConsole;
+            console->readKey();
+            if (!c.ends) {
+                std::raise(c.signalNumber);
+                return survivedCrash;
+            }
+            std::raise(c.signalNumber);
+            for (int poll = 0; poll < 100 && !terminationRequested(); ++poll) console->readKey();
+            return terminationRequested() ? 0 : signalIgnored;
+        });
+        ASSERT_TRUE(child.started());
+        const int status = child.finish();
+        ASSERT_NE(status, -1) << "the child did not end";
+        if (c.ends) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        } else {
+            // Killed by the signal again, or (under a sanitizer) ended by the sanitizer's report.
+            const bool reRaised = WIFSIGNALED(status) && WTERMSIG(status) == c.signalNumber;
+            const bool reported = WIFEXITED(status) && WEXITSTATUS(status) != 0 &&
+                                  WEXITSTATUS(status) != noConsole && WEXITSTATUS(status) != survivedCrash;
+            EXPECT_TRUE(reRaised || reported) << "status " << status;
+        }
+        EXPECT_NE(child.output().find(enterSequence), std::string::npos);
+        EXPECT_TRUE(endsWith(child.output(), leaveSequence));
+        expectSettingsGivenBack(child);
+    }
+}
+
+TEST(TerminalConsole, GivesTheTerminalBackWhenTheProgramExitsWithoutClosingIt) {
+    PtyChild child([] {
+        static auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        console.release();  // never destroyed: exit() alone must give the terminal back
+        std::exit(0);
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(endsWith(child.output(), leaveSequence));
+    expectSettingsGivenBack(child);
+}
+
+TEST(TerminalConsole, RefusesWhenStandardInputIsNoTerminal) {
+    PtyChild child([] {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return int(wrongResult);
+        ::dup2(pipeEnds[0], STDIN_FILENO);
+        return openTerminalConsole() ? int(wrongResult) : 0;
+    });
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(child.output(), "");
+}
+
+// Reads keys until count have come; Escape after a lone ESC needs the timeout to pass.
+std::string readKeys(platform::Console& console, std::size_t count) {
+    std::string keys;
+    for (int poll = 0; poll < 500 && keys.size() < count; ++poll) keys += console.readKey();
+    return keys;
+}
+
+TEST(TerminalConsole, DeliversKeysAndPointerChangesFromTheTerminal) {
+    PtyChild child([] {
+        ::setenv("TERM", "xterm-256color", 1);
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        if (!console->pointerPresent()) return int(wrongResult);
+        const std::string expected = std::string(keys::up) + "x" + std::string(keys::escape) + "\x85";
+        if (readKeys(*console, expected.size()) != expected) return int(wrongKeys);
+        platform::PointerState state;
+        int changes = 0;
+        for (int poll = 0; poll < 500 && changes < 2; ++poll) {
+            if (console->readPointer(state)) {
+                ++changes;
+                if (state.row != 12 || state.column != 36 || state.left != (changes == 1)) return int(wrongResult);
+            }
+            console->readKey();
+        }
+        return changes == 2 ? 0 : int(wrongResult);
+    });
+    ASSERT_TRUE(child.waitFor(enterSequence));
+    child.type("\x1b[");
+    usleep(5000);
+    child.type("Ax\x1b");  // the lone ESC becomes Escape once its wait is over
+    usleep(100000);
+    child.type("\xC3\xA0\x1b[<0;36;12M\x1b[<0;36;12m");
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(TerminalConsole, AssumesNoPointerOnATerminalWithoutMouseReports) {
+    PtyChild child([] {
+        ::setenv("TERM", "dumb", 1);
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        return console->pointerPresent() ? int(wrongResult) : 0;
+    });
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(TerminalConsole, FollowsResizesWithTheNoticeAndACentredScreen) {
+    PtyChild child([] {
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        platform::videoMemory.fill(platform::makeCell('#', 0x1F));
+        for (int poll = 0; poll < 2000; ++poll)
+            if (console->readKey() == "q") return 0;
+        return int(wrongKeys);
+    });
+    ASSERT_TRUE(child.waitFor("#"));
+    child.resize(20, 70);
+    child.signal(SIGWINCH);
+    const std::size_t beforeNotice = child.output().size();
+    EXPECT_TRUE(child.waitFor("Terminale troppo piccolo", beforeNotice));
+    const std::size_t beforeCentred = child.output().size();
+    child.resize(29, 90);
+    child.signal(SIGWINCH);
+    EXPECT_TRUE(child.waitFor("\x1b[3;6H", beforeCentred)) << "the screen starts at row 3, column 6";
+    EXPECT_TRUE(child.waitFor("#", beforeCentred));
+    child.type("q");
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+std::string writeScript(const std::string& body) {
+    char path[] = "/tmp/vividav_shell_XXXXXX";
+    const int fd = ::mkstemp(path);
+    (void)!::write(fd, body.data(), body.size());
+    ::fchmod(fd, 0700);
+    ::close(fd);
+    return path;
+}
+
+TEST(TerminalConsole, ShellLeavesTheModesRunsTheInterpreterAndComesBack) {
+    // The interpreter interrupts the program, which must not end: SIGINT is the interpreter's.
+    const std::string script = writeScript("#!/bin/sh\nkill -INT $PPID\necho interpreter ran\nexit 4\n");
+    PtyChild child([&script] {
+        ::setenv("SHELL", script.c_str(), 1);
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        platform::videoMemory.fill(platform::makeCell(' ', 0x07));
+        const std::string note = "Digitare EXIT";
+        for (std::size_t i = 0; i < note.size(); ++i)
+            platform::videoMemory[5 + i] = platform::makeCell(static_cast<std::uint8_t>(note[i]), 0x07);
+        const int status = console->runShell();
+        if (status != 4 || terminationRequested()) return int(wrongResult);
+        ::setenv("SHELL", "/nonexistent/shell", 1);
+        return console->runShell() == -1 ? 0 : int(wrongResult);
+    });
+    const int status = child.finish();
+    std::remove(script.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string& output = child.output();
+    const std::size_t left = output.find(leaveSequence);
+    const std::size_t note = output.find("     Digitare EXIT\r\n", left);
+    const std::size_t ran = output.find("interpreter ran", note);
+    const std::size_t back = output.find(enterSequence, ran);
+    EXPECT_NE(left, std::string::npos);
+    EXPECT_NE(note, std::string::npos) << "the program's note stays in sight";
+    EXPECT_NE(ran, std::string::npos);
+    EXPECT_NE(back, std::string::npos);
+    EXPECT_NE(output.find("Digitare EXIT", back), std::string::npos) << "everything is painted again";
+    expectSettingsGivenBack(child);
+}
+
+}  // namespace
