@@ -17,7 +17,7 @@ namespace {
 
 // A folder of its own holding one league file of the given number of players.
 class LeagueFolder {
-public:
+  public:
     explicit LeagueFolder(int players) {
         char pattern[] = "/tmp/vividav-bench-XXXXXX";
         folder_ = ::mkdtemp(pattern);
@@ -37,7 +37,7 @@ public:
     std::string path;
     std::size_t fileBytes = 0;
 
-private:
+  private:
     std::string folder_;
 };
 
@@ -119,6 +119,10 @@ void BM_MemoryAfterLoad(benchmark::State& state) {
 BENCHMARK(BM_LoadLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyFile)->Args({100000, 0})->Args({1000000, 0})->Args({100000, 1})->Args({1000000, 1})
+BENCHMARK(BM_CopyFile)
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryAfterLoad)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
 template <std::size_t N>
 void setField(char (&field)[N], const std::string& utf8) {
     std::string text = cp437::fromUtf8(utf8);
-    if (text.size() > N) throw SeasonError{"\"" + utf8 + "\" is longer than " + std::to_string(N) + " characters"};
+    if (text.size() > N)
+        throw SeasonError{"\"" + utf8 + "\" is longer than " + std::to_string(N) + " characters"};
     std::memset(field, ' ', N);
     std::memcpy(field, text.data(), text.size());
 }
@@ -46,7 +47,8 @@ void setField(char (&field)[N], const std::string& utf8) {
 double number(const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) throw SeasonError{"not a number: \"" + text + "\""};
+    if (error != std::errc() || end != text.data() + text.size())
+        throw SeasonError{"not a number: \"" + text + "\""};
     return value;
 }
 
@@ -83,7 +85,8 @@ void addPlayer(const std::vector<std::string>& f) {
     PlayerRecord player{};
     std::string number = f[1].size() < 2 ? " " + f[1] : f[1];
     setField(player.number, number);
-    if (f[2].size() != 1 || std::string("PDCA").find(f[2]) == std::string::npos) throw SeasonError{"no role " + f[2]};
+    if (f[2].size() != 1 || std::string("PDCA").find(f[2]) == std::string::npos)
+        throw SeasonError{"no role " + f[2]};
     player.role = f[2][0];
     player.quotaFlag = f[3] == "S" ? 'S' : ' ';
     setField(player.name, f[4]);

@@ -7,9 +7,15 @@
 
 namespace filetexts {
 
-inline std::string cannotOpen() { return "Impossibile aprire il file"_cp; }
-inline std::string loadError() { return "Errore nel caricamento del file "_cp; }
-inline std::string saveError() { return "Errore nel salvataggio del file"_cp; }
+inline std::string cannotOpen() {
+    return "Impossibile aprire il file"_cp;
+}
+inline std::string loadError() {
+    return "Errore nel caricamento del file "_cp;
+}
+inline std::string saveError() {
+    return "Errore nel salvataggio del file"_cp;
+}
 inline std::string differentVersionQuestion() {
     return "Il file selezionato è una versione diversa; salvarlo egualmente? "_cp;
 }

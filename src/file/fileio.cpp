@@ -35,7 +35,8 @@ bool writeAll(int fd, std::vector<iovec> pieces) {
     std::size_t first = 0;
     advance(pieces, first, 0);
     while (first < pieces.size()) {
-        ssize_t written = operations.writev(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
+        ssize_t written =
+            operations.writev(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -62,7 +63,8 @@ int createTemporary(const std::string& path, std::string& temporary) {
     std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = prefix + "." + base + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
+        temporary =
+            prefix + "." + base + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

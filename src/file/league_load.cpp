@@ -48,7 +48,9 @@ std::size_t fileSize(int fd) {
     return static_cast<std::size_t>(status.st_size);
 }
 
-std::size_t bytesAfter(std::size_t size, std::size_t offset) { return size > offset ? size - offset : 0; }
+std::size_t bytesAfter(std::size_t size, std::size_t offset) {
+    return size > offset ? size - offset : 0;
+}
 
 void reportPlayerReadError(int error) {
     showMessage(40, 12, filetexts::loadError() + signedText(error));
@@ -65,8 +67,8 @@ void adoptSquad(std::vector<PlayerRecord>& squad) {
 void loadCurrentVersion(int fd) {
     constexpr std::size_t matchdayBytes = matchdayCount * sizeof(MatchdayRecord);
     std::array<MatchdayRecord, matchdayCount> matchdays;  // only whole records read are used
-    std::size_t expected = playersIn(bytesAfter(fileSize(fd), headerBytes + matchdayBytes),
-                                     sizeof(PlayerRecord), false);
+    std::size_t expected =
+        playersIn(bytesAfter(fileSize(fd), headerBytes + matchdayBytes), sizeof(PlayerRecord), false);
     std::vector<PlayerRecord> squad(expected + 1, PlayerRecord{});
     std::vector<iovec> pieces{{matchdays.data(), matchdayBytes}};
     if (expected > 0) pieces.push_back({&squad[1], expected * sizeof(PlayerRecord)});
@@ -122,15 +124,16 @@ void loadOldVersion(int fd, int version) {
     std::vector<PlayerRecord> squad(players + 1, PlayerRecord{});
     for (std::size_t p = 0; p < players; ++p) {
         std::size_t offset = p * layout.playerBytes;
-        std::memcpy(&squad[p + 1], body.data() + matchdayBytes + offset, std::min(layout.playerBytes, left - offset));
+        std::memcpy(&squad[p + 1], body.data() + matchdayBytes + offset,
+                    std::min(layout.playerBytes, left - offset));
     }
     adoptSquad(squad);
     if (got.error != 0) reportPlayerReadError(got.error);
 }
 
 bool askToConvert(int version) {
-    std::string question = filetexts::oldVersionQuestion(signedText(versionMajor(version)),
-                                                         signedText(versionMinor(version)));
+    std::string question =
+        filetexts::oldVersionQuestion(signedText(versionMajor(version)), signedText(versionMinor(version)));
     return askYesNo(question, 40, 12) == 1;
 }
 

@@ -13,7 +13,9 @@ int versionMajor(int version) {
     return static_cast<int>(std::nearbyint(version / 256.0));
 }
 
-int versionMinor(int version) { return version & 255; }
+int versionMinor(int version) {
+    return version & 255;
+}
 
 std::string signedText(long value) {
     std::string text = std::to_string(value);  // "-5" already has its sign

@@ -25,11 +25,14 @@ void appendText(Bytes& bytes, std::string_view text, std::size_t width) {
     for (std::size_t i = 0; i < width; ++i) bytes.push_back(i < text.size() ? text[i] : ' ');
 }
 
-void append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+void append(Bytes& bytes, const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+}
 
 Bytes patternBytes(std::size_t count, int seed) {
     Bytes bytes(count);
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>((seed * 97 + i * 13) % 255 + 1);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<unsigned char>((seed * 97 + i * 13) % 255 + 1);
     return bytes;
 }
 
@@ -117,16 +120,21 @@ void FileTest::queueBox(const std::string& text, bool question, std::string_view
     screensAtBoxes_.emplace_back("(never reached)");
     console.check([this, index, text, question] {
         seenBoxes_[index] = question ? questionShown(text) : messageShown(text);
-        screensAtBoxes_[index] = "\nrow 11: " + platform::screenRow(11) + "\nrow 12: " + platform::screenRow(12);
+        screensAtBoxes_[index] =
+            "\nrow 11: " + platform::screenRow(11) + "\nrow 12: " + platform::screenRow(12);
     });
     console.key(key);
     // A question polls the pointer after the key in the same round; this still belongs to it.
     if (question) console.pointer(25, 80);
 }
 
-void FileTest::expectMessage(const std::string& text) { queueBox(text, false, keys::enter); }
+void FileTest::expectMessage(const std::string& text) {
+    queueBox(text, false, keys::enter);
+}
 
-void FileTest::expectQuestion(const std::string& text, std::string_view answer) { queueBox(text, true, answer); }
+void FileTest::expectQuestion(const std::string& text, std::string_view answer) {
+    queueBox(text, true, answer);
+}
 
 bool FileTest::boxesAllShown() const {
     return std::all_of(seenBoxes_.begin(), seenBoxes_.end(), [](bool seen) { return seen; });

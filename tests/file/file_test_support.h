@@ -43,7 +43,7 @@ bool questionShown(const std::string& text);
 
 // Each test runs in a new temporary folder with an empty league and a scripted console.
 class FileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -58,7 +58,7 @@ protected:
     std::string folder;
     platform::ScriptConsole console;
 
-private:
+  private:
     std::string previousFolder_;
     std::vector<std::string> expectedBoxes_;
     std::vector<bool> seenBoxes_;

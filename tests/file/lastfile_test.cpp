@@ -8,7 +8,9 @@
 
 namespace {
 
-Bytes bytesOfText(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOfText(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 class LastFileTest : public FileTest {};
 
@@ -67,8 +69,9 @@ TEST_F(LastFileTest, WritesThreeLinesWithCrLf) {
         int mode;
         const char* bytes;
     };
-    for (Case c : {Case{"LEAGUE.QDL", 50, -1, "LEAGUE.QDL\r\n 50\r\n-1 \r\n"}, Case{"", 0, 0, "\r\n 0\r\n 0 \r\n"},
-                   Case{"..\\X.QDL", 100, 5, "..\\X.QDL\r\n 100\r\n 5 \r\n"}}) {
+    for (Case c :
+         {Case{"LEAGUE.QDL", 50, -1, "LEAGUE.QDL\r\n 50\r\n-1 \r\n"}, Case{"", 0, 0, "\r\n 0\r\n 0 \r\n"},
+          Case{"..\\X.QDL", 100, 5, "..\\X.QDL\r\n 100\r\n 5 \r\n"}}) {
         SCOPED_TRACE(c.bytes);
         writeBytes("Files.dat", Bytes(300, 'z'));  // longer earlier content is replaced
         league.presenceWeight = static_cast<std::int16_t>(c.weight);

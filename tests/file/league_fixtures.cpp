@@ -59,8 +59,8 @@ Bytes convertedMatchday(const Bytes& disk, int version) {
     if (version == 258) {
         record.assign(disk.begin(), disk.begin() + 415);
     } else {
-        record.assign(disk.begin(), disk.begin() + 370);  // up to lineup slot 16
-        appendText(record, "", 40);                        // slots 17 and 18 blank
+        record.assign(disk.begin(), disk.begin() + 370);                      // up to lineup slot 16
+        appendText(record, "", 40);                                           // slots 17 and 18 blank
         record.insert(record.end(), disk.begin() + 370, disk.begin() + 375);  // the formation
     }
     appendText(record, "  -  -    ", 10);

@@ -44,8 +44,8 @@ TEST_F(LoadTest, EveryVersionLoadsByteForByteAfterItsQuestion) {
         int version;
         const char* numbers;  // of the conversion question; none for the current version
     };
-    for (Case c : {Case{260, nullptr}, Case{259, " 1. 3"}, Case{258, " 1. 2"}, Case{257, " 1. 1"},
-                   Case{3, " 0. 3"}}) {
+    for (Case c :
+         {Case{260, nullptr}, Case{259, " 1. 3"}, Case{258, " 1. 2"}, Case{257, " 1. 1"}, Case{3, " 0. 3"}}) {
         SCOPED_TRACE(c.version);
         fillLeague(2);
         const Bytes matchdayZero = bytesOf(league.matchdays[0]);
@@ -80,7 +80,8 @@ TEST_F(LoadTest, OldMatchdayFieldsLandWhereTheCurrentLayoutHasThem) {
         EXPECT_EQ(fieldText(record.pointsFor) + fieldText(record.pointsAgainst), "715650");
         EXPECT_EQ(fieldText(record.lineup[1]), "Bertolazzi          ");
         EXPECT_EQ(fieldText(record.lineup[16]), "Quaglia             ");
-        EXPECT_EQ(fieldText(record.lineup[18]), version == 258 ? "Zanetti             " : std::string(20, ' '));
+        EXPECT_EQ(fieldText(record.lineup[18]),
+                  version == 258 ? "Zanetti             " : std::string(20, ' '));
         EXPECT_EQ(fieldText(record.formation), "4 4 2");
         EXPECT_EQ(fieldText(record.matchDate), "  -  -    ");
         EXPECT_EQ(squadSize(), 0);
@@ -154,11 +155,11 @@ TEST_F(LoadTest, TruncatedFileKeepsWhatTheFailureLeaves) {
         int matchdaysRead;           // replaced from the file; -1 when the league stays unchanged
     };
     const std::size_t current = 32 + 40 * 429;
-    for (Case c : {Case{260, 0, &cannotOpen, -1}, Case{260, 1, &cannotOpen, -1}, Case{260, 31, &cannotOpen, -1},
-                   Case{260, 32, &loadError, 0}, Case{260, 32 + 428, &loadError, 0},
-                   Case{260, 32 + 429 * 3 + 100, &loadError, 3}, Case{260, current - 1, &loadError, 39},
-                   Case{260, current, nullptr, 40}, Case{259, 32 + 30 * 429 - 1, &loadError, 29},
-                   Case{257, 32 + 375 * 2, &loadError, 2}}) {
+    for (Case c : {Case{260, 0, &cannotOpen, -1}, Case{260, 1, &cannotOpen, -1},
+                   Case{260, 31, &cannotOpen, -1}, Case{260, 32, &loadError, 0},
+                   Case{260, 32 + 428, &loadError, 0}, Case{260, 32 + 429 * 3 + 100, &loadError, 3},
+                   Case{260, current - 1, &loadError, 39}, Case{260, current, nullptr, 40},
+                   Case{259, 32 + 30 * 429 - 1, &loadError, 29}, Case{257, 32 + 375 * 2, &loadError, 2}}) {
         SCOPED_TRACE(testing::Message() << c.version << " cut at " << c.length);
         fillLeague(3);
         const Bytes before = leagueImage();
@@ -166,7 +167,8 @@ TEST_F(LoadTest, TruncatedFileKeepsWhatTheFailureLeaves) {
         Bytes file = leagueFileBytes(c.version, 2);
         file.resize(c.length);
         writeBytes("CUT.QDL", file);
-        if (c.version != 260 && c.length >= 32) expectQuestion(conversionQuestion(c.version == 259 ? " 1. 3" : " 1. 1"), "S");
+        if (c.version != 260 && c.length >= 32)
+            expectQuestion(conversionQuestion(c.version == 259 ? " 1. 3" : " 1. 1"), "S");
         if (c.message) expectMessage(*c.message);
         std::string name = "CUT.QDL";
         EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
@@ -254,8 +256,9 @@ TEST_F(LoadTest, ReadErrorsKeepWhatWasReadAndShowTheirNumber) {
         int matchdaysRead;
         int playersRead;  // -1: the old squad stays
     };
-    for (const Case& c : {Case{20, cannotOpen, -1, -1}, Case{32 + 429 * 5 + 7, loadError, 5, -1},
-                          Case{players, loadError + " 5", 40, 0}, Case{players + 203 * 2 + 50, loadError + " 5", 40, 2}}) {
+    for (const Case& c :
+         {Case{20, cannotOpen, -1, -1}, Case{32 + 429 * 5 + 7, loadError, 5, -1},
+          Case{players, loadError + " 5", 40, 0}, Case{players + 203 * 2 + 50, loadError + " 5", 40, 2}}) {
         SCOPED_TRACE(c.allowance);
         fillLeague(6);
         const Bytes before = leagueImage();
@@ -272,7 +275,8 @@ TEST_F(LoadTest, ReadErrorsKeepWhatWasReadAndShowTheirNumber) {
             continue;
         }
         for (int k = 1; k <= matchdayCount; ++k) {
-            Bytes expected = k <= c.matchdaysRead ? diskMatchday(260, k) : patternBytes(sizeof(MatchdayRecord), 500 + k);
+            Bytes expected =
+                k <= c.matchdaysRead ? diskMatchday(260, k) : patternBytes(sizeof(MatchdayRecord), 500 + k);
             EXPECT_EQ(bytesOf(league.matchdays[k]), expected) << "matchday " << k;
         }
         if (c.playersRead < 0)

@@ -16,7 +16,8 @@
 namespace {
 
 const std::string saveError = "Errore nel salvataggio del file"_cp;
-const std::string otherVersionQuestion = "Il file selezionato è una versione diversa; salvarlo egualmente? "_cp;
+const std::string otherVersionQuestion =
+    "Il file selezionato è una versione diversa; salvarlo egualmente? "_cp;
 
 // Every byte of matchdays 0..40 and of players 1..players patterned, reserved bytes and unused
 // mark entries included.
@@ -141,8 +142,9 @@ TEST_F(SaveTest, FailingSaveLeavesTheOldFileAndNoTemporaryFile) {
     };
     const std::size_t none = SIZE_MAX;
     for (Case c : {Case{"first write", 0, false, false}, Case{"inside the header", 20, false, false},
-                   Case{"inside the matchdays", 5000, false, false}, Case{"inside the players", 17192 + 300, false, false},
-                   Case{"flush", none, true, false}, Case{"rename", none, false, true}}) {
+                   Case{"inside the matchdays", 5000, false, false},
+                   Case{"inside the players", 17192 + 300, false, false}, Case{"flush", none, true, false},
+                   Case{"rename", none, false, true}}) {
         SCOPED_TRACE(c.step);
         const Bytes old = leagueFileBytes(260, 4);
         writeBytes("KEEP.QDL", old);
