@@ -43,8 +43,7 @@ std::int16_t playerAverage100(int player) {
         const MarkEntry* entry = markEntry(player, k);
         if (entry == nullptr) break;
         int mark = effectiveValue(*entry, complete);
-        if (mark == 0) continue;
-        ++count;
+        count += mark != 0;  // a mark of 0 adds nothing to the sum either
         sum += mark;
     }
     if (count == 0) return 0;
@@ -56,7 +55,7 @@ std::int16_t presenceCount(int player) {
     std::int16_t count = 0;
     for (int k = 1; k <= countedMatchdays; ++k) {
         const MarkEntry* entry = markEntry(player, k);
-        if (entry != nullptr && markOf(*entry) != 0) ++count;
+        if (entry != nullptr) count = static_cast<std::int16_t>(count + (markOf(*entry) != 0));
     }
     return count;
 }
