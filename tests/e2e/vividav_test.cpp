@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -382,6 +383,28 @@ TEST_F(ProgramInTerminal, ExitAsksFirstAndGivesTheTerminalBack) {
     EXPECT_TRUE(session_.cursorVisible());
     EXPECT_EQ(session_.mouseMode(), 0);
     EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), leagueName);
+}
+
+TEST_F(ProgramInTerminal, AnIdleMainScreenLeavesTheProcessorAlone) {
+    copyDemo();
+    start();
+    const std::size_t bytesBefore = session_.received().size();
+    const long long before = session_.childCpuNanoseconds();
+    ASSERT_GE(before, 0);
+    const auto started = std::chrono::steady_clock::now();
+    session_.waitUntil([] { return false; }, 3s);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double share = static_cast<double>(session_.childCpuNanoseconds() - before) / 1e9 / wall;
+    std::printf("idle main screen: %.4f%% of a core over %.1f s\n", share * 100, wall);
+    EXPECT_LT(share, 0.01);
+    EXPECT_EQ(session_.received().size(), bytesBefore);
+}
+
+TEST_F(ProgramInTerminal, ClosingTheTerminalEndsTheProgram) {
+    copyDemo();
+    start();
+    session_.hangUp();
+    EXPECT_TRUE(session_.waitExit(5s)) << "still running after its terminal was closed";
 }
 
 }  // namespace

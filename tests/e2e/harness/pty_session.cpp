@@ -183,8 +183,7 @@ void PtySession::resize(int rows, int columns) {
 
 // Reads what the child has written, waiting at most wait for the first bytes; true when any came.
 bool PtySession::pump(milliseconds wait) {
-    if (master_ < 0) return false;
-    if (hungUp_) {
+    if (master_ < 0 || hungUp_) {
         // Nothing more can come; wait as asked so that callers' loops do not spin.
         poll(nullptr, 0, static_cast<int>(wait.count()));
         checkChild();
@@ -292,6 +291,13 @@ int PtySession::backgroundAt(int row, int column) const {
 
 long long PtySession::childCpuNanoseconds() const {
     return child_ < 0 || exited_ ? -1 : schedulerNanoseconds(child_);
+}
+
+void PtySession::hangUp() {
+    if (master_ >= 0) {
+        close(master_);
+        master_ = -1;
+    }
 }
 
 void PtySession::kill() {

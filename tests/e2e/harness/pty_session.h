@@ -91,6 +91,10 @@ public:
     // CPU time used by the child so far (every thread), in nanoseconds; -1 when it cannot be read.
     long long childCpuNanoseconds() const;
 
+    // Closes our side of the terminal, as closing a terminal window does: the child's session gets
+    // SIGHUP and its reads fail. The child is left to end by itself.
+    void hangUp();
+
     // Kills the child's whole process group and reaps the child; done by the destructor too.
     void kill();
 
