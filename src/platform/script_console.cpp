@@ -69,12 +69,12 @@ int ScriptConsole::pendingChecks() const {
 }
 
 std::string ScriptConsole::readKey() {
-    runChecks();
+    runChecks(PollKind::key);
     if (!script_.empty()) {
         if (auto* step = std::get_if<KeyStep>(&script_.front())) {
             std::string key = std::move(step->key);
             script_.pop_front();
-            idlePolls_ = 0;
+            noteConsumed(PollKind::key);
             return key;
         }
     }
@@ -91,12 +91,12 @@ bool ScriptConsole::readPointer(PointerState& state) {
         noteIdlePoll();
         return false;
     }
-    runChecks();
+    runChecks(PollKind::pointer);
     if (!script_.empty()) {
         if (auto* step = std::get_if<PointerStep>(&script_.front())) {
             state = step->state;
             script_.pop_front();
-            idlePolls_ = 0;
+            noteConsumed(PollKind::pointer);
             pointerStarted_ = true;
             return true;
         }
@@ -119,7 +119,18 @@ int ScriptConsole::runShell() {
     return shellStatus;
 }
 
-void ScriptConsole::runChecks() {
+void ScriptConsole::noteConsumed(PollKind kind) {
+    idlePolls_ = 0;
+    lastConsumer_ = kind;
+    pollsSinceConsumed_ = 0;
+}
+
+void ScriptConsole::runChecks(PollKind kind) {
+    constexpr int otherKindPolls = 3;
+    ++pollsSinceConsumed_;
+    const bool stepActedOn = lastConsumer_ == PollKind::none || lastConsumer_ == kind ||
+                             pollsSinceConsumed_ >= otherKindPolls;
+    if (!stepActedOn) return;
     while (!script_.empty()) {
         auto* step = std::get_if<CheckStep>(&script_.front());
         if (!step) return;

@@ -71,7 +71,11 @@ class ScriptConsole : public Console {
         std::function<void()> action;
     };
     using Step = std::variant<KeyStep, PointerStep, CheckStep>;
-    void runChecks();
+    enum class PollKind { none, key, pointer };
+    // A check after a step runs once the window has acted on that step: at the next poll of the kind
+    // that took the step (a whole round later), or after a few polls of the other kind.
+    void runChecks(PollKind kind);
+    void noteConsumed(PollKind kind);
     void noteIdlePoll();
     std::string describeHead() const;
 
@@ -84,6 +88,8 @@ class ScriptConsole : public Console {
     int pointerHides_ = 0;
     int shellRuns_ = 0;
     int idlePolls_ = 0;
+    PollKind lastConsumer_ = PollKind::none;
+    int pollsSinceConsumed_ = 0;
     int readsPerTick_ = 1;
     std::uint32_t clockCalls_ = 0;
 };
