@@ -130,6 +130,10 @@ int UpdateEncoder::nextChange(int row, int column) const {
 }
 
 void UpdateEncoder::encodeRow(int row) {
+    const auto rowStart = static_cast<std::ptrdiff_t>(row) * screenColumns;
+    if (shown_ && std::equal(wanted_.begin() + rowStart, wanted_.begin() + rowStart + screenColumns,
+                             shown_->begin() + rowStart))
+        return;  // an undamaged row
     int column = 0;
     while ((column = nextChange(row, column)) >= 0) {
         if (isBlank(cell(row, column))) {
@@ -192,19 +196,24 @@ std::size_t UpdateEncoder::move(const TerminalPen& from, int row, int column, st
     auto consider = [&best](std::string candidate) {
         if (candidate.size() < best.size()) best = std::move(candidate);
     };
-    auto forward = [](int cells) {
-        std::string step = "\x1b[";
+    // CR (when asked), then forward by cells: ESC[C for one, ESC[nC for more.
+    auto forward = [](std::string_view start, int cells) {
+        std::string step(start);
+        if (cells == 0) return step;
+        step += "\x1b[";
         if (cells > 1) appendNumber(step, cells);
-        return step + 'C';
+        step += 'C';
+        return step;
     };
 
     if (from.row == targetRow) {
         std::string absolute = "\x1b[";
         appendNumber(absolute, targetColumn);
-        consider(absolute + 'G');
-        consider(targetColumn == 1 ? std::string("\r") : "\r" + forward(targetColumn - 1));
+        absolute += 'G';
+        consider(std::move(absolute));
+        consider(forward("\r", targetColumn - 1));
         if (from.column > 0 && from.column < targetColumn) {
-            consider(forward(targetColumn - from.column));
+            consider(forward("", targetColumn - from.column));
             const int gapStart = from.column - placement_.left - 1;
             if (gapStart >= 0 && column - gapStart <= longestOverwrittenGap) {
                 std::string overwrite;
@@ -213,12 +222,12 @@ std::size_t UpdateEncoder::move(const TerminalPen& from, int row, int column, st
                     sameColours = cellAttribute(cell(row, gap)) == from.attribute;
                     appendGlyph(overwrite, cellCharacter(cell(row, gap)));
                 }
-                if (sameColours) consider(overwrite);
+                if (sameColours) consider(std::move(overwrite));
             }
         }
     } else if (from.row > 0 && from.row + 1 == targetRow) {
         if (from.column == targetColumn) consider("\n");
-        consider(targetColumn == 1 ? std::string("\r\n") : "\r\n" + forward(targetColumn - 1));
+        consider(forward("\r\n", targetColumn - 1));
     }
     if (out) *out += best;
     return best.size();

@@ -19,11 +19,10 @@ std::string describe(const Keys& keys) {
     std::string text;
     for (const std::string& key : keys) {
         if (!text.empty()) text += ' ';
-        if (keys::isExtended(key)) text += "<0;" + std::to_string(keys::scanCode(key)) + ">";
-        else if (key.size() == 1 && static_cast<unsigned char>(key[0]) < 0x20)
-            text += "<" + std::to_string(key[0]) + ">";
-        else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x80)
-            text += "<cp" + std::to_string(static_cast<unsigned char>(key[0])) + ">";
+        const auto first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+        if (keys::isExtended(key)) text.append("<0;").append(std::to_string(keys::scanCode(key))).append(">");
+        else if (key.size() == 1 && first < 0x20) text.append("<").append(std::to_string(first)).append(">");
+        else if (key.size() == 1 && first >= 0x80) text.append("<cp").append(std::to_string(first)).append(">");
         else text += key;
     }
     return text;
@@ -156,8 +155,13 @@ std::vector<PointerState> changes(KeyDecoder& decoder) {
 std::string describe(const std::vector<PointerState>& states) {
     std::string text;
     for (const PointerState& s : states)
-        text += "(" + std::to_string(s.row) + "," + std::to_string(s.column) + (s.left ? " L" : "") +
-                (s.right ? " R" : "") + ")";
+        text.append("(")
+            .append(std::to_string(s.row))
+            .append(",")
+            .append(std::to_string(s.column))
+            .append(s.left ? " L" : "")
+            .append(s.right ? " R" : "")
+            .append(")");
     return text;
 }
 
