@@ -16,6 +16,12 @@ inline const MarkEntry* markEntry(int player, int matchday) {
     return &league.squad[static_cast<std::size_t>(player)].marks[matchday - 1];
 }
 
+// The entries of matchdays 1.. of player, or nullptr when the player is outside the squad.
+inline const MarkEntry* playerMarks(int player) {
+    bool playerInSquad = player >= 0 && player < static_cast<int>(league.squad.size());
+    return playerInSquad ? league.squad[static_cast<std::size_t>(player)].marks : nullptr;
+}
+
 inline int bonusOf(const MarkEntry& entry) {
     return entry.bonus & 127;
 }

@@ -4,18 +4,17 @@
 #include "vividav/scoring/scoring.h"
 
 using scoring::countedMatchdays;
-using scoring::markEntry;
+using scoring::playerMarks;
 
 namespace {
 
 // Each matchday is divided on its own, remainder dropped.
 template <typename Points>
 double sumOfWholeGoals(int player, Points pointsOf, int pointsPerGoal) {
+    const MarkEntry* marks = playerMarks(player);
+    if (marks == nullptr) return 0;
     int goals = 0;
-    for (int k = 1; k <= countedMatchdays; ++k) {
-        const MarkEntry* entry = markEntry(player, k);
-        if (entry != nullptr) goals += pointsOf(*entry) / pointsPerGoal;
-    }
+    for (int k = 0; k < countedMatchdays; ++k) goals += pointsOf(marks[k]) / pointsPerGoal;
     return goals;
 }
 

@@ -5,6 +5,7 @@
 
 using scoring::countedMatchdays;
 using scoring::markEntry;
+using scoring::playerMarks;
 
 namespace {
 
@@ -16,12 +17,13 @@ int effectiveValue(const MarkEntry& entry, bool complete) {
 // The list and print averages count every matchday whose byte 0 is not 0, fielded with mark 0 too.
 SquadAverage averageOfPresences(int player, bool complete) {
     SquadAverage result;
+    const MarkEntry* marks = playerMarks(player);
+    if (marks == nullptr) return result;
     int sum = 0;
-    for (int k = 1; k <= countedMatchdays; ++k) {
-        const MarkEntry* entry = markEntry(player, k);
-        if (entry == nullptr || entry->markByte == 0) continue;
+    for (int k = 0; k < countedMatchdays; ++k) {
+        if (marks[k].markByte == 0) continue;
         ++result.count;
-        sum += effectiveValue(*entry, complete);
+        sum += effectiveValue(marks[k], complete);
     }
     if (result.count > 0) result.average = static_cast<double>(sum) / result.count;
     return result;
@@ -36,13 +38,13 @@ std::int16_t effectiveMark(int player, int matchday) {
 }
 
 std::int16_t playerAverage100(int player) {
+    const MarkEntry* marks = playerMarks(player);
+    if (marks == nullptr) return 0;
     bool complete = scoring::completeAverages();
     int sum = 0;
     int count = 0;
-    for (int k = 1; k <= countedMatchdays; ++k) {
-        const MarkEntry* entry = markEntry(player, k);
-        if (entry == nullptr) break;
-        int mark = effectiveValue(*entry, complete);
+    for (int k = 0; k < countedMatchdays; ++k) {
+        int mark = effectiveValue(marks[k], complete);
         count += mark != 0;  // a mark of 0 adds nothing to the sum either
         sum += mark;
     }
@@ -52,12 +54,11 @@ std::int16_t playerAverage100(int player) {
 }
 
 std::int16_t presenceCount(int player) {
-    std::int16_t count = 0;
-    for (int k = 1; k <= countedMatchdays; ++k) {
-        const MarkEntry* entry = markEntry(player, k);
-        if (entry != nullptr) count = static_cast<std::int16_t>(count + (markOf(*entry) != 0));
-    }
-    return count;
+    const MarkEntry* marks = playerMarks(player);
+    if (marks == nullptr) return 0;
+    int count = 0;
+    for (int k = 0; k < countedMatchdays; ++k) count += markOf(marks[k]) != 0;
+    return static_cast<std::int16_t>(count);
 }
 
 SquadAverage squadListAverage(int player) {
