@@ -17,7 +17,14 @@ std::int16_t roundToInt16(double value);
 // readNumber then roundToInt16.
 std::int16_t readInt16(std::string_view text);
 
-// " 5 ", "-1 ", " 65.33 ", " .5 ": a sign position, at most 7 significant digits, one trailing blank.
+// Both number texts round a half away from zero, judged on the shortest decimal text of the value
+// (15.625 to two places is 15.63), as a person reading the figure would.
+
+// " 5 ", "-1 ", " 65.33 ", " .5 ": a sign position, the digits, one trailing blank. A whole number is
+// written in full; any other has at most 7 significant digits and no trailing zeros.
 std::string formatFree(double value);
-// The picture's "#" are digit positions and "." the decimal point; "%" precedes a number too wide.
+// The picture's "#" are digit positions and "." the decimal point, the other characters are copied;
+// the number is rounded to the places after the point and right-aligned, "-" taking a position and a
+// 0 written before the point where there is room. A number too wide is written in full after "%".
+// A value that rounds to zero is written without its sign.
 std::string formatUsing(std::string_view picture, double value);
