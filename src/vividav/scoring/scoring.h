@@ -10,16 +10,23 @@
 enum class ResultKind { won, lost, drawn };
 enum class RankCriterion { byGoals, byWeightedScore };
 
+// Marks are in tenths; per-player figures read matchdays 1 to 30, team figures matchdays 0 to 40.
+// A player or matchday outside the tables counts as one without marks.
+
+// mark, or in complete mode mark + bonus - penalty (each of 7 bits).
 std::int16_t effectiveMark(int player, int matchday);
+// 100 x the average of the non-zero effective marks (6750 is 67.5 tenths); 0 without any.
 std::int16_t playerAverage100(int player);
+// Matchdays with a non-zero mark.
 std::int16_t presenceCount(int player);
-double goalsScored(int player);
-double goalsConceded(int player);
-std::string goalsFromPoints(std::string_view points);
-bool isPlayed(int matchday);
+double goalsScored(int player);                        // bonus / 30 per matchday, remainders dropped
+double goalsConceded(int player);                      // penalty / 10 per matchday, remainders dropped
+std::string goalsFromPoints(std::string_view points);  // "0" below 66 points .. "6" from 96
+bool isPlayed(int matchday);                           // pointsFor is not 0
 double countResults(ResultKind kind);
 double teamPointsAverage();  // 0 when no matchday is played
 double englishAverage();
+// The ideal-lineup score: average weighed by 100 - presenceWeight plus presenceWeight per presence.
 std::int16_t weightedScore(int player);
 // Positions 1..n of the result hold the player indices, highest score first (index 0 unused).
 std::vector<int> rankPlayers(RankCriterion criterion);
