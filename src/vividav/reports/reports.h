@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -26,3 +27,9 @@ void printLineup();
 void printMatchdayList();
 void printSquadList();
 void printMatchdayMarks();
+
+// The statistics reports. printGoalRanking prints positions 1..n of the order rankPlayers gives
+// with byGoals; printPlayerGraph prints the player at currentPlayer (never 0).
+void printGoalRanking(const std::vector<int>& rankingOrder);
+void printPlayerGraph();
+void printTeamTrend();
