@@ -1,0 +1,49 @@
+// The goal-scorer ranking's own texts and where they stand, kept together so that they can be
+// checked at a glance.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace goalRankingText {
+
+constexpr std::string_view title = " Classifaica GOLEADOR ";  // spelled so
+constexpr std::string_view waitMessage = " Attendere prego...";
+constexpr int waitMessageLength = 19;  // the blanks that erase it
+
+// The key legend on row 20 from column 17: key names and the words between them.
+struct LegendPiece {
+    std::string_view text;
+    bool keyName;
+};
+constexpr int legendRow = 20;
+constexpr int legendColumn = 17;
+constexpr std::array<LegendPiece, 6> legend = {{
+    {"[CR]", true},
+    {" o ", false},
+    {"[ESC]", true},
+    {" esci              ", false},
+    {"[F12]", true},
+    {" stampa", false},
+}};
+
+// The column headings, on the inner frame's top border.
+struct Heading {
+    std::string text;
+    int column;
+};
+constexpr int headingRow = 5;
+inline const std::array<Heading, 4> headings = {{
+    {"N°"_cp, 14},
+    {"Nome", 19},
+    {"Ru", 48},
+    {"Goal", 59},
+}};
+
+constexpr std::string_view helpFile = "quadri.hlp";
+constexpr std::string_view helpTopic = "CLASSIFICA_GOAL";
+
+}  // namespace goalRankingText
