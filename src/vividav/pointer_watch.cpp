@@ -38,9 +38,11 @@ PointerEvent PointerWatch::poll() {
 LoopEvent waitForEvent(PointerWatch& watch) {
     for (;;) {
         if (programEnding()) return {};
+        // One thing a poll: a mouse event, else a key, so that each is handled before the next is read.
         LoopEvent event;
-        event.key = platform::readKey();
         event.pointer = watch.poll();
-        if (!event.key.empty() || event.pointer.clicked || event.pointer.moved) return event;
+        if (event.pointer.clicked || event.pointer.moved) return event;
+        event.key = platform::readKey();
+        if (!event.key.empty()) return event;
     }
 }

@@ -101,8 +101,13 @@ void MainScreenTest::SetUp() {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
     fs::current_path(folder);
+    freshConsole();
+}
+
+void MainScreenTest::freshConsole() {
+    console.reset();  // first, so that the new console is the one installed
     console = std::make_unique<platform::ScriptConsole>();
-    highlightOn = false;  // a test that ran out of script may have left a bar painted
+    highlightOn = false;  // a run that ran out of script may have left a bar painted
 }
 
 void MainScreenTest::TearDown() {

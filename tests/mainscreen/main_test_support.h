@@ -50,6 +50,8 @@ protected:
     void runUntilScriptEnds();
     // The program from its start; a test fails unless it ends by itself (the exit command).
     void runUntilProgramEnds();
+    // A new scripted console for a further run within the same test.
+    void freshConsole();
     // A league file "STAGIONE.QDL" named by "Files.dat", reopened at start.
     void installLeague(const LeagueFileImage& image, int averageMode = -1);
 
