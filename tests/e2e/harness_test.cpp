@@ -76,6 +76,14 @@ TEST(Harness, EmulatorRepliesGoBackToTheProgram) {
     ASSERT_TRUE(session.waitForTextAnywhere("033   [   3   ;   5   R", 5s)) << session.screenDump();
 }
 
+TEST(Harness, JoinsACharacterSplitBetweenTwoReads) {
+    PtySession session;
+    ASSERT_TRUE(session.start(shell("printf 'a\\342\\226'; sleep 0.3; printf '\\222b'; exec sleep 30")));
+    ASSERT_TRUE(session.waitForText(1, 1, "a", 5s));
+    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(1, 3) != 0; }, 5s)) << session.screenDump();
+    EXPECT_EQ(session.text(1, 1, 4), "a▒b ");
+}
+
 TEST(Harness, ReadsALargeOutputWithoutBlockingTheProgram) {
     PtySession session;
     ASSERT_TRUE(session.start(shell("head -c 300000 /dev/zero | tr '\\0' x; printf '\\033[25;1HEND'; "

@@ -70,13 +70,15 @@ protected:
         return firstLine(readFile(folder_ / "Files.dat"));
     }
 
-    // Starts the program in the folder with the stand-in spooler first on PATH, and waits for
+    // Starts the program in the folder with the stand-in spooler first on PATH and a plain shell
+    // for Alt+H, and waits for
     // the main screen's status line.
     void start(bool spoolerFails = false) {
         Launch launch{{VIVIDAV_PROGRAM}, folder_.string(), {}};
         const char* path = std::getenv("PATH");
         launch.environment = {{"PATH", std::string(STAND_IN_LP_FOLDER) + ":" + (path ? path : "/usr/bin:/bin")},
-                              {"LP_STAND_IN_LOG", spoolerLog_.string()}};
+                              {"LP_STAND_IN_LOG", spoolerLog_.string()},
+                              {"SHELL", "/bin/sh"}};
         if (spoolerFails) launch.environment.emplace_back("LP_STAND_IN_FAIL", "1");
         ASSERT_TRUE(session_.start(launch)) << session_.errorText();
         ASSERT_TRUE(session_.waitForText(25, 1, statusLine, 10s)) << session_.screenDump();

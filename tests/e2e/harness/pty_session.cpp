@@ -66,6 +66,17 @@ void appendUtf8(std::string& out, char32_t code) {
     }
 }
 
+// How many bytes at the end of text start a UTF-8 character that is not complete yet.
+std::size_t incompleteUtf8Tail(std::string_view text) {
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
 int colourIndex(const VTermColor& colour, bool foreground) {
     if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
         return defaultColour;
@@ -200,7 +211,7 @@ bool PtySession::pump(milliseconds wait) {
         const ssize_t count = ::read(master_, buffer, sizeof buffer);
         if (count > 0) {
             received_.append(buffer, static_cast<std::size_t>(count));
-            vterm_input_write(vt_, buffer, static_cast<std::size_t>(count));
+            feedEmulator(std::string_view(buffer, static_cast<std::size_t>(count)));
             any = true;
             continue;
         }
@@ -211,6 +222,16 @@ bool PtySession::pump(milliseconds wait) {
     }
     checkChild();
     return any;
+}
+
+// libvterm 0.1.4 garbles a UTF-8 character split between two of its inputs, and a read may end
+// inside one, so an incomplete character waits for the rest.
+void PtySession::feedEmulator(std::string_view bytes) {
+    std::string text = std::move(unfinished_);
+    text.append(bytes);
+    const std::size_t keep = incompleteUtf8Tail(text);
+    unfinished_ = text.substr(text.size() - keep);
+    vterm_input_write(vt_, text.data(), text.size() - keep);
 }
 
 void PtySession::checkChild() {

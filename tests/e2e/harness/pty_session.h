@@ -100,6 +100,7 @@ public:
 
 private:
     bool pump(milliseconds wait);
+    void feedEmulator(std::string_view bytes);
     void checkChild();
     struct Callbacks;  // the emulator's callbacks, which set the modes below
     friend struct Callbacks;
@@ -117,6 +118,7 @@ private:
     bool alternateScreen_ = false;
     int mouseMode_ = 0;
     std::string received_;
+    std::string unfinished_;  // the start of a character whose other bytes have not come yet
     std::string error_;
 };
 
