@@ -1,0 +1,192 @@
+// The menu bar: moving over its grid with the cursor keys and the mouse, closing it, running an item,
+// and help on F1.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main_test_support.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/script_console.h"
+#include "vividav/league.h"
+
+namespace {
+
+using main_test::MainScreenTest;
+using main_test::squadOf;
+using platform::attributeAt;
+using platform::characterAt;
+using platform::screenText;
+
+constexpr std::uint8_t barColour = 0x70;
+constexpr int markerGlyph = 16;
+
+using MenuCell = std::pair<int, int>;  // row index, column index
+constexpr MenuCell noItem{-1, -1};
+
+// The zones of the menu rows (12 columns from column 14 * index + 1) that show the highlight.
+std::vector<MenuCell> highlightedZones() {
+    std::vector<MenuCell> found;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            bool lit = true;
+            for (int cell = 1; cell <= 12; ++cell) lit = lit && attributeAt(21 + row, 14 * column + cell) == barColour;
+            if (lit) found.push_back({row, column});
+        }
+    }
+    return found;
+}
+
+void expectHighlightOn(MenuCell item) {
+    if (item == noItem) {
+        EXPECT_EQ(highlightedZones(), std::vector<MenuCell>{});
+    } else {
+        EXPECT_EQ(highlightedZones(), std::vector<MenuCell>{item});
+        EXPECT_EQ(attributeAt(21 + item.first, 14 * item.second + 13), 0x1f);  // the zone's last 2 columns
+    }
+}
+
+struct MoveCase {
+    const char* what;
+    std::vector<std::string_view> keys;
+    MenuCell selected;
+};
+
+TEST_F(MainScreenTest, MenuMovesOverItsGridAndStopsAtTheEdges) {
+    const std::vector<MoveCase> cases = {
+        {"opens on Goal", {}, {0, 0}},
+        {"Left and Up stop at Goal", {keys::left, keys::up}, {0, 0}},
+        {"Right to Vis. medie, then stops", {keys::right, keys::right, keys::right, keys::right}, {0, 3}},
+        {"Down from Vis. medie goes to Statistiche", {keys::right, keys::right, keys::right, keys::down}, {1, 2}},
+        {"Right on Statistiche stays", {keys::down, keys::right, keys::right, keys::right}, {1, 2}},
+        {"Down stops on the last row", {keys::down, keys::down, keys::down}, {2, 0}},
+        {"Shell on the last row", {keys::down, keys::down, keys::right, keys::right, keys::right}, {2, 3}},
+        {"Up from Shell passes through Statistiche", {keys::down, keys::down, keys::right, keys::right, keys::right,
+                                            keys::up, keys::up}, {0, 2}},
+        {"other keys do nothing", {keys::f6, keys::tab, keys::pageDown, keys::alt('V')}, {0, 0}},
+    };
+    for (const MoveCase& c : cases) {
+        console->key(keys::escape);
+        for (std::string_view key : c.keys) console->key(key);
+        console->check([&c] {
+            SCOPED_TRACE(c.what);
+            expectHighlightOn(c.selected);
+            EXPECT_EQ(screenText(1, 65, 14), "Medie complete");
+        });
+        console->key(keys::escape);
+    }
+    runUntilScriptEnds();
+}
+
+TEST_F(MainScreenTest, EscapeClosesTheMenuWithoutACommand) {
+    installLeague(squadOf(3));
+    console->key(keys::down).key(keys::enter).check([] {
+        EXPECT_EQ(characterAt(13, 2), markerGlyph);
+        EXPECT_EQ(attributeAt(13, 2), 0x1f);
+        EXPECT_EQ(attributeAt(13, 3), 0x1f);  // the bar is taken away while the menu is open
+        expectHighlightOn({0, 0});
+    });
+    console->key(keys::right).key(keys::escape).check([] {
+        expectHighlightOn(noItem);
+        EXPECT_EQ(characterAt(13, 2), ' ');
+        EXPECT_EQ(attributeAt(13, 3), barColour);
+        EXPECT_EQ(league.activeWindow, 2);
+    });
+    // From the squad window too, and the window keeps the keyboard.
+    console->key(keys::f6).key(keys::escape).check([] {
+        expectHighlightOn({0, 0});
+        EXPECT_EQ(characterAt(2, 2), markerGlyph);
+    });
+    console->key(keys::escape).check([] {
+        EXPECT_EQ(league.activeWindow, 1);
+        EXPECT_EQ(characterAt(2, 2), ' ');
+        EXPECT_EQ(attributeAt(2, 3), barColour);
+    });
+    runUntilScriptEnds();
+}
+
+TEST_F(MainScreenTest, EnterRunsTheSelectedItemAndClosesTheMenu) {
+    main_test::LeagueFileImage image;
+    const int player = image.player("Bianchi Luca", 'N', "10", 'C');
+    image.mark(player, 2, 128 + 60, 30, 0);
+    installLeague(image);
+    console->key(keys::escape).key(keys::right).key(keys::right).key(keys::right).key(keys::enter);
+    console->check([] {
+        expectHighlightOn(noItem);
+        EXPECT_EQ(league.averageMode, 0);
+        EXPECT_EQ(screenText(1, 65, 14), "Medie nette   ");
+        EXPECT_EQ(screenText(2, 66, 11), "  1   60.00");
+        EXPECT_EQ(characterAt(12, 2), ' ');
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+    });
+    // An item whose window is still to come does nothing and closes the menu all the same.
+    console->key(keys::escape).key(keys::enter).check([] {
+        expectHighlightOn(noItem);
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+        EXPECT_EQ(league.averageMode, 0);
+    });
+    runUntilScriptEnds();
+}
+
+TEST_F(MainScreenTest, PointerSelectsAndClicksMenuItems) {
+    console->key(keys::escape);
+    console->pointer(22, 20).check([] { expectHighlightOn({1, 1}); });  // Squadra: column 20 / 14 = 1
+    console->pointer(22, 50).check([] { expectHighlightOn({1, 1}); });  // no item right of Statistiche
+    console->pointer(23, 45).check([] { expectHighlightOn({2, 3}); });
+    console->pointer(24, 45).check([] { expectHighlightOn({2, 3}); });  // below the menu: nothing
+    console->click(21, 50).check([] {                                    // Vis. medie run by a click
+        expectHighlightOn(noItem);
+        EXPECT_EQ(league.averageMode, 0);
+    });
+    console->pointer(18, 10).pointer(21, 10).check([] { expectHighlightOn({0, 0}); });
+    console->pointer(19, 10).check([] {  // back onto the lists: closed, no command
+        expectHighlightOn(noItem);
+        EXPECT_EQ(league.averageMode, 0);
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+    });
+    runUntilScriptEnds();
+}
+
+// The pointer resting on an item it never moved onto while the menu is open: the click runs that
+// item, not the highlighted one.
+TEST_F(MainScreenTest, ClickRunsTheItemUnderThePointer) {
+    console->pointer(21, 50).check([] { expectHighlightOn({0, 0}); });  // opened by the move
+    console->pointer(21, 50, true).pointer(21, 50, false).check([] {
+        expectHighlightOn(noItem);
+        EXPECT_EQ(league.averageMode, 0);
+    });
+    runUntilScriptEnds();
+}
+
+void writeHelpFile() {
+    std::ofstream help("quadri.hlp", std::ios::binary);
+    help << "##Topic##\r\nGESTIONE_CAMPIONATO\r\nLe liste della schermata principale\r\n"
+         << "##Topic##\r\nMENU_CAMPIONATO\r\nLe voci del menu\r\n##EndFl##\r\n";
+}
+
+TEST_F(MainScreenTest, F1ShowsTheHelpTopicOfTheListsAndOfTheMenu) {
+    writeHelpFile();
+    std::vector<std::string> before;
+    console->check([&before] {
+        for (int row = 1; row <= 25; ++row) before.push_back(screenText(row, 1, 80) + platform::attributeText(row, 1, 80));
+    });
+    console->key(keys::f1).check([] { EXPECT_EQ(screenText(5, 11, 35), "Le liste della schermata principale"); });
+    console->key(keys::escape).check([&before] {
+        for (int row = 1; row <= 25; ++row) {
+            EXPECT_EQ(screenText(row, 1, 80) + platform::attributeText(row, 1, 80), before[row - 1]) << row;
+        }
+    });
+    console->key(keys::escape).key(keys::f1).check([] {
+        EXPECT_EQ(screenText(5, 11, 16), "Le voci del menu");
+    });
+    console->key(keys::escape).check([] { expectHighlightOn({0, 0}); });
+    console->key(keys::escape).key(keys::f6).key(keys::f1).check([] {
+        EXPECT_EQ(screenText(5, 11, 35), "Le liste della schermata principale");
+    });
+    runUntilScriptEnds();
+}
+
+}  // namespace
