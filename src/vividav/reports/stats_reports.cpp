@@ -25,8 +25,8 @@ bool isGoalkeeper(const PlayerRecord& player) {
 
 std::string rankingLine(int index) {
     const PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
-    std::string text = "  " + fieldText(player.number) + "  " + fieldText(player.name) + std::string(12, ' ') +
-                       std::string(1, player.role) + std::string(7, ' ');
+    std::string text = "  " + fieldText(player.number) + "  " + fieldText(player.name) +
+                       std::string(12, ' ') + std::string(1, player.role) + std::string(7, ' ');
     text += isGoalkeeper(player) ? formatFree(goalsConceded(index)) : std::string(3, ' ');
     return text + std::string(5, ' ') + formatFree(goalsScored(index));
 }
@@ -40,7 +40,7 @@ struct ScalePiece {
     std::string_view mark;
 };
 constexpr ScalePiece scalePieces[] = {
-    {5, "0"}, {4, "1"}, {5, "2"}, {5, "3"}, {4, "4"}, {4, "5"},
+    {5, "0"}, {4, "1"}, {5, "2"}, {5, "3"}, {4, "4"},  {4, "5"},
     {5, "6"}, {5, "7"}, {4, "8"}, {4, "9"}, {4, "10"}, {15, ""},
 };
 
