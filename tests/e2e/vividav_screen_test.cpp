@@ -2,10 +2,12 @@
 // loading through the prompts, the shell, the exit that gives the terminal back, an idle main
 // screen and a terminal that goes away.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "program_in_terminal.h"
@@ -124,6 +126,19 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), "COPIA.QDL");
 }
 
+TEST_F(ProgramInTerminal, F1ShowsTheMainScreensHelpFromTheSeasonsFolder) {
+    copyDemo();
+    start();
+    const std::string before = session_.screenDump();
+    session_.send(e2e::xterm::f1);
+    ASSERT_TRUE(session_.waitForTextAnywhere("GESTIONE DEL CAMPIONATO", 3s)) << session_.screenDump();
+    EXPECT_EQ(session_.backgroundAt(12, 40), ansiRed);
+    EXPECT_EQ(session_.foregroundAt(12, 40), white);
+    session_.send(e2e::xterm::escape);
+    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump() == before; }, 3s)) << session_.screenDump();
+    EXPECT_TRUE(barOn(12));
+}
+
 TEST_F(ProgramInTerminal, TheShellLeavesTheScreenAndComesBack) {
     copyDemo();
     start();
@@ -183,6 +198,19 @@ TEST_F(ProgramInTerminal, AnIdleMainScreenLeavesTheProcessorAlone) {
     std::printf("idle main screen: %.4f%% of a core over %.1f s\n", share * 100, wall);
     EXPECT_LT(share, 0.01);
     EXPECT_EQ(session_.received().size(), bytesBefore);
+}
+
+TEST_F(ProgramInTerminal, SignalsEndTheProgramAndGiveTheTerminalBack) {
+    copyDemo();
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGSEGV}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        start();
+        kill(session_.pid(), signalNumber);
+        ASSERT_TRUE(session_.waitExit(5s)) << session_.screenDump();
+        EXPECT_FALSE(session_.alternateScreen());
+        EXPECT_TRUE(session_.cursorVisible());
+        EXPECT_EQ(session_.mouseMode(), 0);
+    }
 }
 
 TEST_F(ProgramInTerminal, ClosingTheTerminalEndsTheProgram) {

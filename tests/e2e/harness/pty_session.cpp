@@ -131,7 +131,10 @@ struct PtySession::Callbacks {
     }
 };
 
-PtySession::PtySession() {
+PtySession::PtySession() { makeEmulator(); }
+
+void PtySession::makeEmulator() {
+    if (vt_ != nullptr) vterm_free(vt_);
     vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, &Callbacks::reply, this);
@@ -155,6 +158,18 @@ bool PtySession::start(const Launch& launch) {
     if (launch.arguments.empty()) {
         error_ = "no program given";
         return false;
+    }
+    if (child_ >= 0) {
+        kill();
+        child_ = -1;
+        exited_ = hungUp_ = false;
+        status_ = 0;
+        cursorVisible_ = true;
+        alternateScreen_ = false;
+        mouseMode_ = 0;
+        received_.clear();
+        unfinished_.clear();
+        makeEmulator();
     }
     std::vector<std::string> arguments = launch.arguments;
     std::vector<std::string> environment = childEnvironment(launch);

@@ -44,7 +44,8 @@ public:
     PtySession& operator=(const PtySession&) = delete;
 
     // Starts the program; false (with errorText() set) when the pseudo-terminal cannot be made. A
-    // program that cannot be executed exits at once with status 127.
+    // program that cannot be executed exits at once with status 127. Starting again ends the
+    // program before and begins on a fresh terminal.
     bool start(const Launch& launch);
     pid_t pid() const { return child_; }
     const std::string& errorText() const { return error_; }
@@ -99,6 +100,7 @@ public:
     void kill();
 
 private:
+    void makeEmulator();
     bool pump(milliseconds wait);
     void feedEmulator(std::string_view bytes);
     void checkChild();
