@@ -1,0 +1,130 @@
+// The team statistics window: the season's results, the team's two averages, and the best and the
+// most present player, computed once as the window opens. F12 prints the team trend.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "mouse/mouse.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "vividav/league.h"
+#include "vividav/numbers.h"
+#include "vividav/reports/reports.h"
+#include "vividav/scoring/scoring.h"
+#include "vividav/stats/stats.h"
+#include "vividav/stats/team_statistics_texts.h"
+#include "win10/colours.h"
+#include "win10/win10.h"
+
+namespace {
+
+namespace text = teamStatisticsText;
+
+constexpr ColourRole windowColours = role::dialog;  // white on cyan
+constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
+
+// The window and its frame: rows 3 to 23, columns 7 to 73, the title on the top border.
+constexpr int centreColumn = 40, centreRow = 13, width = 65, height = 18, titleRow = 3;
+// Every help window of the program stands at the same place in the same colours.
+constexpr int helpColumn = 40, helpRow = 12, helpWidth = 60, helpHeight = 15;
+constexpr ColourRole helpColours = role::messageBox;
+
+void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
+
+// The player shown on one of the two player lines and the figure he was chosen by.
+struct Chosen {
+    std::int16_t value = 0;
+    int index = 0;
+};
+
+struct ChosenPlayers {
+    Chosen best;         // by playerAverage100
+    Chosen mostPresent;  // by presenceCount
+};
+
+// One pass over indexes 0 to n: only a figure strictly above the one held so far wins, so ties go
+// to the lowest index and nobody is chosen over index 0 without a figure above 0.
+ChosenPlayers choosePlayers() {
+    ChosenPlayers chosen;
+    const int players = squadSize();
+    for (int index = 0; index <= players; ++index) {
+        const std::int16_t average = playerAverage100(index);
+        if (average > chosen.best.value) chosen.best = {average, index};
+        const std::int16_t presences = presenceCount(index);
+        if (presences > chosen.mostPresent.value) chosen.mostPresent = {presences, index};
+    }
+    return chosen;
+}
+
+std::string playerFigure(int index, double value) {
+    return fieldText(league.squad[static_cast<std::size_t>(index)].name) + "(" + formatFree(value) + ")";
+}
+
+void printAt(int row, int column, std::string_view text) {
+    platform::locate(row, column);
+    platform::print(text);
+}
+
+void drawLegend() {
+    platform::locate(text::legendRow, text::legendColumn);
+    for (const text::LegendPiece& piece : text::legend) {
+        setColours(piece.keyName ? keyNameColours : windowColours);
+        platform::print(piece.text);
+    }
+}
+
+void drawFigure(int row, std::string_view label, const std::string& value) {
+    printAt(row, text::labelColumn, label);
+    platform::print(value);
+}
+
+void drawFigures() {
+    setColours(windowColours);
+    drawFigure(text::wonRow, text::won, formatFree(countResults(ResultKind::won)));
+    drawFigure(text::lostRow, text::lost, formatFree(countResults(ResultKind::lost)));
+    drawFigure(text::drawnRow, text::drawn, formatFree(countResults(ResultKind::drawn)));
+    // Tenths of a point as stored; 0 when no matchday has been played.
+    drawFigure(text::pointsAverageRow, text::pointsAverage, formatFree(teamPointsAverage()));
+    drawFigure(text::englishAverageRow, text::englishAverage, formatFree(englishAverage()));
+    const ChosenPlayers chosen = choosePlayers();
+    drawFigure(text::bestPlayerRow, text::bestPlayer,
+               playerFigure(chosen.best.index, chosen.best.value / 100.0));
+    drawFigure(text::mostPresentRow, text::mostPresent,
+               playerFigure(chosen.mostPresent.index, chosen.mostPresent.value));
+}
+
+void drawTeamStatistics() {
+    hideMousePointer();
+    drawWindow(centreColumn, centreRow, width, height, windowColours.background, windowColours.foreground, 1);
+    setColours(windowColours);
+    printCentred(titleRow, text::title);
+    drawLegend();
+    drawFigures();
+    showMousePointer();
+}
+
+std::string awaitKey() {
+    for (;;) {
+        std::string key = platform::readKey();
+        if (!key.empty()) return key;
+    }
+}
+
+}  // namespace
+
+void showTeamStatistics() {
+    ScreenSaveBuffer saved = newScreenSaveBuffer();
+    saveScreen(saved);
+    drawTeamStatistics();
+    for (;;) {
+        const std::string key = awaitKey();
+        if (key == keys::enter || key == keys::escape) break;
+        if (key == keys::f12) printTeamTrend();
+        if (key == keys::f1)
+            showHelp(helpColumn, helpRow, helpWidth, helpHeight, text::helpFile, text::helpTopic,
+                     helpColours.background, helpColours.foreground);
+    }
+    restoreScreen(saved);
+}
