@@ -2,7 +2,6 @@
 // status line; and what the start-up reopens from the last-file memory.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -15,6 +14,7 @@
 
 namespace {
 
+using main_test::attributes;
 using main_test::MainScreenTest;
 using platform::attributeAt;
 using platform::attributeText;
@@ -23,14 +23,6 @@ using platform::screenText;
 
 constexpr std::uint8_t frameColour = 0x17, textColour = 0x1f, hotColour = 0x1e, labelColour = 0x1c;
 constexpr std::uint8_t statusColour = 0x3f, barColour = 0x70;
-
-std::string attributes(std::uint8_t attribute, int count) {
-    std::string text;
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", attribute);
-    for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::string(hex);
-    return text;
-}
 
 std::string repeated(const std::string& text, int count) {
     std::string result;

@@ -1,6 +1,7 @@
 // League file images, the test folder and the runs of the program on the scripted console.
 #include "main_test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -93,6 +94,14 @@ void writeLastFileMemory(std::string_view leagueFile, int averageMode) {
 std::string readWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string attributes(std::uint8_t attribute, int count) {
+    std::string text;
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02x", attribute);
+    for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::string(hex);
+    return text;
 }
 
 void MainScreenTest::SetUp() {

@@ -1,0 +1,361 @@
+// The commands of the main screen: the average toggle, the load and save prompts, the shell, the exit,
+// printing the active window's list, and the frame Alt+G will run the matchday entry in.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main_test_support.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/script_console.h"
+#include "vividav/commands.h"
+#include "vividav/league.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using main_test::MainScreenTest;
+using main_test::readWholeFile;
+using main_test::squadOf;
+using platform::attributeAt;
+using platform::attributeText;
+using platform::screenText;
+
+constexpr std::uint8_t barColour = 0x70;
+
+// The whole screen, characters and attributes, to compare a screen before and after a command.
+std::vector<std::string> screenPicture() {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) rows.push_back(screenText(row, 1, 80) + "|" + attributeText(row, 1, 80));
+    return rows;
+}
+
+std::string k(std::string_view key) { return std::string(key); }
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+
+main_test::LeagueFileImage leagueWithBonus() {
+    main_test::LeagueFileImage image;
+    image.matchday(1, "Atletico Borgo", 'C', "715", "640", '2', '1', "12-10-2025");
+    const int player = image.player("Bianchi Luca", 'S', "10", 'C');
+    image.mark(player, 1, 128 + 60, 30, 0);
+    image.players(11);
+    return image;
+}
+
+TEST_F(MainScreenTest, AverageToggleTwiceBringsBackTheAverages) {
+    installLeague(leagueWithBonus());
+    console->key(keys::alt('V')).check([] {
+        EXPECT_EQ(league.averageMode, 0);
+        EXPECT_EQ(screenText(1, 65, 14), "Medie nette   ");
+        EXPECT_EQ(screenText(2, 70, 7), "  60.00");
+    });
+    console->key(keys::alt('v')).check([] {
+        EXPECT_EQ(league.averageMode, -1);
+        EXPECT_EQ(screenText(1, 65, 14), "Medie complete");
+        EXPECT_EQ(screenText(2, 70, 7), "  90.00");
+    });
+    runUntilScriptEnds();
+}
+
+// The squad list is drawn again under the squad window's bar: the bar must still show afterwards,
+// and the capped player's name keep its yellow once the bar moves on.
+TEST_F(MainScreenTest, AverageToggleInTheSquadWindowKeepsItsBar) {
+    installLeague(leagueWithBonus());
+    console->key(keys::f6).key(keys::alt('V')).check([] {
+        EXPECT_EQ(screenText(2, 70, 7), "  60.00");
+        EXPECT_EQ(attributeText(2, 3, 76), main_test::attributes(barColour, 76));
+    });
+    console->key(keys::down).check([] {
+        EXPECT_EQ(attributeAt(2, 8), 0x1e);
+        EXPECT_EQ(attributeAt(3, 8), barColour);
+    });
+    runUntilScriptEnds();
+}
+
+TEST_F(MainScreenTest, LoadAndSavePromptsOfferTheNameInCapitalsAndEscapeChangesNothing) {
+    leagueWithBonus().write("stagione.qdl");
+    main_test::writeLastFileMemory("stagione.qdl");
+    const std::string memory = readWholeFile("Files.dat");
+    struct Case {
+        std::string key;
+        std::string title;
+        int titleColumn;
+    };
+    std::vector<std::string> before;
+    console->check([&before] { before = screenPicture(); });
+    for (const Case& c : {Case{keys::alt('C'), "File da caricare", 32}, Case{keys::alt('S'), "File da salvare", 33}}) {
+        console->key(c.key).check([c] {
+            SCOPED_TRACE(c.title);
+            EXPECT_EQ(screenText(11, c.titleColumn, static_cast<int>(c.title.size())), c.title);
+            EXPECT_EQ(screenText(12, 20, 40), "STAGIONE.QDL_" + std::string(27, ' '));
+            EXPECT_EQ(attributeAt(12, 20), 0x4f);
+        });
+        console->type("XYZ").key(keys::escape).check([&before] { EXPECT_EQ(screenPicture(), before); });
+    }
+    runUntilScriptEnds();
+    EXPECT_EQ(league.leagueFileName, "stagione.qdl");
+    EXPECT_EQ(squadSize(), 12);
+    EXPECT_EQ(readWholeFile("Files.dat"), memory);
+    EXPECT_FALSE(fs::exists("STAGIONE.QDLXYZ"));
+}
+
+void clearPrompt(platform::ScriptConsole& console, int characters) {
+    for (int i = 0; i < characters; ++i) console.key(keys::backspace);
+}
+
+TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
+    installLeague(squadOf(12));
+    main_test::LeagueFileImage other;
+    other.matchday(2, "Real Pozzo", 'T', "655", "720", '0', '2', "19-10-2025");
+    other.players(3);
+    other.write("ALTRA.QDL");
+    console->key(keys::f6).key(keys::pageDown).key(keys::down).check([] { EXPECT_EQ(league.currentPlayer, 5); });
+    console->key(keys::alt('C'));
+    clearPrompt(*console, 12);
+    console->type("ALTRA").key(keys::enter).check([] {
+        EXPECT_EQ(league.leagueFileName, "ALTRA.QDL");
+        EXPECT_EQ(firstLine(readWholeFile("Files.dat")), "ALTRA.QDL");
+        EXPECT_EQ(squadSize(), 3);
+        EXPECT_EQ(league.squadTop, 1);
+        EXPECT_EQ(league.currentPlayer, 1);
+        EXPECT_EQ(screenText(4, 4, 16), " 3  Giocatore 3 ");
+        for (int row = 5; row <= 10; ++row) EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
+        EXPECT_EQ(screenText(13, 3, 19), " 2   Real Pozzo    ");
+        EXPECT_EQ(attributeAt(2, 3), barColour);
+    });
+    runUntilScriptEnds();
+}
+
+TEST_F(MainScreenTest, DeclinedConversionStillRemembersTheFileName) {
+    installLeague(squadOf(12));
+    std::ofstream("VECCHIA.QDL", std::ios::binary) << std::string("\x03\x01", 2) << std::string(200, '\0');
+    console->key(keys::alt('C'));
+    clearPrompt(*console, 12);
+    console->type("VECCHIA.QDL").key(keys::enter).check([] {
+        EXPECT_NE(screenText(11, 1, 80).find("vecchia versione"), std::string::npos);
+    });
+    console->key("n").check([] {
+        EXPECT_EQ(squadSize(), 12);
+        EXPECT_EQ(league.leagueFileName, "VECCHIA.QDL");
+        EXPECT_EQ(firstLine(readWholeFile("Files.dat")), "VECCHIA.QDL");
+    });
+    runUntilScriptEnds();
+}
+
+// The selection of the other window can be far down when a load puts the tops back to 1.
+TEST_F(MainScreenTest, LoadFromTheSquadWindowKeepsTheMatchdaySelectionInView) {
+    installLeague(squadOf(12));
+    std::vector<std::string> status;
+    console->check([&status] { status = {screenText(25, 1, 80), attributeText(25, 1, 80)}; });
+    for (int i = 0; i < 4; ++i) console->key(keys::pageDown);
+    console->key(keys::down).key(keys::down).key(keys::f6).key(keys::alt('C')).key(keys::enter);
+    console->key(keys::f6).check([] {
+        EXPECT_EQ(league.activeWindow, 2);
+        EXPECT_EQ(league.currentMatchday, 35);
+        EXPECT_EQ(league.matchdayTop, 28);
+        EXPECT_EQ(screenText(19, 3, 2), "35");
+        EXPECT_EQ(attributeAt(19, 3), barColour);
+    });
+    runUntilScriptEnds();
+    EXPECT_EQ(screenText(25, 1, 80), status[0]);
+    EXPECT_EQ(attributeText(25, 1, 80), status[1]);
+}
+
+TEST_F(MainScreenTest, LoadOfAnEmptySquadEndsTheSquadWindow) {
+    installLeague(squadOf(12));
+    main_test::LeagueFileImage().write("VUOTA.QDL");
+    console->key(keys::f6).key(keys::alt('C'));
+    clearPrompt(*console, 12);
+    console->type("VUOTA").key(keys::enter).check([] {
+        EXPECT_EQ(squadSize(), 0);
+        EXPECT_EQ(league.activeWindow, 2);
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+        for (int row = 2; row <= 10; ++row) EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
+    });
+    console->key(keys::f6).check([] { EXPECT_EQ(league.activeWindow, 2); });
+    runUntilScriptEnds();
+}
+
+TEST_F(MainScreenTest, SaveWritesTheLeagueAsLoadedAndRemembersIt) {
+    const main_test::LeagueFileImage image = leagueWithBonus();
+    installLeague(image);
+    console->key(keys::alt('S'));
+    clearPrompt(*console, 12);
+    console->type("COPIA").key(keys::enter);
+    runUntilScriptEnds();
+    EXPECT_EQ(readWholeFile("COPIA.QDL"), readWholeFile("STAGIONE.QDL"));
+    EXPECT_EQ(readWholeFile("COPIA.QDL").size(), image.size());
+    EXPECT_EQ(league.leagueFileName, "COPIA.QDL");
+    EXPECT_EQ(firstLine(readWholeFile("Files.dat")), "COPIA.QDL");
+}
+
+TEST_F(MainScreenTest, SaveShowsTheErrorWhenTheLastFileMemoryCannotBeWritten) {
+    console->check([] { fs::create_directory("Files.dat"); });
+    console->key(keys::alt('S')).type("VUOTA").key(keys::enter).check([] {
+        const std::string row = screenText(12, 1, 80);
+        const std::size_t at = row.find("Errore:  ");
+        ASSERT_NE(at, std::string::npos) << row;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row[at + 9]))) << row;
+    });
+    console->key(" ").check([] { EXPECT_EQ(screenText(12, 1, 80).find("Errore"), std::string::npos); });
+    runUntilScriptEnds();
+    EXPECT_EQ(readWholeFile("VUOTA.QDL").size(), 17192u);
+    EXPECT_EQ(league.leagueFileName, "VUOTA.QDL");
+}
+
+TEST_F(MainScreenTest, ExitAnsweredNoChangesNothing) {
+    std::vector<std::string> before;
+    console->key(keys::down).check([&before] { before = screenPicture(); });
+    console->key(keys::alt('E')).check([] {
+        EXPECT_EQ(screenText(11, 13, 56), "Si desidera uscire dall'ambiente di gestione campionato?");
+        EXPECT_EQ(screenText(13, 36, 11), "[S]i   [N]o");
+    });
+    console->key("N").check([&before] {
+        EXPECT_EQ(screenPicture(), before);
+        EXPECT_EQ(league.currentMatchday, 2);
+    });
+    runUntilScriptEnds();
+    EXPECT_FALSE(fs::exists("Files.dat"));
+}
+
+TEST_F(MainScreenTest, ExitAnsweredYesWritesFilesDatAndEndsTheProgram) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"hot key", {keys::alt('E'), "s"}},
+        {"menu item", {k(keys::escape), k(keys::down), k(keys::down), k(keys::right), k(keys::right),
+                       k(keys::enter), "S"}},
+        {"from the squad window", {k(keys::f6), keys::alt('E'), "S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove("Files.dat");
+        freshConsole();
+        if (std::string(c.what) == "from the squad window") installLeague(squadOf(2));
+        for (const std::string& key : c.keys) console->key(key);
+        runUntilProgramEnds();
+        const std::string memory = readWholeFile("Files.dat");
+        if (std::string(c.what) == "from the squad window") {
+            EXPECT_EQ(firstLine(memory), "STAGIONE.QDL");
+        } else {
+            EXPECT_EQ(memory.substr(0, 2), "\r\n");  // nothing loaded: an empty first line
+        }
+        EXPECT_FALSE(console->pointerVisible());
+        for (int row = 1; row <= 25; ++row) {
+            EXPECT_EQ(screenText(row, 1, 80), std::string(80, ' ')) << row;
+            EXPECT_EQ(attributeText(row, 1, 80).find_first_not_of("07 "), std::string::npos) << row;
+        }
+    }
+}
+
+// A console whose shell notes what the screen showed while it ran.
+class ShellWatchingConsole : public platform::ScriptConsole {
+public:
+    int runShell() override {
+        firstRow = screenText(1, 1, 80);
+        attributes = attributeText(1, 1, 80) + " " + attributeText(2, 1, 80);
+        pointerShown = pointerVisible();
+        return ScriptConsole::runShell();
+    }
+    std::string firstRow;
+    std::string attributes;
+    std::optional<bool> pointerShown;
+};
+
+TEST_F(MainScreenTest, ShellLeavesTheScreenAndPutsItBack) {
+    console.reset();
+    ShellWatchingConsole shell;
+    std::vector<std::string> before;
+    shell.key(keys::down).check([&before] { before = screenPicture(); });
+    shell.key(keys::alt('H')).check([&] {
+        EXPECT_EQ(shell.shellRuns(), 1);
+        EXPECT_EQ(screenPicture(), before);
+        EXPECT_TRUE(shell.pointerVisible());
+    });
+    runUntilScriptEnds();
+    EXPECT_EQ(shell.firstRow, "     Digitare EXIT per tornare a Gestione Quadrivello" + std::string(27, ' '));
+    EXPECT_EQ(shell.attributes.find_first_not_of("07 "), std::string::npos);
+    EXPECT_EQ(shell.pointerShown, false);
+}
+
+// F12 prints the list of the window that has the keyboard, through a stand-in spooler.
+class PrintingTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        const char* fromCtest = std::getenv("VIVIDAV_SOURCE_DIR");
+        const fs::path source = fromCtest ? fs::path(fromCtest) : fs::path(__FILE__).parent_path() / "../..";
+        previousPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        const std::string standIn = (source / "tests/e2e/stand_in").string();
+        setenv("PATH", (standIn + ":" + previousPath_).c_str(), 1);
+        setenv("LP_STAND_IN_LOG", (folder / "lp").c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", previousPath_.c_str(), 1);
+        unsetenv("LP_STAND_IN_LOG");
+        MainScreenTest::TearDown();
+    }
+
+private:
+    std::string previousPath_;
+};
+
+TEST_F(PrintingTest, F12PrintsTheListOfTheActiveWindow) {
+    installLeague(leagueWithBonus());
+    console->key(keys::f12).check([this] {
+        const std::string printed = readWholeFile(folder / "lp");
+        EXPECT_NE(printed.find("Atletico Borgo"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("Bianchi Luca"), std::string::npos) << printed;
+        fs::remove(folder / "lp");
+    });
+    console->key(keys::f6).key(keys::f12).check([this] {
+        const std::string printed = readWholeFile(folder / "lp");
+        EXPECT_NE(printed.find("Bianchi Luca"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("Atletico Borgo"), std::string::npos) << printed;
+    });
+    runUntilScriptEnds();
+    EXPECT_EQ(readWholeFile(folder / "lp.args"), "\n\n");  // the default printer, twice
+}
+
+TEST_F(PrintingTest, MarkerFileSendsTheListToTheSecondPrinter) {
+    std::ofstream("pLPT2.PRN") << "ignored";
+    console->key(keys::f12);
+    runUntilScriptEnds();
+    EXPECT_EQ(readWholeFile(folder / "lp.args"), "-d lpt2\n");
+}
+
+int entryRuns = 0;
+void fakeMatchdayEntry() {
+    ++entryRuns;
+    std::memcpy(league.matchdays[1].opponent, "Nuovo Avversario   ", 19);
+    league.squad[1].marks[0].markByte = 70;
+}
+
+TEST_F(MainScreenTest, MatchdayEntryFrameRedrawsBothLists) {
+    installLeague(squadOf(3));
+    console->key(keys::alt('G')).check([] {  // not built yet: nothing happens
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+        EXPECT_EQ(screenText(12, 8, 19), std::string(19, ' '));
+    });
+    console->check([] {
+        entryRuns = 0;
+        runWithListsRedrawn(fakeMatchdayEntry);
+        EXPECT_EQ(entryRuns, 1);
+        EXPECT_EQ(screenText(12, 8, 16), "Nuovo Avversario");
+        EXPECT_EQ(screenText(2, 36, 1), "+");
+        EXPECT_EQ(screenText(2, 66, 11), "  1   70.00");
+    });
+    runUntilScriptEnds();
+}
+
+}  // namespace
