@@ -1,0 +1,73 @@
+// The frame and key loop that the player graph and the team trend share.
+#include "vividav/stats/graph_frame.h"
+
+#include <string>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "win10/colours.h"
+#include "win10/win10.h"
+
+namespace graph {
+
+namespace {
+
+constexpr int centreColumn = 40;
+constexpr int centreRow = 13;
+constexpr int width = 65;
+constexpr int height = 18;
+constexpr int axisColumn = 10;
+constexpr int firstAxisRow = 8;
+constexpr int lastAxisRow = 18;
+constexpr int axisStartColumn = 9;
+constexpr int firstLabelColumn = 11;
+constexpr int legendRow = 22;
+constexpr int legendColumn = 20;
+
+constexpr ColourRole windowColours = role::dialog;  // white on cyan
+constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
+
+void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+
+void showHelpTopic(std::string_view topic) {
+    showHelp(40, 12, 60, 15, graphText::helpFile, topic, role::messageBox.background,
+             role::messageBox.foreground);
+}
+
+}  // namespace
+
+void drawWindowAndAxes() {
+    drawWindow(centreColumn, centreRow, width, height, windowColours.background, windowColours.foreground, 1);
+    for (int row = firstAxisRow; row <= lastAxisRow; ++row) {
+        platform::locate(row, axisColumn);
+        platform::print(graphText::verticalAxis);
+    }
+    platform::locate(axisRow, axisStartColumn);
+    platform::print(graphText::horizontalAxis);
+    platform::locate(labelRow, firstLabelColumn);
+    platform::print(graphText::matchdayLabels);
+}
+
+void drawLegend(const graphText::Legend& legend) {
+    platform::locate(legendRow, legendColumn);
+    for (const graphText::LegendPiece& piece : legend) {
+        setColours(piece.keyName ? keyNameColours : windowColours);
+        platform::print(piece.text);
+    }
+}
+
+void putGlyph(int row, int column, char glyph) {
+    platform::locate(row, column);
+    platform::print(std::string_view(&glyph, 1));
+}
+
+void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
+    for (;;) {
+        const std::string key = platform::readKey();
+        if (key == keys::enter || key == keys::escape) return;
+        if (key == keys::f12) printReport();
+        else if (key == keys::f1) showHelpTopic(helpTopic);
+    }
+}
+
+}  // namespace graph

@@ -1,0 +1,55 @@
+// The texts of the player and team graphs, their key legends and help topics, kept together so
+// that they can be checked at a glance.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace graphText {
+
+// A legend is written piece by piece on row 22 from column 20: key names in yellow, words in white.
+struct LegendPiece {
+    std::string_view text;
+    bool keyName;
+};
+using Legend = std::array<LegendPiece, 6>;
+
+constexpr std::string_view helpFile = "quadri.hlp";
+
+// Shared by both graphs: the axes and the labels of matchdays 1 to 30 (the last digit of each).
+inline const std::string verticalAxis = "│"_cp;
+// "─┼" from column 9, then "─" up to column 71.
+inline const std::string horizontalAxis = "─┼"_cp + std::string(61, "─"_cp[0]);
+constexpr std::string_view matchdayLabels = " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0";
+
+namespace player {
+constexpr std::string_view title = "Voti totalizzati per giornata di campionato";
+constexpr std::string_view nameLabel = " Giocatore: ";
+constexpr Legend legend = {{
+    {"[CR] ", true},
+    {"o ", false},
+    {"[ESC] ", true},
+    {"esci        ", false},
+    {"[F12] ", true},
+    {"stampa", false},
+}};
+constexpr std::string_view helpTopic = "PLAYER_STAT";
+}  // namespace player
+
+namespace team {
+constexpr std::string_view title = "Grafico andamento squadra";
+constexpr Legend legend = {{
+    {"[CR] ", true},
+    {"o ", false},
+    {"[ESC] ", true},
+    {"esci   ", false},
+    {"[F12] ", true},
+    {"stampa", false},
+}};
+constexpr std::string_view helpTopic = "TEAM_STAT";
+}  // namespace team
+
+}  // namespace graphText

@@ -1,0 +1,83 @@
+// The team trend graph: wins minus losses after each played matchday of 1 to 30, one half block a
+// matchday, two levels to a character row.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "vividav/league.h"
+#include "vividav/numbers.h"
+#include "vividav/reports/reports.h"
+#include "vividav/scoring/scoring.h"
+#include "vividav/stats/graph_frame.h"
+#include "vividav/stats/graph_texts.h"
+#include "vividav/stats/stats.h"
+#include "win10/colours.h"
+#include "win10/win10.h"
+
+namespace {
+
+namespace text = graphText::team;
+
+constexpr int levelColumn = 9;
+constexpr int zeroRow = 13;  // level 0 is its lower half, 1 its upper half
+constexpr int topRow = 8;
+constexpr int bottomRow = 18;
+constexpr int highestLevel = 11;  // beyond it an arrow stands at the edge
+
+void drawLevelLabels() {
+    platform::setColours(colour::white, colour::cyan);
+    graph::putGlyph(zeroRow, levelColumn, '0');
+    platform::setColours(colour::yellow, colour::cyan);
+    graph::putGlyph(zeroRow - 2, levelColumn, '+');
+    platform::setColours(colour::lightRed, colour::cyan);
+    graph::putGlyph(zeroRow + 2, levelColumn, '-');
+}
+
+double goalDigit(const char& digit) { return roundHalfEven(readNumber(std::string_view(&digit, 1))); }
+
+// +1 a win, -1 a defeat, 0 a draw, from the matchday's goal digits.
+int resultStep(const MatchdayRecord& matchday) {
+    const double goalsFor = goalDigit(matchday.goalsFor);
+    const double goalsAgainst = goalDigit(matchday.goalsAgainst);
+    return goalsFor > goalsAgainst ? 1 : goalsFor < goalsAgainst ? -1 : 0;
+}
+
+int floorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+
+void drawMark(int column, int trendValue) {
+    if (trendValue > highestLevel) {
+        graph::putGlyph(topRow, column, graph::upArrow);
+    } else if (trendValue < -highestLevel) {
+        graph::putGlyph(bottomRow, column, graph::downArrow);
+    } else {
+        const char glyph = trendValue % 2 == 0 ? graph::lowerHalf : graph::upperHalf;
+        graph::putGlyph(zeroRow - floorHalf(trendValue), column, glyph);
+    }
+}
+
+// A matchday not played leaves its column empty and the balance as it was.
+void drawTrend() {
+    platform::setColours(colour::white, colour::cyan);
+    std::int16_t trendValue = 0;
+    for (int matchday = 1; matchday <= graph::lastMatchday; ++matchday) {
+        if (!isPlayed(matchday)) continue;
+        trendValue = static_cast<std::int16_t>(
+            trendValue + resultStep(league.matchdays[static_cast<std::size_t>(matchday)]));
+        drawMark(graph::columnOf(matchday), trendValue);
+    }
+}
+
+}  // namespace
+
+void showTeamTrend() {
+    ScreenSaveBuffer screen = newScreenSaveBuffer();
+    saveScreen(screen);
+    graph::drawWindowAndAxes();
+    printCentred(3, text::title);
+    graph::drawLegend(text::legend);
+    drawLevelLabels();
+    drawTrend();
+    graph::waitForKeys(printTeamTrend, text::helpTopic);
+    restoreScreen(screen);
+}
