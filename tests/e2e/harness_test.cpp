@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "harness/pty_session.h"
 #include "harness/terminal_input.h"
@@ -16,13 +17,15 @@ using e2e::Launch;
 using e2e::PtySession;
 using namespace std::chrono_literals;
 
-Launch shell(const std::string& script) { return Launch{{E2E_SHELL, "-c", script}, "", {}}; }
+Launch shell(const std::string& script) {
+    return Launch{{E2E_SHELL, "-c", script}, "", {}};
+}
 
 TEST(Harness, ShowsTextColoursAndModesAsTheProgramSetThem) {
     PtySession session;
-    ASSERT_TRUE(session.start(shell(
-        "printf '\\033[?1049h\\033[?25l\\033[2J\\033[3;5H\\033[31;44mAB\\033[94;40mC\\033[0m"
-        "\\033[4;1H\\342\\225\\224\\303\\250'; exec sleep 30")));
+    ASSERT_TRUE(session.start(
+        shell("printf '\\033[?1049h\\033[?25l\\033[2J\\033[3;5H\\033[31;44mAB\\033[94;40mC\\033[0m"
+              "\\033[4;1H\\342\\225\\224\\303\\250'; exec sleep 30")));
     ASSERT_TRUE(session.waitForText(4, 1, "╔è", 5s)) << session.screenDump();
     EXPECT_EQ(session.text(3, 5, 3), "ABC");
     EXPECT_EQ(session.foregroundAt(3, 5), 1);   // 31: red
@@ -38,6 +41,10 @@ TEST(Harness, ShowsTextColoursAndModesAsTheProgramSetThem) {
 }
 
 TEST(Harness, StartsInAnEightyByTwentyFiveTerminalWithTheFixedEnvironment) {
+    // An LC_ALL of ours would outrank the child's LANG: it must not reach the child.
+    const char* saved = std::getenv("LC_ALL");
+    const bool hadLocale = saved != nullptr;
+    const std::string savedLocale = hadLocale ? saved : "";
     setenv("LC_ALL", "POSIX", 1);
     PtySession session;
     ASSERT_TRUE(session.start(Launch{
@@ -46,16 +53,20 @@ TEST(Harness, StartsInAnEightyByTwentyFiveTerminalWithTheFixedEnvironment) {
          "pwd; exec sleep 30"},
         "/tmp",
         {{"EXTRA", "yes"}}}));
-    unsetenv("LC_ALL");
+    if (hadLocale) {
+        setenv("LC_ALL", savedLocale.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
     ASSERT_TRUE(session.waitForText(1, 1, "25 80|xterm-256color|C.UTF-8|none|yes|/tmp", 5s))
         << session.screenDump();
 }
 
 TEST(Harness, KeysReachTheProgramAsATerminalSendsThem) {
     PtySession session;
-    ASSERT_TRUE(session.start(shell(
-        "stty raw -echo; printf 'ready'; dd bs=1 count=25 2>/dev/null | od -An -tx1 | tr -d '\\n'; "
-        "exec sleep 30")));
+    ASSERT_TRUE(session.start(
+        shell("stty raw -echo; printf 'ready'; dd bs=1 count=25 2>/dev/null | od -An -tx1 | tr -d '\\n'; "
+              "exec sleep 30")));
     ASSERT_TRUE(session.waitForText(1, 1, "ready", 5s));
     session.send(e2e::xterm::f12);
     session.send(e2e::xterm::alt('s'));
@@ -63,8 +74,9 @@ TEST(Harness, KeysReachTheProgramAsATerminalSendsThem) {
     ASSERT_TRUE(session.waitUntil([&] { return session.rowText(1).find("6d") != std::string::npos; }, 5s))
         << session.screenDump();
     // F12, Alt+S, then a click on row 3, column 7: press and release as SGR reports.
-    EXPECT_EQ(session.rowText(1), "ready 1b 5b 32 34 7e 1b 73 1b 5b 3c 30 3b 37 3b 33 4d 1b 5b 3c 30 3b 37 3b "
-                                  "33 6d");
+    EXPECT_EQ(session.rowText(1),
+              "ready 1b 5b 32 34 7e 1b 73 1b 5b 3c 30 3b 37 3b 33 4d 1b 5b 3c 30 3b 37 3b "
+              "33 6d");
 }
 
 TEST(Harness, EmulatorRepliesGoBackToTheProgram) {
@@ -80,14 +92,16 @@ TEST(Harness, JoinsACharacterSplitBetweenTwoReads) {
     PtySession session;
     ASSERT_TRUE(session.start(shell("printf 'a\\342\\226'; sleep 0.3; printf '\\222b'; exec sleep 30")));
     ASSERT_TRUE(session.waitForText(1, 1, "a", 5s));
-    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(1, 3) != 0; }, 5s)) << session.screenDump();
+    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(1, 3) != 0; }, 5s))
+        << session.screenDump();
     EXPECT_EQ(session.text(1, 1, 4), "a▒b ");
 }
 
 TEST(Harness, ReadsALargeOutputWithoutBlockingTheProgram) {
     PtySession session;
-    ASSERT_TRUE(session.start(shell("head -c 300000 /dev/zero | tr '\\0' x; printf '\\033[25;1HEND'; "
-                                    "exec sleep 30")));
+    ASSERT_TRUE(
+        session.start(shell("head -c 300000 /dev/zero | tr '\\0' x; printf '\\033[25;1HEND'; "
+                            "exec sleep 30")));
     ASSERT_TRUE(session.waitForText(25, 1, "END", 10s));
     EXPECT_GE(session.received().size(), 300000U);
 }

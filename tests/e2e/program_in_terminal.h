@@ -44,10 +44,12 @@ inline std::string readFile(const fs::path& path) {
 }
 
 // The first line of the last-file memory: the league file it names.
-inline std::string firstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+inline std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
 
 class ProgramInTerminal : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vividav-e2e-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -75,9 +77,10 @@ protected:
     void start(bool spoolerFails = false) {
         Launch launch{{VIVIDAV_PROGRAM}, folder_.string(), {}};
         const char* path = std::getenv("PATH");
-        launch.environment = {{"PATH", std::string(STAND_IN_LP_FOLDER) + ":" + (path ? path : "/usr/bin:/bin")},
-                              {"LP_STAND_IN_LOG", spoolerLog_.string()},
-                              {"SHELL", "/bin/sh"}};
+        launch.environment = {
+            {"PATH", std::string(STAND_IN_LP_FOLDER) + ":" + (path ? path : "/usr/bin:/bin")},
+            {"LP_STAND_IN_LOG", spoolerLog_.string()},
+            {"SHELL", "/bin/sh"}};
         if (spoolerFails) launch.environment.emplace_back("LP_STAND_IN_FAIL", "1");
         ASSERT_TRUE(session_.start(launch)) << session_.errorText();
         ASSERT_TRUE(session_.waitForText(25, 1, statusLine, 10s)) << session_.screenDump();
@@ -96,7 +99,9 @@ protected:
         }
         return true;
     }
-    bool waitForBar(int row) { return session_.waitUntil([&] { return barOn(row); }, 3s); }
+    bool waitForBar(int row) {
+        return session_.waitUntil([&] { return barOn(row); }, 3s);
+    }
 
     // The pointer moved onto a cell and clicked there, as a terminal reports it.
     void clickAt(int row, int column) {

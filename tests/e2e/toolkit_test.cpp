@@ -26,10 +26,13 @@ constexpr int white = 15;
 constexpr int ansiBlue = 4;
 constexpr int ansiRed = 1;
 
-Launch demo(const char* mode) { return Launch{{TOOLKIT_DEMO, mode}, "", {}}; }
+Launch demo(const char* mode) {
+    return Launch{{TOOLKIT_DEMO, mode}, "", {}};
+}
 
 bool startGrid(PtySession& session) {
-    return session.start(demo("grid")) && session.waitUntil([&] { return session.characterAt(25, 80) == U'>'; }, 5s);
+    return session.start(demo("grid")) &&
+           session.waitUntil([&] { return session.characterAt(25, 80) == U'>'; }, 5s);
 }
 
 // The terminal as it was before the program: main screen, cursor shown, no pointer reports.
@@ -43,10 +46,12 @@ void expectTerminalGivenBack(const PtySession& session) {
 void expectColourGrid(const PtySession& session, int top = 0, int left = 0) {
     for (int background = 0; background < 8; ++background) {
         for (int foreground = 0; foreground < 16; ++foreground) {
-            SCOPED_TRACE("foreground " + std::to_string(foreground) + " on background " + std::to_string(background));
+            SCOPED_TRACE("foreground " + std::to_string(foreground) + " on background " +
+                         std::to_string(background));
             const int row = top + background + 1;
             const int column = left + foreground * 5 + 1;
-            EXPECT_EQ(session.characterAt(row, column), static_cast<char32_t>("0123456789ABCDEF"[foreground]));
+            EXPECT_EQ(session.characterAt(row, column),
+                      static_cast<char32_t>("0123456789ABCDEF"[foreground]));
             EXPECT_EQ(session.characterAt(row, column + 1), U'█');
             for (int cell = column; cell < column + 5; ++cell) {
                 EXPECT_EQ(session.backgroundAt(row, cell), ansiOfDos[background]) << "column " << cell;
@@ -66,7 +71,8 @@ void expectColourGrid(const PtySession& session, int top = 0, int left = 0) {
 std::pair<int, int> find(const PtySession& session, std::string_view text) {
     for (int row = 1; row <= session.rows(); ++row) {
         for (int column = 1; column <= session.columns(); ++column) {
-            if (session.text(row, column, static_cast<int>(text.size())).starts_with(text)) return {row, column};
+            if (session.text(row, column, static_cast<int>(text.size())).starts_with(text))
+                return {row, column};
         }
     }
     return {0, 0};
@@ -89,7 +95,8 @@ TEST(ToolkitOnTerminal, ALargerTerminalCentresTheScreenAndASmallerOneShowsANotic
     PtySession session;
     ASSERT_TRUE(startGrid(session));
     session.resize(31, 100);
-    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(28, 90) == U'>'; }, 5s)) << session.screenDump();
+    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(28, 90) == U'>'; }, 5s))
+        << session.screenDump();
     expectColourGrid(session, 3, 10);
     EXPECT_EQ(session.rowText(1), std::string(100, ' '));
     EXPECT_EQ(session.text(10, 1, 10), std::string(10, ' '));
@@ -100,7 +107,8 @@ TEST(ToolkitOnTerminal, ALargerTerminalCentresTheScreenAndASmallerOneShowsANotic
     EXPECT_EQ(find(session, "0█"), std::make_pair(0, 0)) << session.screenDump();
 
     session.resize(25, 80);
-    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(25, 80) == U'>'; }, 5s)) << session.screenDump();
+    ASSERT_TRUE(session.waitUntil([&] { return session.characterAt(25, 80) == U'>'; }, 5s))
+        << session.screenDump();
     expectColourGrid(session);
 }
 
@@ -209,7 +217,10 @@ TEST(ToolkitOnTerminal, KeysArriveInTheProgramsForm) {
         {"Alt+S", "\x1bs", "00 1f"},
         {"Alt+S upper case", "\x1bS", "00 1f"},
         {"Alt+O", "\x1bo", "00 18"},
-        {"Alt+E", "\x1b" "e", "00 12"},
+        {"Alt+E",
+         "\x1b"
+         "e",
+         "00 12"},
         {"a", "a", "61"},
         {"è as UTF-8", "\xc3\xa8", "8a"},
         {"à as UTF-8", "\xc3\xa0", "85"},
@@ -230,7 +241,8 @@ TEST(ToolkitOnTerminal, KeysArriveInTheProgramsForm) {
         // Wait for every key of this case, so that an extra one shows on the next row and fails.
         session.waitQuiet(60ms, 1s);
         const int next = count % 24 + 1;
-        EXPECT_FALSE(session.rowText(next).starts_with(std::to_string(count + 1) + ":")) << session.rowText(next);
+        EXPECT_FALSE(session.rowText(next).starts_with(std::to_string(count + 1) + ":"))
+            << session.rowText(next);
     }
 }
 

@@ -27,16 +27,20 @@ std::vector<std::string> reportLines(const std::string& text) {
     return lines;
 }
 
-int numberIn(char digit) { return digit >= '0' && digit <= '9' ? digit - '0' : 0; }
+int numberIn(char digit) {
+    return digit >= '0' && digit <= '9' ? digit - '0' : 0;
+}
 
 // The matchday list's line of matchday 1, from the fields of its record in the league file.
 std::string firstMatchdayLine(const std::string& league) {
     const std::string record = league.substr(32, 429);
     const int goalsFor = numberIn(record[28]);
     const int goalsAgainst = numberIn(record[29]);
-    const char* result = goalsFor < goalsAgainst ? "  Sconfitta" : goalsFor > goalsAgainst ? "  Vittoria" : "  Pareggio";
-    return "   1  " + record.substr(0, 19) + "  " + record.substr(22, 3) + "  " + record.substr(25, 3) + "  " +
-           record.substr(28, 1) + "  " + record.substr(29, 1) + result + "   ";
+    const char* result = goalsFor < goalsAgainst   ? "  Sconfitta"
+                         : goalsFor > goalsAgainst ? "  Vittoria"
+                                                   : "  Pareggio";
+    return "   1  " + record.substr(0, 19) + "  " + record.substr(22, 3) + "  " + record.substr(25, 3) +
+           "  " + record.substr(28, 1) + "  " + record.substr(29, 1) + result + "   ";
 }
 
 TEST_F(ProgramInTerminal, F12HandsTheMatchdayListToTheSpooler) {
@@ -72,7 +76,8 @@ TEST_F(ProgramInTerminal, F12InTheSquadWindowPrintsTheSquadOnTheSecondPort) {
     session_.send(e2e::xterm::tab);
     ASSERT_TRUE(waitForBar(2)) << session_.screenDump();
     session_.send(e2e::xterm::f12);
-    ASSERT_TRUE(waitForSpooler("  * = presenza in squadra     + = presenza in campionato\r\n")) << spoolerText();
+    ASSERT_TRUE(waitForSpooler("  * = presenza in squadra     + = presenza in campionato\r\n"))
+        << spoolerText();
     EXPECT_EQ(spoolerArguments(), "-d lpt2\n");
     const std::vector<std::string> lines = reportLines(spoolerText());
     const std::size_t players = (league.size() - matchdaysEnd) / 203;

@@ -66,7 +66,8 @@ TEST_F(ProgramInTerminal, OpensOnTheDemoSeason) {
     // The second matchday is played: points yellow, then a result word.
     EXPECT_EQ(session_.foregroundAt(13, 34), 11);
     const std::string result = session_.text(13, 56, 13);
-    EXPECT_TRUE(result == "Vittoria     " || result == "Pareggio     " || result == "Sconfitta    ") << result;
+    EXPECT_TRUE(result == "Vittoria     " || result == "Pareggio     " || result == "Sconfitta    ")
+        << result;
     if (demo.players >= 9) {
         EXPECT_NE(session_.text(10, 4, 2), "  ");
     }
@@ -94,7 +95,8 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     for (char& c : offered) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(session_.text(12, 20, static_cast<int>(offered.size()) + 1), offered + "_");
     typeIntoPrompt("copia");
-    ASSERT_TRUE(session_.waitUntil([&] { return firstLine(readFile(folder_ / "Files.dat")) == "copia.QDL"; }, 5s))
+    ASSERT_TRUE(
+        session_.waitUntil([&] { return firstLine(readFile(folder_ / "Files.dat")) == "copia.QDL"; }, 5s))
         << session_.screenDump();
     EXPECT_EQ(readFile(folder_ / "copia.QDL"), original) << "the demo league saved again byte for byte";
 
@@ -105,7 +107,8 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     typeIntoPrompt("nessuno");
     ASSERT_TRUE(session_.waitForText(12, 28, "Impossibile aprire il file", 3s)) << session_.screenDump();
     session_.send(" ");
-    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump().find("Impossibile") == std::string::npos; }, 3s));
+    ASSERT_TRUE(session_.waitUntil(
+        [&] { return session_.screenDump().find("Impossibile") == std::string::npos; }, 3s));
     ASSERT_TRUE(session_.waitForText(2, 8, demoFacts(original).firstPlayerName, 3s)) << session_.screenDump();
     EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), "nessuno.QDL");
 
@@ -113,7 +116,8 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     session_.send(e2e::xterm::alt('c'));
     ASSERT_TRUE(session_.waitForText(12, 20, "NESSUNO.QDL_", 3s)) << session_.screenDump();
     typeIntoPrompt("COPIA.QDL");
-    ASSERT_TRUE(session_.waitUntil([&] { return firstLine(readFile(folder_ / "Files.dat")) == "COPIA.QDL"; }, 5s))
+    ASSERT_TRUE(
+        session_.waitUntil([&] { return firstLine(readFile(folder_ / "Files.dat")) == "COPIA.QDL"; }, 5s))
         << session_.screenDump();
     ASSERT_TRUE(session_.waitForText(2, 8, demoFacts(original).firstPlayerName, 3s)) << session_.screenDump();
     EXPECT_EQ(session_.screenDump().find("Impossibile"), std::string::npos);
@@ -135,7 +139,8 @@ TEST_F(ProgramInTerminal, F1ShowsTheMainScreensHelpFromTheSeasonsFolder) {
     EXPECT_EQ(session_.backgroundAt(12, 40), ansiRed);
     EXPECT_EQ(session_.foregroundAt(12, 40), white);
     session_.send(e2e::xterm::escape);
-    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump() == before; }, 3s)) << session_.screenDump();
+    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump() == before; }, 3s))
+        << session_.screenDump();
     EXPECT_TRUE(barOn(12));
 }
 
@@ -152,7 +157,8 @@ TEST_F(ProgramInTerminal, TheShellLeavesTheScreenAndComesBack) {
     ASSERT_TRUE(session_.waitForTextAnywhere("e2e-42", 5s)) << session_.screenDump();
     session_.send("exit\r");
     ASSERT_TRUE(session_.waitUntil([&] { return session_.alternateScreen(); }, 5s));
-    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump() == before; }, 5s)) << session_.screenDump();
+    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump() == before; }, 5s))
+        << session_.screenDump();
     EXPECT_FALSE(session_.cursorVisible());
 }
 
@@ -164,7 +170,8 @@ TEST_F(ProgramInTerminal, ExitAsksFirstAndGivesTheTerminalBack) {
     ASSERT_TRUE(session_.waitForTextAnywhere(exitQuestion, 3s)) << session_.screenDump();
     EXPECT_EQ(session_.text(13, 36, 11), "[S]i   [N]o");
     clickAt(13, 44);
-    ASSERT_TRUE(session_.waitUntil([&] { return session_.screenDump().find(exitQuestion) == std::string::npos; }, 3s));
+    ASSERT_TRUE(session_.waitUntil(
+        [&] { return session_.screenDump().find(exitQuestion) == std::string::npos; }, 3s));
     EXPECT_FALSE(session_.exited());
 
     // From the matchday window again, Alt+E and yes end the program.

@@ -111,10 +111,17 @@ struct PtySession::Callbacks {
     static int termProp(VTermProp prop, VTermValue* value, void* user) {
         auto& session = *static_cast<PtySession*>(user);
         switch (prop) {
-            case VTERM_PROP_CURSORVISIBLE: session.cursorVisible_ = value->boolean != 0; break;
-            case VTERM_PROP_ALTSCREEN: session.alternateScreen_ = value->boolean != 0; break;
-            case VTERM_PROP_MOUSE: session.mouseMode_ = value->number; break;
-            default: break;
+            case VTERM_PROP_CURSORVISIBLE:
+                session.cursorVisible_ = value->boolean != 0;
+                break;
+            case VTERM_PROP_ALTSCREEN:
+                session.alternateScreen_ = value->boolean != 0;
+                break;
+            case VTERM_PROP_MOUSE:
+                session.mouseMode_ = value->number;
+                break;
+            default:
+                break;
         }
         return 1;
     }
@@ -131,7 +138,9 @@ struct PtySession::Callbacks {
     }
 };
 
-PtySession::PtySession() { makeEmulator(); }
+PtySession::PtySession() {
+    makeEmulator();
+}
 
 void PtySession::makeEmulator() {
     if (vt_ != nullptr) vterm_free(vt_);
@@ -289,7 +298,12 @@ bool PtySession::waitForTextAnywhere(std::string_view wanted, milliseconds timeo
 }
 
 bool PtySession::waitExit(milliseconds timeout) {
-    return waitUntil([&] { checkChild(); return exited_; }, timeout);
+    return waitUntil(
+        [&] {
+            checkChild();
+            return exited_;
+        },
+        timeout);
 }
 
 char32_t PtySession::characterAt(int row, int column) const {
@@ -341,7 +355,8 @@ void PtySession::kill() {
         ::kill(-child_, SIGKILL);  // forkpty made the child a session and group leader
         ::kill(child_, SIGKILL);
         int status = 0;
-        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {}
+        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
         exited_ = true;
         status_ = status;
     }

@@ -33,7 +33,7 @@ constexpr int defaultColour = -1;
 constexpr int directColour = -2;  // an RGB colour: never sent by the programs under test
 
 class PtySession {
-public:
+  public:
     // The size a session starts with; resize() changes it.
     static constexpr int startRows = 25;
     static constexpr int startColumns = 80;
@@ -99,7 +99,7 @@ public:
     // Kills the child's whole process group and reaps the child; done by the destructor too.
     void kill();
 
-private:
+  private:
     void makeEmulator();
     bool pump(milliseconds wait);
     void feedEmulator(std::string_view bytes);

@@ -25,7 +25,9 @@ constexpr std::string_view f11 = "\x1b[23~";
 constexpr std::string_view f12 = "\x1b[24~";
 
 // Alt+letter as a terminal whose Meta key sends Escape: ESC and the letter.
-inline std::string alt(char letter) { return std::string("\x1b") + letter; }
+inline std::string alt(char letter) {
+    return std::string("\x1b") + letter;
+}
 
 namespace detail {
 inline std::string sgrMouse(int button, int row, int column, char final) {
@@ -35,13 +37,25 @@ inline std::string sgrMouse(int button, int row, int column, char final) {
 }  // namespace detail
 
 // Rows and columns from 1, as on the program's screen.
-inline std::string leftPress(int row, int column) { return detail::sgrMouse(0, row, column, 'M'); }
-inline std::string leftRelease(int row, int column) { return detail::sgrMouse(0, row, column, 'm'); }
-inline std::string rightPress(int row, int column) { return detail::sgrMouse(2, row, column, 'M'); }
-inline std::string rightRelease(int row, int column) { return detail::sgrMouse(2, row, column, 'm'); }
+inline std::string leftPress(int row, int column) {
+    return detail::sgrMouse(0, row, column, 'M');
+}
+inline std::string leftRelease(int row, int column) {
+    return detail::sgrMouse(0, row, column, 'm');
+}
+inline std::string rightPress(int row, int column) {
+    return detail::sgrMouse(2, row, column, 'M');
+}
+inline std::string rightRelease(int row, int column) {
+    return detail::sgrMouse(2, row, column, 'm');
+}
 // Motion with no button held (32 marks motion, 3 no button).
-inline std::string moveTo(int row, int column) { return detail::sgrMouse(35, row, column, 'M'); }
+inline std::string moveTo(int row, int column) {
+    return detail::sgrMouse(35, row, column, 'M');
+}
 // A click as a terminal sends it: press and release, which often arrive in one read.
-inline std::string leftClick(int row, int column) { return leftPress(row, column) + leftRelease(row, column); }
+inline std::string leftClick(int row, int column) {
+    return leftPress(row, column) + leftRelease(row, column);
+}
 
 }  // namespace e2e::xterm
