@@ -130,6 +130,44 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), "COPIA.QDL");
 }
 
+// Whether the menu item of zone (row index, column index) is highlighted: its 12 columns black on
+// light grey.
+bool menuItemOn(const PtySession& session, int rowIndex, int columnIndex) {
+    for (int column = 14 * columnIndex + 1; column <= 14 * columnIndex + 12; ++column) {
+        if (session.backgroundAt(21 + rowIndex, column) != ansiLightGrey) return false;
+    }
+    return true;
+}
+
+TEST_F(ProgramInTerminal, TheAverageModeChosenInTheMenuLastsIntoTheNextRun) {
+    const std::string leagueName = copyDemo();
+    start();
+    ASSERT_EQ(session_.text(1, 65, 14), "Medie complete");
+    // A lone Escape opens the menu on Goal, the matchday marked by the triangle.
+    session_.send(e2e::xterm::escape);
+    ASSERT_TRUE(session_.waitUntil([&] { return menuItemOn(session_, 0, 0); }, 3s)) << session_.screenDump();
+    EXPECT_EQ(session_.text(12, 2, 1), "►");
+    for (int i = 0; i < 4; ++i) session_.send(e2e::xterm::right);  // stops at the edge, on Vis. medie
+    ASSERT_TRUE(session_.waitUntil([&] { return menuItemOn(session_, 0, 3); }, 3s)) << session_.screenDump();
+    session_.send(e2e::xterm::enter);
+    ASSERT_TRUE(session_.waitForText(1, 65, "Medie nette   ", 3s)) << session_.screenDump();
+    ASSERT_TRUE(waitForBar(12)) << "the menu closed, back in the matchday window";
+    EXPECT_FALSE(menuItemOn(session_, 0, 3));
+
+    session_.send(e2e::xterm::alt('e'));
+    ASSERT_TRUE(session_.waitForTextAnywhere(exitQuestion, 3s));
+    session_.send("s");
+    ASSERT_TRUE(session_.waitExit(5s));
+    const std::string memory = readFile(folder_ / "Files.dat");
+    EXPECT_TRUE(memory.starts_with(leagueName + "\r\n")) << memory;
+    EXPECT_TRUE(memory.ends_with("\r\n 0 \r\n")) << memory;
+
+    start();
+    EXPECT_EQ(session_.text(1, 65, 14), "Medie nette   ");
+    session_.send(e2e::xterm::alt('v'));
+    ASSERT_TRUE(session_.waitForText(1, 65, "Medie complete", 3s)) << session_.screenDump();
+}
+
 TEST_F(ProgramInTerminal, F1ShowsTheMainScreensHelpFromTheSeasonsFolder) {
     copyDemo();
     start();
