@@ -49,14 +49,33 @@ bool leavesMatchdayPane(int row) { return row <= squadPaneTop + squadPaneLines -
 bool leavesSquadPane(int row) { return row >= matchdayPaneTop; }
 
 Pane matchdayPane() {
-    return {2,           matchdayPaneTop,    matchdayPaneLines,     league.currentMatchday,
-            league.matchdayTop, matchdayTotal, drawMatchdayList,   drawMatchdayLine,
-            drawMatchdayScrollBar, printMatchdayList, true,       leavesMatchdayPane};
+    return {.windowNumber = 2,
+            .firstRow = matchdayPaneTop,
+            .lines = matchdayPaneLines,
+            .current = league.currentMatchday,
+            .top = league.matchdayTop,
+            .count = matchdayTotal,
+            .drawList = drawMatchdayList,
+            .drawLine = drawMatchdayLine,
+            .drawScrollBar = drawMatchdayScrollBar,
+            .printList = printMatchdayList,
+            .pointerOpensMenu = true,
+            .pointerLeaves = leavesMatchdayPane};
 }
 
 Pane squadPane() {
-    return {1,        squadPaneTop,   squadPaneLines, league.currentPlayer, league.squadTop, squadSize,
-            drawSquadList, drawSquadLine, drawSquadScrollBar, printSquadList, false, leavesSquadPane};
+    return {.windowNumber = 1,
+            .firstRow = squadPaneTop,
+            .lines = squadPaneLines,
+            .current = league.currentPlayer,
+            .top = league.squadTop,
+            .count = squadSize,
+            .drawList = drawSquadList,
+            .drawLine = drawSquadLine,
+            .drawScrollBar = drawSquadScrollBar,
+            .printList = printSquadList,
+            .pointerOpensMenu = false,
+            .pointerLeaves = leavesSquadPane};
 }
 
 // A running window: its pane and the index whose line carries the selection bar (0 = none).
