@@ -62,7 +62,7 @@ void drawPresenceMarks(const PlayerRecord& player) {
         if (entry.markByte == 0) {
             writeBlanks(1);
         } else if (isFielded(entry)) {
-            write(mainColour::opponentFigure, "*");
+            write(mainColour::fieldedMark, "*");
         } else {
             write(mainColour::text, "+");
         }
@@ -92,7 +92,7 @@ void drawSquadLine(int player) {
     platform::locate(platform::output.row, squadLineColumn);
     write(mainColour::text, fieldText(record.number));
     writeBlanks(2);
-    const ColourPair nameColours = record.quotaFlag == 'S' ? mainColour::teamFigure : mainColour::text;
+    const ColourPair nameColours = record.quotaFlag == 'S' ? mainColour::cappedPlayer : mainColour::text;
     write(nameColours, fieldText(record.name) + "  ");
     writeChar(mainColour::text, record.role);
     writeBlanks(6);

@@ -52,8 +52,10 @@ constexpr ColourPair text{15, blue};            // lists, menu items, marker
 constexpr ColourPair frame{7, blue};            // frame, titles, scroll bars, credits
 constexpr ColourPair hotLetter{14, blue};       // menu hot letters
 constexpr ColourPair averageLabel{12, blue};    // "Medie complete" / "Medie nette"
-constexpr ColourPair teamFigure{14, blue};      // points and goals of the team, a win, a capped player
-constexpr ColourPair opponentFigure{12, blue};  // points and goals against, a defeat, a fielded mark
+constexpr ColourPair teamFigure{14, blue};      // the team's points and goals, a win
+constexpr ColourPair opponentFigure{12, blue};  // the opponent's points and goals, a defeat
+constexpr ColourPair cappedPlayer{14, blue};    // the name of a player of the capped category
+constexpr ColourPair fieldedMark{12, blue};     // "*": fielded by the team that matchday
 constexpr ColourPair statusLine{15, 3};         // white on cyan
 constexpr ColourPair shellScreen{7, 0};         // light grey on black: the shell and the exit
 constexpr ColourPair prompt{15, 4};             // the file-name prompt and the help window, white on red

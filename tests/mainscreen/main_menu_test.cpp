@@ -56,6 +56,7 @@ struct MoveCase {
 };
 
 TEST_F(MainScreenTest, MenuMovesOverItsGridAndStopsAtTheEdges) {
+    const std::string altV = keys::alt('V');
     const std::vector<MoveCase> cases = {
         {"opens on Goal", {}, {0, 0}},
         {"Left and Up stop at Goal", {keys::left, keys::up}, {0, 0}},
@@ -66,7 +67,7 @@ TEST_F(MainScreenTest, MenuMovesOverItsGridAndStopsAtTheEdges) {
         {"Shell on the last row", {keys::down, keys::down, keys::right, keys::right, keys::right}, {2, 3}},
         {"Up from Shell passes through Statistiche", {keys::down, keys::down, keys::right, keys::right, keys::right,
                                             keys::up, keys::up}, {0, 2}},
-        {"other keys do nothing", {keys::f6, keys::tab, keys::pageDown, keys::alt('V')}, {0, 0}},
+        {"other keys do nothing", {keys::f6, keys::tab, keys::pageDown, altV}, {0, 0}},
     };
     for (const MoveCase& c : cases) {
         console->key(keys::escape);
