@@ -65,7 +65,7 @@ void BM_showTeamStatistics(benchmark::State& state) {
         platform::ScriptConsole console;
         console.withoutPointer().key(keys::escape);
         showTeamStatistics();
-        benchmark::DoNotOptimize(platform::videoMemory);
+        benchmark::ClobberMemory();  // the drawing into video memory cannot be left out
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
