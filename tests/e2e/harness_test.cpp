@@ -79,6 +79,15 @@ TEST(Harness, KeysReachTheProgramAsATerminalSendsThem) {
               "33 6d");
 }
 
+TEST(Harness, SendsMoreThanTheInputQueueHoldsToAProgramSlowToRead) {
+    PtySession session;
+    ASSERT_TRUE(session.start(
+        shell("stty raw -echo; printf 'ready'; sleep 1; head -c 20000 | wc -c; exec sleep 30")));
+    ASSERT_TRUE(session.waitForText(1, 1, "ready", 5s));
+    session.send(std::string(20000, 'x'));
+    ASSERT_TRUE(session.waitForTextAnywhere("20000", 5s)) << session.screenDump();
+}
+
 TEST(Harness, EmulatorRepliesGoBackToTheProgram) {
     PtySession session;
     ASSERT_TRUE(session.start(shell(

@@ -202,8 +202,20 @@ bool PtySession::start(const Launch& launch) {
     return true;
 }
 
+// A program that is slow to read fills the terminal's input queue; its output is read meanwhile, so
+// that neither side waits for the other, and the bytes go out within a deadline.
 void PtySession::send(std::string_view bytes) {
-    Callbacks::reply(bytes.data(), bytes.size(), this);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!bytes.empty() && master_ >= 0 && Clock::now() < deadline) {
+        const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written < 0 && errno == EAGAIN) {
+            pump(milliseconds(10));
+        } else if (!(written < 0 && errno == EINTR)) {
+            return;
+        }
+    }
 }
 
 void PtySession::resize(int rows, int columns) {

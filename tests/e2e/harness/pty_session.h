@@ -50,7 +50,7 @@ class PtySession {
     pid_t pid() const { return child_; }
     const std::string& errorText() const { return error_; }
 
-    // Bytes to the program as if typed on the terminal.
+    // Bytes to the program as if typed on the terminal; given up after 5 s of a full input queue.
     void send(std::string_view bytes);
     // Gives the terminal a new size, as a window being resized does (the program gets SIGWINCH).
     void resize(int rows, int columns);
