@@ -1,0 +1,278 @@
+// The matchday entry: the opponent, venue, points and date of currentMatchday and every player's
+// mark, bonus, penalty and fielded flag, edited on a copy and written to the league on OK or F12.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "vividav/dialogs/dialogs.h"
+#include "vividav/dialogs/matchday_entry_grid.h"
+#include "vividav/dialogs/matchday_entry_texts.h"
+#include "vividav/league.h"
+#include "vividav/main_lists.h"
+#include "vividav/numbers.h"
+#include "vividav/reports/reports.h"
+#include "vividav/scoring/scoring.h"
+#include "win10/colours.h"
+#include "win10/win10.h"
+
+namespace {
+
+using namespace entryLayout;
+
+// Everything the dialog edits, apart from the league; nothing here reaches the league before OK
+// or F12.
+struct EntryDialog {
+    int matchday = 0;
+    int players = 0;  // n
+    EntryGrid grid;
+    std::array<std::string, lastField + 1> texts;  // the nine field texts, index 0 unused
+    int field = firstField;
+    int selected = 0;  // 1..n, 0 with an empty squad
+    int top = 1;       // the player on the grid's first row
+    int previous = 0;  // the player whose row carries the highlight, 0 for none
+    int gridRow = 0;   // the screen row of fields 6..9
+};
+
+enum class Outcome { stay, close };
+
+const EntryField& fieldOf(int field) { return entryFields[static_cast<std::size_t>(field)]; }
+int rowOf(const EntryDialog& dialog, int field) {
+    return field >= firstGridField ? dialog.gridRow : fieldOf(field).row;
+}
+bool isGridField(int field) { return field >= firstGridField; }
+
+void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+
+void printAt(int row, int column, std::string_view text) {
+    platform::locate(row, column);
+    platform::print(text);
+}
+
+template <std::size_t N>
+void copyCutOrPadded(char (&field)[N], std::string_view text) {
+    std::string fitted(text.substr(0, N));
+    fitted.resize(N, ' ');
+    std::copy(fitted.begin(), fitted.end(), field);
+}
+
+// Where the grid starts: the selected player on its first row while five rows fit below it,
+// else the last five players. currentPlayer is 0 right after a load, and player 0 is never listed,
+// so the first row is player 1 at least.
+int firstShownPlayer(int current, int players) {
+    int top = 0;
+    if (current + 5 < players) {
+        top = current;
+    } else if (players <= 5) {
+        top = 1;
+    } else {
+        top = players - 5;
+    }
+    return std::max(top, 1);
+}
+
+void loadFieldTexts(EntryDialog& dialog) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(dialog.matchday)];
+    dialog.texts[1] = fieldText(record.opponent);
+    dialog.texts[2] = std::string(1, record.venue);
+    dialog.texts[3] = fieldText(record.pointsAgainst);
+    dialog.texts[4] = fieldText(record.pointsFor);
+    dialog.texts[5] = fieldText(record.matchDate);
+}
+
+void drawLabels(const EntryDialog& dialog) {
+    for (int field = firstField; field <= lastRecordField; ++field) {
+        const EntryField& entry = fieldOf(field);
+        if (!entry.label.empty()) {
+            setColours(role::dialog);
+            printAt(entry.row, entry.labelColumn, entry.label);
+        }
+        // The opponent is shown when its edit starts.
+        if (field != 1) {
+            setColours(role::inputField);
+            printAt(entry.row, entry.column, dialog.texts[static_cast<std::size_t>(field)]);
+        }
+    }
+}
+
+void drawButtons() {
+    platform::locate(buttonRow, buttonColumn);
+    for (const entryText::Button& button : entryText::buttons) {
+        platform::setColours(role::hotLetter, colour::cyan);
+        platform::print(button.key);
+        setColours(role::dialog);
+        platform::print(button.text);
+    }
+}
+
+void drawDialog(const EntryDialog& dialog) {
+    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
+    printCentred(titleRow, entryText::title);
+    printAt(matchdayLabelRow, matchdayLabelColumn, std::string(entryText::matchdayLabel) + formatFree(dialog.matchday));
+    drawLabels(dialog);
+
+    drawWindow(gridColumn, gridCentreRow, gridWidth, gridHeight, colour::cyan, colour::white, 0);
+    printAt(gridHeadingRow, numberHeadingColumn, cp437::fromUtf8(entryText::numberHeading));
+    printAt(gridHeadingRow, nameHeadingColumn, entryText::nameHeading);
+    printAt(gridHeadingRow, gridHeadingColumn, cp437::fromUtf8(entryText::gridHeading));
+    drawButtons();
+}
+
+void openDialog(EntryDialog& dialog) {
+    dialog.matchday = league.currentMatchday;
+    dialog.players = squadSize();
+    loadFieldTexts(dialog);
+    drawDialog(dialog);
+    dialog.top = firstShownPlayer(league.currentPlayer, dialog.players);
+    dialog.selected = league.currentPlayer;
+    if (dialog.players > 0) {
+        dialog.grid = loadEntryGrid(dialog.matchday);
+        drawGridRows(dialog.grid, dialog.top, dialog.matchday);
+    }
+}
+
+void clampSelection(EntryDialog& dialog) {
+    if (dialog.players == 0) {
+        dialog.selected = 0;
+        dialog.field = std::clamp(dialog.field, firstField, lastRecordField);
+        return;
+    }
+    dialog.field = std::clamp(dialog.field, firstField, lastField);
+    dialog.selected = std::clamp(dialog.selected, 1, dialog.players);
+}
+
+// Without players the thumb stands at the top.
+void drawPlayerScrollBar(const EntryDialog& dialog) {
+    const double percent = dialog.players > 0 ? dialog.selected * 100.0 / dialog.players : 0.0;
+    drawScrollBar(scrollBarColumn, gridCentreRow, gridHeight, colour::cyan, colour::white,
+                  static_cast<int>(roundHalfEven(percent)));
+}
+
+void toggleRowHighlight(const EntryDialog& dialog, int player) {
+    toggleHighlight(highlightLeft, player - dialog.top + gridFirstRow - 1, highlightCells);
+}
+
+void removeHighlight(EntryDialog& dialog) {
+    if (dialog.previous != 0) toggleRowHighlight(dialog, dialog.previous);
+    dialog.previous = 0;
+}
+
+// The bar follows the selected player; the grid scrolls one row when he has left it, and the grid
+// fields move onto his row with his values.
+void followSelection(EntryDialog& dialog) {
+    if (dialog.selected == dialog.previous) return;
+    removeHighlight(dialog);
+    if (dialog.selected > dialog.top + gridRows - 1) {
+        ++dialog.top;
+        drawGridRows(dialog.grid, dialog.top, dialog.matchday);
+    } else if (dialog.selected < dialog.top) {
+        --dialog.top;
+        drawGridRows(dialog.grid, dialog.top, dialog.matchday);
+    }
+    toggleRowHighlight(dialog, dialog.selected);
+    dialog.previous = dialog.selected;
+    dialog.gridRow = dialog.selected - dialog.top + gridFirstRow;
+    const GridValues& values = dialog.grid[static_cast<std::size_t>(dialog.selected)];
+    for (int column = 0; column < gridColumns; ++column)
+        dialog.texts[static_cast<std::size_t>(firstGridField + column)] =
+            std::to_string(values[static_cast<std::size_t>(column)]);
+}
+
+std::string editCurrentField(EntryDialog& dialog) {
+    const EntryField& field = fieldOf(dialog.field);
+    const int row = rowOf(dialog, dialog.field);
+    std::string& text = dialog.texts[static_cast<std::size_t>(dialog.field)];
+    text = textBeforeNul(text);
+    setColours(role::fieldBeingEdited);
+    platform::locate(row, field.column);
+    const std::string key = editField(field.length, text);
+    setColours(role::inputField);
+    printAt(row, field.column, std::string_view(text).substr(0, static_cast<std::size_t>(field.length)));
+    if (isGridField(dialog.field)) {
+        const std::size_t column = static_cast<std::size_t>(dialog.field - firstGridField);
+        dialog.grid[static_cast<std::size_t>(dialog.selected)][column] = readInt16(text);
+    }
+    return key;
+}
+
+void storeEntry(const EntryDialog& dialog) {
+    MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(dialog.matchday)];
+    copyCutOrPadded(record.opponent, dialog.texts[1]);
+    char venue[1];
+    copyCutOrPadded(venue, dialog.texts[2]);
+    record.venue = venue[0];
+    copyCutOrPadded(record.pointsAgainst, dialog.texts[3]);
+    copyCutOrPadded(record.pointsFor, dialog.texts[4]);
+    copyCutOrPadded(record.matchDate, dialog.texts[5]);
+    record.goalsFor = goalsFromPoints(fieldText(record.pointsFor))[0];
+    record.goalsAgainst = goalsFromPoints(fieldText(record.pointsAgainst))[0];
+    storeEntryGrid(dialog.grid, dialog.matchday);
+}
+
+void showEntryHelp() {
+    showHelp(helpColumn, helpRow, helpWidth, helpHeight, entryText::helpFile, entryText::helpTopic,
+             colour::red, colour::white);
+}
+
+void moveField(EntryDialog& dialog, int step) {
+    const int last = dialog.players == 0 ? lastRecordField : lastField;
+    dialog.field = std::clamp(dialog.field + step, firstField, last);
+}
+
+// Up, Down, Right and Left act in the grid fields only; Left stops at the grid's first column.
+void moveInGrid(EntryDialog& dialog, std::string_view key) {
+    if (!isGridField(dialog.field)) return;
+    if (key == keys::up) dialog.selected = std::max(dialog.selected - 1, 1);
+    if (key == keys::down) dialog.selected = std::min(dialog.selected + 1, dialog.players);
+    if (key == keys::right) dialog.field = std::min(dialog.field + 1, lastField);
+    if (key == keys::left && dialog.field > firstGridField) --dialog.field;
+}
+
+Outcome actOnKey(EntryDialog& dialog, std::string_view key, ScreenSaveBuffer& screen) {
+    if (key == keys::tab) {
+        moveField(dialog, 1);
+    } else if (key == keys::shiftTab) {
+        moveField(dialog, -1);
+    } else if (key == keys::up || key == keys::down || key == keys::right || key == keys::left) {
+        moveInGrid(dialog, key);
+    } else if (key == keys::enter) {
+        removeHighlight(dialog);
+        restoreScreen(screen);
+        storeEntry(dialog);
+        drawSquadList(league.squadTop);
+        return Outcome::close;
+    } else if (key == keys::escape) {
+        removeHighlight(dialog);
+        restoreScreen(screen);
+        return Outcome::close;
+    } else if (key == keys::f12) {
+        storeEntry(dialog);
+        printMatchdayMarks();
+    } else if (key == keys::f1) {
+        showEntryHelp();
+    }
+    return Outcome::stay;
+}
+
+}  // namespace
+
+void runMatchdayEntry() {
+    // Only matchdays 1..40 have mark entries; the matchday window selects one before any command.
+    if (league.currentMatchday < 1 || league.currentMatchday > matchdayCount) return;
+
+    ScreenSaveBuffer screen = newScreenSaveBuffer();
+    saveScreen(screen);
+    EntryDialog dialog;
+    openDialog(dialog);
+    for (;;) {
+        clampSelection(dialog);
+        drawPlayerScrollBar(dialog);
+        followSelection(dialog);
+        const std::string key = editCurrentField(dialog);
+        if (actOnKey(dialog, key, screen) == Outcome::close) return;
+    }
+}
