@@ -27,7 +27,9 @@ void (*const playerGraph)() = nullptr;
 void (*const teamGraph)() = nullptr;
 void (*const teamStatistics)() = nullptr;
 
-void openMatchdayEntry() { runWithListsRedrawn(matchdayEntry); }
+void openMatchdayEntry() {
+    runWithListsRedrawn(matchdayEntry);
+}
 
 struct CommandEntry {
     Command command;
@@ -37,16 +39,11 @@ struct CommandEntry {
 
 constexpr int commandCount = 11;
 const CommandEntry commandTable[commandCount] = {
-    {Command::goal, 'O', goalRanking},
-    {Command::matchday, 'G', openMatchdayEntry},
-    {Command::lineup, 'F', lineupDialog},
-    {Command::averages, 'V', toggleAverageMode},
-    {Command::player, 'I', playerGraph},
-    {Command::team, 'Q', teamGraph},
-    {Command::statistics, 'T', teamStatistics},
-    {Command::load, 'C', loadCommand},
-    {Command::save, 'S', saveCommand},
-    {Command::exit, 'E', exitCommand},
+    {Command::goal, 'O', goalRanking},          {Command::matchday, 'G', openMatchdayEntry},
+    {Command::lineup, 'F', lineupDialog},       {Command::averages, 'V', toggleAverageMode},
+    {Command::player, 'I', playerGraph},        {Command::team, 'Q', teamGraph},
+    {Command::statistics, 'T', teamStatistics}, {Command::load, 'C', loadCommand},
+    {Command::save, 'S', saveCommand},          {Command::exit, 'E', exitCommand},
     {Command::shell, 'H', shellCommand},
 };
 
@@ -66,7 +63,9 @@ void runCommand(Command command) {
     }
 }
 
-bool isHotKey(std::string_view key) { return entryForKey(key) != nullptr; }
+bool isHotKey(std::string_view key) {
+    return entryForKey(key) != nullptr;
+}
 
 void dispatchHotKey(std::string_view key) {
     if (const CommandEntry* entry = entryForKey(key)) runCommand(entry->command);

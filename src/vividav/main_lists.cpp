@@ -22,9 +22,13 @@ void write(ColourPair colours, std::string_view text) {
     platform::print(text);
 }
 
-void writeChar(ColourPair colours, char character) { write(colours, std::string_view(&character, 1)); }
+void writeChar(ColourPair colours, char character) {
+    write(colours, std::string_view(&character, 1));
+}
 
-void writeBlanks(int count) { write(mainColour::text, std::string(static_cast<std::size_t>(count), ' ')); }
+void writeBlanks(int count) {
+    write(mainColour::text, std::string(static_cast<std::size_t>(count), ' '));
+}
 
 std::string_view resultWord(const MatchdayRecord& record, ColourPair& colours) {
     const double goalsFor = readNumber(std::string_view(&record.goalsFor, 1));

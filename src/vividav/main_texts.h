@@ -43,7 +43,9 @@ struct ColourPair {
     int background;
 };
 
-constexpr int attributeOf(ColourPair colours) { return colours.background * 16 + colours.foreground; }
+constexpr int attributeOf(ColourPair colours) {
+    return colours.background * 16 + colours.foreground;
+}
 
 namespace mainColour {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/keys.h"
@@ -44,9 +45,19 @@ struct Pane {
     bool (*pointerLeaves)(int row);
 };
 
-int matchdayTotal() { return matchdayCount; }
-bool leavesMatchdayPane(int row) { return row <= squadPaneTop + squadPaneLines - 1; }
-bool leavesSquadPane(int row) { return row >= matchdayPaneTop; }
+int matchdayTotal() {
+    return matchdayCount;
+}
+// The selection indexes are 16-bit: a larger squad is listed as far as they reach.
+int listedPlayers() {
+    return std::min(squadSize(), int{std::numeric_limits<std::int16_t>::max()});
+}
+bool leavesMatchdayPane(int row) {
+    return row <= squadPaneTop + squadPaneLines - 1;
+}
+bool leavesSquadPane(int row) {
+    return row >= matchdayPaneTop;
+}
 
 Pane matchdayPane() {
     return {.windowNumber = 2,
@@ -69,7 +80,7 @@ Pane squadPane() {
             .lines = squadPaneLines,
             .current = league.currentPlayer,
             .top = league.squadTop,
-            .count = squadSize,
+            .count = listedPlayers,
             .drawList = drawSquadList,
             .drawLine = drawSquadLine,
             .drawScrollBar = drawSquadScrollBar,
@@ -80,16 +91,17 @@ Pane squadPane() {
 
 // A running window: its pane and the index whose line carries the selection bar (0 = none).
 class ListWindow {
-public:
+  public:
     explicit ListWindow(const Pane& pane) : pane_(pane) {}
     void run();
 
-private:
+  private:
     int rowOf(int index) const { return index - pane_.top + pane_.firstRow; }
     int lastRow() const { return pane_.firstRow + pane_.lines - 1; }
     int lastTop() const { return std::max(1, pane_.count() - pane_.lines + 1); }
 
     void start();
+    void select(int index);  // kept within 1..count
     void paintBarAndThumb();
     void removeBar();
     void writeMarker(char glyph) const;
@@ -132,7 +144,7 @@ void ListWindow::start() {
     if (pane_.top == 0) pane_.top = 1;
     if (pane_.current == 0) pane_.current = 1;
     // A load from the other window may have left the selection out of the pane: show it there.
-    pane_.current = static_cast<std::int16_t>(std::clamp<int>(pane_.current, 1, pane_.count()));
+    select(pane_.current);
     if (pane_.current < pane_.top) pane_.top = pane_.current;
     if (pane_.current > pane_.top + pane_.lines - 1) {
         pane_.top = static_cast<std::int16_t>(pane_.current - pane_.lines + 1);
@@ -140,6 +152,10 @@ void ListWindow::start() {
     writeMarker(' ');
     pane_.drawList(pane_.top);
     barLine_ = 0;
+}
+
+void ListWindow::select(int index) {
+    pane_.current = static_cast<std::int16_t>(std::clamp(index, 1, pane_.count()));
 }
 
 void ListWindow::paintBarAndThumb() {
@@ -193,15 +209,15 @@ void ListWindow::handleClick(const PointerEvent& click, std::string& key) {
         return;
     }
     if (click.row <= lastClickableRow) {
-        pane_.current = static_cast<std::int16_t>(pane_.top + click.row - pane_.firstRow);
+        select(pane_.top + click.row - pane_.firstRow);
     }
 }
 
 bool ListWindow::handleKey(const std::string& key) {
     if (key == keys::up) {
-        --pane_.current;
+        select(pane_.current - 1);
     } else if (key == keys::down) {
-        ++pane_.current;
+        select(pane_.current + 1);
     } else if (key == keys::pageUp) {
         pageUp();
     } else if (key == keys::pageDown) {
@@ -250,7 +266,7 @@ void ListWindow::openMenu() {
 
 // One line scrolled at a time, until the selection is in the pane again.
 void ListWindow::keepInView() {
-    pane_.current = static_cast<std::int16_t>(std::clamp<int>(pane_.current, 1, pane_.count()));
+    select(pane_.current);
     while (pane_.current < pane_.top) scrollOneLine(-1);
     while (pane_.current > pane_.top + pane_.lines - 1) scrollOneLine(+1);
 }

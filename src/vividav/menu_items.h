@@ -34,4 +34,6 @@ constexpr std::array<MenuItem, 11> menuItems{{
 }};
 
 // The last column index of a menu row: the middle row has three items, the others four.
-constexpr int lastMenuColumn(int rowIndex) { return rowIndex == 1 ? 2 : 3; }
+constexpr int lastMenuColumn(int rowIndex) {
+    return rowIndex == 1 ? 2 : 3;
+}

@@ -1,5 +1,7 @@
 // The commands of the main screen: the average toggle, the load and save prompts, the shell, the exit,
 // printing the active window's list, and the frame Alt+G will run the matchday entry in.
+#include "vividav/commands.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -15,7 +17,6 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/commands.h"
 #include "vividav/league.h"
 
 namespace {
@@ -33,13 +34,18 @@ constexpr std::uint8_t barColour = 0x70;
 // The whole screen, characters and attributes, to compare a screen before and after a command.
 std::vector<std::string> screenPicture() {
     std::vector<std::string> rows;
-    for (int row = 1; row <= 25; ++row) rows.push_back(screenText(row, 1, 80) + "|" + attributeText(row, 1, 80));
+    for (int row = 1; row <= 25; ++row)
+        rows.push_back(screenText(row, 1, 80) + "|" + attributeText(row, 1, 80));
     return rows;
 }
 
-std::string k(std::string_view key) { return std::string(key); }
+std::string k(std::string_view key) {
+    return std::string(key);
+}
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
 
 main_test::LeagueFileImage leagueWithBonus() {
     main_test::LeagueFileImage image;
@@ -91,7 +97,8 @@ TEST_F(MainScreenTest, LoadAndSavePromptsOfferTheNameInCapitalsAndEscapeChangesN
     };
     std::vector<std::string> before;
     console->check([&before] { before = screenPicture(); });
-    for (const Case& c : {Case{keys::alt('C'), "File da caricare", 32}, Case{keys::alt('S'), "File da salvare", 33}}) {
+    for (const Case& c :
+         {Case{keys::alt('C'), "File da caricare", 32}, Case{keys::alt('S'), "File da salvare", 33}}) {
         console->key(c.key).check([c] {
             SCOPED_TRACE(c.title);
             EXPECT_EQ(screenText(11, c.titleColumn, static_cast<int>(c.title.size())), c.title);
@@ -117,7 +124,9 @@ TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
     other.matchday(2, "Real Pozzo", 'T', "655", "720", '0', '2', "19-10-2025");
     other.players(3);
     other.write("ALTRA.QDL");
-    console->key(keys::f6).key(keys::pageDown).key(keys::down).check([] { EXPECT_EQ(league.currentPlayer, 5); });
+    console->key(keys::f6).key(keys::pageDown).key(keys::down).check([] {
+        EXPECT_EQ(league.currentPlayer, 5);
+    });
     console->key(keys::alt('C'));
     clearPrompt(*console, 12);
     console->type("ALTRA").key(keys::enter).check([] {
@@ -233,8 +242,9 @@ TEST_F(MainScreenTest, ExitAnsweredYesWritesFilesDatAndEndsTheProgram) {
     };
     const Case cases[] = {
         {"hot key", {keys::alt('E'), "s"}},
-        {"menu item", {k(keys::escape), k(keys::down), k(keys::down), k(keys::right), k(keys::right),
-                       k(keys::enter), "S"}},
+        {"menu item",
+         {k(keys::escape), k(keys::down), k(keys::down), k(keys::right), k(keys::right), k(keys::enter),
+          "S"}},
         {"from the squad window", {k(keys::f6), keys::alt('E'), "S"}},
     };
     for (const Case& c : cases) {
@@ -260,7 +270,7 @@ TEST_F(MainScreenTest, ExitAnsweredYesWritesFilesDatAndEndsTheProgram) {
 
 // A console whose shell notes what the screen showed while it ran.
 class ShellWatchingConsole : public platform::ScriptConsole {
-public:
+  public:
     int runShell() override {
         firstRow = screenText(1, 1, 80);
         attributes = attributeText(1, 1, 80) + " " + attributeText(2, 1, 80);
@@ -290,7 +300,7 @@ TEST_F(MainScreenTest, ShellLeavesTheScreenAndPutsItBack) {
 
 // F12 prints the list of the window that has the keyboard, through a stand-in spooler.
 class PrintingTest : public MainScreenTest {
-protected:
+  protected:
     void SetUp() override {
         MainScreenTest::SetUp();
         const char* fromCtest = std::getenv("VIVIDAV_SOURCE_DIR");
@@ -306,7 +316,7 @@ protected:
         MainScreenTest::TearDown();
     }
 
-private:
+  private:
     std::string previousPath_;
 };
 

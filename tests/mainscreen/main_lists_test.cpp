@@ -1,19 +1,20 @@
 // The lines of the two main-screen lists: what each column holds, in which colour, and when the
 // figures are left out.
+#include "vividav/main_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
-#include <utility>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "vividav/league.h"
-#include "vividav/main_lists.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr std::uint8_t white = 0x1f, yellow = 0x1e, lightRed = 0x1c;
 // An 80-column row of blanks with each text placed from its column.
 std::string rowWith(std::initializer_list<std::pair<int, std::string_view>> pieces) {
     std::string row(80, ' ');
-    for (const auto& [column, text] : pieces) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    for (const auto& [column, text] : pieces)
+        row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
     return row;
 }
 
@@ -67,7 +69,7 @@ PlayerRecord& addPlayer(std::string_view number, std::string_view name, char quo
 }
 
 class MainListsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetLeague();
         platform::setColours(15, 1);
@@ -87,13 +89,20 @@ protected:
 TEST_F(MainListsTest, PlayedMatchdayShowsEveryFieldInItsColumnAndColour) {
     putMatchday(7, "Atletico Borgo", 'C', "715", "640", '2', '1', "12-10-2025");
     drawMatchdayAt(12, 7);
-    EXPECT_EQ(screenText(12, 1, 80), rowWith({{3, " 7   "}, {8, "Atletico Borgo"}, {29, "C"}, {34, "715"},
-                                              {41, "640"}, {48, "2"}, {52, "1"}, {56, "Vittoria     "},
+    EXPECT_EQ(screenText(12, 1, 80), rowWith({{3, " 7   "},
+                                              {8, "Atletico Borgo"},
+                                              {29, "C"},
+                                              {34, "715"},
+                                              {41, "640"},
+                                              {48, "2"},
+                                              {52, "1"},
+                                              {56, "Vittoria     "},
                                               {69, "12-10-2025"}}));
     EXPECT_EQ(attributeText(12, 3, 31), attributes(white, 31));
-    const std::string figures = attributes(yellow, 3) + " " + attributes(white, 4) + " " + attributes(lightRed, 3) +
-                                " " + attributes(white, 4) + " " + attributes(yellow, 1) + " " + attributes(white, 3) +
-                                " " + attributes(lightRed, 1) + " " + attributes(white, 3) + " " +
+    const std::string figures = attributes(yellow, 3) + " " + attributes(white, 4) + " " +
+                                attributes(lightRed, 3) + " " + attributes(white, 4) + " " +
+                                attributes(yellow, 1) + " " + attributes(white, 3) + " " +
+                                attributes(lightRed, 1) + " " + attributes(white, 3) + " " +
                                 attributes(yellow, 13) + " " + attributes(white, 10);
     EXPECT_EQ(attributeText(12, 34, 45), figures);
     EXPECT_EQ(platform::output.row, 13);
@@ -138,13 +147,14 @@ TEST_F(MainListsTest, EmptyMatchdayRecordShowsItsNumberAndBlanks) {
 
 TEST_F(MainListsTest, SquadLineShowsNumberNameRoleMarksCountAndAverage) {
     PlayerRecord& player = addPlayer("10", "Bianchi Luca", 'N', 'C');
-    player.marks[0] = {128 + 60, 0, 0};  // matchday 1: fielded, 6.0
+    player.marks[0] = {128 + 60, 0, 0};   // matchday 1: fielded, 6.0
     player.marks[2] = {128 + 70, 30, 0};  // matchday 3: fielded, 7.0, a goal
     player.marks[4] = {55, 0, 10};        // matchday 5: a mark in the championship only
     drawSquadAt(2, 1);
     // Complete mode: (60 + 70 + 30 + 55 - 10) / 3.
-    EXPECT_EQ(screenText(2, 1, 80), rowWith({{4, "10"}, {8, "Bianchi Luca"}, {29, "C"}, {36, "* * +"},
-                                             {66, "  3 "}, {70, "  68.33"}}));
+    EXPECT_EQ(
+        screenText(2, 1, 80),
+        rowWith({{4, "10"}, {8, "Bianchi Luca"}, {29, "C"}, {36, "* * +"}, {66, "  3 "}, {70, "  68.33"}}));
     EXPECT_EQ(attributeText(2, 4, 32), attributes(white, 32));
     EXPECT_EQ(attributeText(2, 36, 5), "1c 1f 1c 1f 1f");
     EXPECT_EQ(attributeText(2, 41, 36), attributes(white, 36));
@@ -176,8 +186,8 @@ TEST_F(MainListsTest, PlayerWithoutMarksShowsCountZeroAndNoAverage) {
     platform::locate(4, 70);
     platform::print("XXXXXXXXXX");
     drawSquadAt(4, 1);
-    EXPECT_EQ(screenText(4, 1, 80), rowWith({{4, " 1"}, {8, "Rossi Mario"}, {29, "P"}, {66, "  0 "},
-                                             {77, "XXX"}}));
+    EXPECT_EQ(screenText(4, 1, 80),
+              rowWith({{4, " 1"}, {8, "Rossi Mario"}, {29, "P"}, {66, "  0 "}, {77, "XXX"}}));
     EXPECT_EQ(attributeText(4, 8, 21), attributes(yellow, 21));  // a capped player's name and its 2 blanks
     EXPECT_EQ(attributeText(4, 29, 48), attributes(white, 48));
 }
@@ -202,7 +212,8 @@ TEST_F(MainListsTest, AverageModeLabelCoversFourteenColumns) {
 }
 
 TEST_F(MainListsTest, ListsDrawFromTheirFirstIndexAndStopAtTheEnd) {
-    for (int i = 1; i <= 5; ++i) addPlayer(" " + std::to_string(i), "Giocatore " + std::to_string(i), 'N', 'C');
+    for (int i = 1; i <= 5; ++i)
+        addPlayer(" " + std::to_string(i), "Giocatore " + std::to_string(i), 'N', 'C');
     for (int row = 2; row <= 10; ++row) {
         platform::locate(row, 4);
         platform::print("vecchio");

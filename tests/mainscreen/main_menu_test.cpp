@@ -33,7 +33,8 @@ std::vector<MenuCell> highlightedZones() {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             bool lit = true;
-            for (int cell = 1; cell <= 12; ++cell) lit = lit && attributeAt(21 + row, 14 * column + cell) == barColour;
+            for (int cell = 1; cell <= 12; ++cell)
+                lit = lit && attributeAt(21 + row, 14 * column + cell) == barColour;
             if (lit) found.push_back({row, column});
         }
     }
@@ -61,12 +62,15 @@ TEST_F(MainScreenTest, MenuMovesOverItsGridAndStopsAtTheEdges) {
         {"opens on Goal", {}, {0, 0}},
         {"Left and Up stop at Goal", {keys::left, keys::up}, {0, 0}},
         {"Right to Vis. medie, then stops", {keys::right, keys::right, keys::right, keys::right}, {0, 3}},
-        {"Down from Vis. medie goes to Statistiche", {keys::right, keys::right, keys::right, keys::down}, {1, 2}},
+        {"Down from Vis. medie goes to Statistiche",
+         {keys::right, keys::right, keys::right, keys::down},
+         {1, 2}},
         {"Right on Statistiche stays", {keys::down, keys::right, keys::right, keys::right}, {1, 2}},
         {"Down stops on the last row", {keys::down, keys::down, keys::down}, {2, 0}},
         {"Shell on the last row", {keys::down, keys::down, keys::right, keys::right, keys::right}, {2, 3}},
-        {"Up from Shell passes through Statistiche", {keys::down, keys::down, keys::right, keys::right, keys::right,
-                                            keys::up, keys::up}, {0, 2}},
+        {"Up from Shell passes through Statistiche",
+         {keys::down, keys::down, keys::right, keys::right, keys::right, keys::up, keys::up},
+         {0, 2}},
         {"other keys do nothing", {keys::f6, keys::tab, keys::pageDown, altV}, {0, 0}},
     };
     for (const MoveCase& c : cases) {
@@ -138,7 +142,7 @@ TEST_F(MainScreenTest, PointerSelectsAndClicksMenuItems) {
     console->pointer(22, 50).check([] { expectHighlightOn({1, 1}); });  // no item right of Statistiche
     console->pointer(23, 45).check([] { expectHighlightOn({2, 3}); });
     console->pointer(24, 45).check([] { expectHighlightOn({2, 3}); });  // below the menu: nothing
-    console->click(21, 50).check([] {                                    // Vis. medie run by a click
+    console->click(21, 50).check([] {                                   // Vis. medie run by a click
         expectHighlightOn(noItem);
         EXPECT_EQ(league.averageMode, 0);
     });
@@ -172,9 +176,11 @@ TEST_F(MainScreenTest, F1ShowsTheHelpTopicOfTheListsAndOfTheMenu) {
     writeHelpFile();
     std::vector<std::string> before;
     console->check([&before] {
-        for (int row = 1; row <= 25; ++row) before.push_back(screenText(row, 1, 80) + platform::attributeText(row, 1, 80));
+        for (int row = 1; row <= 25; ++row)
+            before.push_back(screenText(row, 1, 80) + platform::attributeText(row, 1, 80));
     });
-    console->key(keys::f1).check([] { EXPECT_EQ(screenText(5, 11, 35), "Le liste della schermata principale"); });
+    console->key(keys::f1).check(
+        [] { EXPECT_EQ(screenText(5, 11, 35), "Le liste della schermata principale"); });
     console->key(keys::escape).check([&before] {
         for (int row = 1; row <= 25; ++row) {
             EXPECT_EQ(screenText(row, 1, 80) + platform::attributeText(row, 1, 80), before[row - 1]) << row;

@@ -74,17 +74,18 @@ struct MenuItemCase {
 
 void expectMenuBar() {
     const MenuItemCase items[] = {
-        {21, 2, "Goal ", 3},         {21, 15, " Giornata ", 16},    {21, 29, " Formazione ", 30},
-        {21, 43, " Vis. medie", 44}, {22, 2, "Giocatore ", 3},      {22, 15, " Squadra ", 17},
-        {22, 29, " Statistiche ", 31}, {23, 2, "Carica ", 2},       {23, 15, " Salva ", 16},
-        {23, 29, " Esci ", 30},      {23, 43, " Shell", 45},
+        {21, 2, "Goal ", 3},           {21, 15, " Giornata ", 16}, {21, 29, " Formazione ", 30},
+        {21, 43, " Vis. medie", 44},   {22, 2, "Giocatore ", 3},   {22, 15, " Squadra ", 17},
+        {22, 29, " Statistiche ", 31}, {23, 2, "Carica ", 2},      {23, 15, " Salva ", 16},
+        {23, 29, " Esci ", 30},        {23, 43, " Shell", 45},
     };
     for (const MenuItemCase& item : items) {
         SCOPED_TRACE(item.text);
         const int length = static_cast<int>(item.text.size());
         EXPECT_EQ(screenText(item.row, item.column, length), item.text);
         for (int column = item.column; column < item.column + length; ++column) {
-            EXPECT_EQ(attributeAt(item.row, column), column == item.hotColumn ? hotColour : textColour) << column;
+            EXPECT_EQ(attributeAt(item.row, column), column == item.hotColumn ? hotColour : textColour)
+                << column;
         }
     }
     EXPECT_EQ(screenText(22, 43, 14), std::string(14, ' '));  // the middle row has three items
@@ -95,8 +96,7 @@ void expectCreditsAndStatusLine() {
     EXPECT_EQ(screenText(22, 63, 16), "gli sviluppatori");
     EXPECT_EQ(screenText(23, 63, 13), "Versione 1.4b");
     for (int row = 21; row <= 23; ++row) EXPECT_EQ(attributeAt(row, 63), frameColour) << row;
-    const std::string status =
-        "[F1] - Help  [ESC] - Menu   [F6] o [TAB] - Cambia finestra   [F12] - Stampa";
+    const std::string status = "[F1] - Help  [ESC] - Menu   [F6] o [TAB] - Cambia finestra   [F12] - Stampa";
     EXPECT_EQ(screenText(25, 1, 80), status + std::string(80 - status.size(), ' '));
     EXPECT_EQ(attributeText(25, 1, 80), attributes(statusColour, 80));
     EXPECT_EQ(attributeText(24, 1, 80), attributes(textColour, 80));
@@ -166,7 +166,7 @@ TEST_F(MainScreenTest, StartReopensTheLeagueNamedInFilesDat) {
         EXPECT_EQ(league.currentPlayer, 1);
         EXPECT_EQ(screenText(1, 65, 14), "Medie nette   ");
         EXPECT_EQ(screenText(2, 4, 25), " 1  Rossi Mario          ");
-        EXPECT_EQ(screenText(2, 66, 11), "  1   65.00");  // net: the penalty does not count
+        EXPECT_EQ(screenText(2, 66, 11), "  1   65.00");      // net: the penalty does not count
         EXPECT_EQ(screenText(3, 4, 16), " 1  Giocatore 1 ");  // over the blanked start message
         EXPECT_EQ(screenText(10, 4, 16), " 8  Giocatore 8 ");
         EXPECT_EQ(screenText(12, 3, 34), " 1   Atletico Borgo       C    715");

@@ -20,8 +20,12 @@ constexpr std::size_t matchdaySize = 429;
 constexpr std::size_t playerSize = 203;
 constexpr std::size_t playersStart = headerSize + 40 * matchdaySize;
 
-std::size_t matchdayOffset(int number) { return headerSize + (number - 1) * matchdaySize; }
-std::size_t playerOffset(int player) { return playersStart + (player - 1) * playerSize; }
+std::size_t matchdayOffset(int number) {
+    return headerSize + (number - 1) * matchdaySize;
+}
+std::size_t playerOffset(int player) {
+    return playersStart + (player - 1) * playerSize;
+}
 
 }  // namespace
 
@@ -31,7 +35,9 @@ LeagueFileImage::LeagueFileImage() : bytes_(playersStart, '\0') {
     put(2, "Tavu software QUADRIVELLO 1.1b");
 }
 
-void LeagueFileImage::put(std::size_t offset, std::string_view text) { bytes_.replace(offset, text.size(), text); }
+void LeagueFileImage::put(std::size_t offset, std::string_view text) {
+    bytes_.replace(offset, text.size(), text);
+}
 
 LeagueFileImage& LeagueFileImage::matchday(int number, std::string_view opponent, char venue,
                                            std::string_view pointsFor, std::string_view pointsAgainst,

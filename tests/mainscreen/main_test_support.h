@@ -18,7 +18,7 @@ namespace main_test {
 // The byte image of a version-260 league file: the 32-byte header, 40 matchday records of 429 bytes
 // and the player records of 203 bytes, each field put at its offset.
 class LeagueFileImage {
-public:
+  public:
     LeagueFileImage();
     // Texts are code page 437 bytes and fill their field from its start; the rest stays 0.
     LeagueFileImage& matchday(int number, std::string_view opponent, char venue, std::string_view pointsFor,
@@ -32,7 +32,7 @@ public:
     void write(const std::filesystem::path& path) const;
     std::size_t size() const { return bytes_.size(); }
 
-private:
+  private:
     void put(std::size_t offset, std::string_view text);
     std::string bytes_;
 };
@@ -45,7 +45,7 @@ std::string attributes(std::uint8_t attribute, int count);
 
 // Each test in an empty folder of its own, on a fresh scripted console.
 class MainScreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // The program from its start until the script runs out; a test fails when it ends otherwise.
@@ -60,7 +60,7 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<platform::ScriptConsole> console;
 
-private:
+  private:
     std::filesystem::path previousFolder_;
 };
 

@@ -32,7 +32,9 @@ std::vector<int> barRows(int firstRow, int lastRow) {
     return rows;
 }
 
-int numberOnRow(int row, int column) { return std::stoi(screenText(row, column, 2)); }
+int numberOnRow(int row, int column) {
+    return std::stoi(screenText(row, column, 2));
+}
 
 // Expects matchdays top..top + 7 on rows 12..19 and the bar on the current one.
 void expectMatchdayPane(int top, int current) {
@@ -66,15 +68,19 @@ TEST_F(MainScreenTest, MatchdayWindowPagesAndScrollsWithinOneToForty) {
         {"PgDn from the top", {keys::pageDown}, 9, 9},
         {"three more PgDn", {keys::pageDown, keys::pageDown, keys::pageDown}, 33, 33},
         {"a further PgDn changes nothing", {keys::pageDown}, 33, 33},
-        {"Down to the last line", {keys::down, keys::down, keys::down, keys::down, keys::down, keys::down,
-                                   keys::down}, 33, 40},
+        {"Down to the last line",
+         {keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down},
+         33,
+         40},
         {"Down on matchday 40 stays", {keys::down}, 33, 40},
         {"PgUp", {keys::pageUp}, 25, 25},
         {"Up past the top line scrolls one line", {keys::up}, 24, 24},
         {"PgUp stops at 1", {keys::pageUp, keys::pageUp, keys::pageUp, keys::pageUp}, 1, 1},
-        {"Down past the last line scrolls one line", {keys::pageDown, keys::pageUp, keys::down, keys::down,
-                                                      keys::down, keys::down, keys::down, keys::down,
-                                                      keys::down, keys::down}, 2, 9},
+        {"Down past the last line scrolls one line",
+         {keys::pageDown, keys::pageUp, keys::down, keys::down, keys::down, keys::down, keys::down,
+          keys::down, keys::down, keys::down},
+         2,
+         9},
     };
     for (const PagingCase& c : cases) {
         for (std::string_view key : c.keys) console->key(key);
@@ -111,8 +117,11 @@ TEST_F(MainScreenTest, SquadWindowPagesAndScrollsWithinTheSquad) {
         {"PgDn by nine", {keys::pageDown}, 10, 10},
         {"PgDn at most to n - 8", {keys::pageDown}, 17, 17},
         {"a further PgDn changes nothing", {keys::pageDown}, 17, 17},
-        {"Down on the last player stays", {keys::down, keys::down, keys::down, keys::down, keys::down,
-                                           keys::down, keys::down, keys::down, keys::down}, 17, 25},
+        {"Down on the last player stays",
+         {keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down,
+          keys::down},
+         17,
+         25},
         {"PgUp by nine", {keys::pageUp}, 8, 8},
         {"Up past the top line scrolls one line", {keys::up}, 7, 7},
         {"PgUp stops at 1", {keys::pageUp}, 1, 1},
@@ -196,8 +205,8 @@ TEST_F(MainScreenTest, ClicksOnTheSquadPaneSelectAndScroll) {
     installLeague(squadOf(30));
     console->key(keys::f6);
     console->click(6, 30).check([] { expectSquadPane(1, 5); });
-    console->click(10, 80).check([] { expectSquadPane(1, 6); });  // the down arrow
-    console->click(2, 80).check([] { expectSquadPane(1, 5); });   // the up arrow
+    console->click(10, 80).check([] { expectSquadPane(1, 6); });   // the down arrow
+    console->click(2, 80).check([] { expectSquadPane(1, 5); });    // the up arrow
     console->click(8, 80).check([] { expectSquadPane(10, 10); });  // below 5 * 10 / 30 + 2: PgDn
     console->click(3, 80).check([] { expectSquadPane(1, 1); });    // above 10 * 10 / 30 + 2: PgUp
     console->click(11, 30).check([] { expectSquadPane(2, 10); });  // the divider: one line further
@@ -248,6 +257,31 @@ TEST_F(MainScreenTest, ClickAboveTheMatchdayPaneBringsTheSelectionIntoView) {
         EXPECT_EQ(league.activeWindow, 2);
         expectMatchdayPane(2, 2);  // 9 + 5 - 12
         EXPECT_EQ(barRows(2, 10), std::vector<int>{});
+    });
+    runUntilScriptEnds();
+}
+
+}  // namespace
+
+namespace {
+
+// The selection indexes are 16-bit; a squad beyond them pages and scrolls only as far as they reach.
+TEST_F(MainScreenTest, SquadLargerThanTheSelectionIndexesStopsAtTheirLimit) {
+    installLeague(squadOf(40000));
+    console->check([] {
+        league.currentPlayer = 32760;
+        league.squadTop = 32760;
+    });
+    console->key(keys::f6).check([] { EXPECT_EQ(numberOnRow(2, 4), 32760 % 100); });
+    console->key(keys::pageDown).check([] {
+        EXPECT_EQ(league.squadTop, 32759);
+        EXPECT_EQ(league.currentPlayer, 32759);
+    });
+    for (int i = 0; i < 9; ++i) console->key(keys::down);
+    console->check([] {
+        EXPECT_EQ(league.squadTop, 32759);
+        EXPECT_EQ(league.currentPlayer, 32767);
+        EXPECT_EQ(barRows(2, 10), std::vector<int>{10});
     });
     runUntilScriptEnds();
 }
