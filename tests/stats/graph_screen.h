@@ -14,7 +14,9 @@
 namespace graph_screen {
 
 constexpr int firstMatchdayColumn = 12;  // matchday q stands in column 2 q + 10
-constexpr int columnOf(int matchday) { return 2 * matchday + 10; }
+constexpr int columnOf(int matchday) {
+    return 2 * matchday + 10;
+}
 
 template <std::size_t N>
 void put(char (&field)[N], std::string_view text) {

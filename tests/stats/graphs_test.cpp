@@ -23,9 +23,8 @@ namespace {
 
 using namespace graph_screen;
 using platform::attributeAt;
-using platform::attributeText;
-using platform::ScriptConsole;
 using platform::screenText;
+using platform::ScriptConsole;
 
 constexpr std::uint8_t whiteOnCyan = 0x3f;
 constexpr std::uint8_t yellowOnCyan = 0x3e;
@@ -47,12 +46,30 @@ struct GraphWindow {
 };
 
 const std::vector<GraphWindow> windows = {
-    {"player graph", showPlayerGraph, "Voti totalizzati per giornata di campionato", 20,
-     {{"[CR] ", true}, {"o ", false}, {"[ESC] ", true}, {"esci        ", false}, {"[F12] ", true}, {"stampa", false}},
-     "PLAYER_STAT", "    Grafico voti giocatore per giornata"},
-    {"team trend", showTeamTrend, "Grafico andamento squadra", 28,
-     {{"[CR] ", true}, {"o ", false}, {"[ESC] ", true}, {"esci   ", false}, {"[F12] ", true}, {"stampa", false}},
-     "TEAM_STAT", "    Grafico andamento squadra per giornata"},
+    {"player graph",
+     showPlayerGraph,
+     "Voti totalizzati per giornata di campionato",
+     20,
+     {{"[CR] ", true},
+      {"o ", false},
+      {"[ESC] ", true},
+      {"esci        ", false},
+      {"[F12] ", true},
+      {"stampa", false}},
+     "PLAYER_STAT",
+     "    Grafico voti giocatore per giornata"},
+    {"team trend",
+     showTeamTrend,
+     "Grafico andamento squadra",
+     28,
+     {{"[CR] ", true},
+      {"o ", false},
+      {"[ESC] ", true},
+      {"esci   ", false},
+      {"[F12] ", true},
+      {"stampa", false}},
+     "TEAM_STAT",
+     "    Grafico andamento squadra per giornata"},
 };
 
 void startLeague() {
@@ -66,7 +83,8 @@ void expectLegend(const std::vector<LegendPiece>& legend) {
         const int length = static_cast<int>(piece.text.size());
         EXPECT_EQ(piece.text, screenText(22, column, length));
         for (int at = column; at < column + length; ++at)
-            EXPECT_EQ(piece.keyName ? yellowOnCyan : whiteOnCyan, attributeAt(22, at)) << piece.text << " " << at;
+            EXPECT_EQ(piece.keyName ? yellowOnCyan : whiteOnCyan, attributeAt(22, at))
+                << piece.text << " " << at;
         column += length;
     }
 }
@@ -132,7 +150,7 @@ TEST(GraphWindows, TeamTrendLabelsItsLevelsInTheirColours) {
         EXPECT_EQ("   + 0 -   ", columnText(9, 8, 18));
         EXPECT_EQ(yellowOnCyan, attributeAt(11, 9));
         EXPECT_EQ(whiteOnCyan, attributeAt(13, 9));
-        EXPECT_EQ(0x3c, attributeAt(15, 9));  // light red on cyan
+        EXPECT_EQ(0x3c, attributeAt(15, 9));          // light red on cyan
         EXPECT_EQ(whiteOnCyan, attributeAt(13, 12));  // the mark of a win, as the marks are drawn
     });
     script.key(keys::escape);
@@ -141,7 +159,7 @@ TEST(GraphWindows, TeamTrendLabelsItsLevelsInTheirColours) {
 
 // Each test in a folder of its own that holds the help file with both topics.
 class GraphKeys : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         char pattern[] = "/tmp/vividav-graphs-XXXXXX";
@@ -157,7 +175,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };

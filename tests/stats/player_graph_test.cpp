@@ -26,9 +26,13 @@ struct BarCase {
     std::string column;  // rows 7 to 20
 };
 
-std::string labelOf(int matchday) { return std::string(1, static_cast<char>('0' + matchday % 10)); }
+std::string labelOf(int matchday) {
+    return std::string(1, static_cast<char>('0' + matchday % 10));
+}
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
 
 std::string blocks(int count) {
     std::string text;
@@ -65,12 +69,12 @@ void expectBars(const std::vector<BarCase>& cases, int averageMode, std::uint8_t
 TEST(PlayerGraph, NetMarksAreBarsOfHalfAndFullBlocksInWhite) {
     std::vector<BarCase> cases = {
         {1, 127, 0, 0, "↑▄" + blocks(10) + "▀" + labelOf(1)},  // drawn as 11.5 under an arrow
-        {2, 120, 0, 0, " " + blocks(11) + "▀" + labelOf(2)},  // the top of the scale, no arrow
+        {2, 120, 0, 0, " " + blocks(11) + "▀" + labelOf(2)},   // the top of the scale, no arrow
         {3, 65, 0, 0, blanks(6) + "▄" + blocks(5) + "▀" + labelOf(3)},
         {4, 60, 0, 0, blanks(7) + blocks(5) + "▀" + labelOf(4)},
         {5, 10, 0, 0, blanks(12) + "▀" + labelOf(5)},
-        {6, 0, 0, 0, blanks(12) + "─" + labelOf(6)},            // no mark: nothing
-        {16, 60, 30, 20, blanks(7) + blocks(5) + "▀" + labelOf(16)},  // bonus and penalty not counted
+        {6, 0, 0, 0, blanks(12) + "─" + labelOf(6)},                      // no mark: nothing
+        {16, 60, 30, 20, blanks(7) + blocks(5) + "▀" + labelOf(16)},      // bonus and penalty not counted
         {17, 128 + 70, 0, 0, blanks(6) + blocks(6) + "▀" + labelOf(17)},  // the fielded bit is no mark
     };
     // 0.1 to 0.9: a half block on the axis and the foot over the label digit.
@@ -80,13 +84,13 @@ TEST(PlayerGraph, NetMarksAreBarsOfHalfAndFullBlocksInWhite) {
 
 TEST(PlayerGraph, CompleteMarksCountBonusAndPenaltyAndAreDrawnInYellow) {
     const std::vector<BarCase> cases = {
-        {1, 100, 27, 0, "↑▄" + blocks(10) + "▀" + labelOf(1)},  // 12.7 with its bonus
-        {2, 100, 127, 0, "↑▄" + blocks(10) + "▀" + labelOf(2)},  // 22.7 the same
-        {3, 60, 0, 60, blanks(12) + "─" + labelOf(3)},           // played, but 0: nothing
-        {4, 40, 0, 60, blanks(12) + "─" + labelOf(4)},           // -2.0: nothing either
-        {5, 30, 0, 25, blanks(12) + "▄▀"},                       // 0.5
+        {1, 100, 27, 0, "↑▄" + blocks(10) + "▀" + labelOf(1)},           // 12.7 with its bonus
+        {2, 100, 127, 0, "↑▄" + blocks(10) + "▀" + labelOf(2)},          // 22.7 the same
+        {3, 60, 0, 60, blanks(12) + "─" + labelOf(3)},                   // played, but 0: nothing
+        {4, 40, 0, 60, blanks(12) + "─" + labelOf(4)},                   // -2.0: nothing either
+        {5, 30, 0, 25, blanks(12) + "▄▀"},                               // 0.5
         {6, 70, 30, 5, blanks(3) + "▄" + blocks(8) + "▀" + labelOf(6)},  // 9.5
-        {7, 0, 30, 0, blanks(10) + blocks(2) + "▀" + labelOf(7)},  // a bonus without a mark: 3.0
+        {7, 0, 30, 0, blanks(10) + blocks(2) + "▀" + labelOf(7)},        // a bonus without a mark: 3.0
     };
     expectBars(cases, -1, 0x3e);
 }

@@ -17,8 +17,8 @@ namespace {
 
 using namespace graph_screen;
 using platform::attributeAt;
-using platform::ScriptConsole;
 using platform::screenText;
+using platform::ScriptConsole;
 
 void startSeason() {
     resetLeague();
@@ -43,32 +43,36 @@ void expectPicture(int top, const std::vector<std::string>& picture, int width) 
 TEST(TeamTrend, TwelveStraightWinsClimbHalfARowEachToTheArrow) {
     startSeason();
     for (int matchday = 1; matchday <= 12; ++matchday) putMatchday(matchday, "720", '2', '0');
-    expectPicture(7, {
-                         "                       ",  // matchdays 1 to 12, columns 12 to 34
-                         "                  ▄ ▀ ↑",
-                         "              ▄ ▀      ",
-                         "          ▄ ▀          ",
-                         "      ▄ ▀              ",
-                         "  ▄ ▀                  ",
-                         "▀                      ",
-                         "                       ",
-                     },
+    expectPicture(7,
+                  {
+                      "                       ",  // matchdays 1 to 12, columns 12 to 34
+                      "                  ▄ ▀ ↑",
+                      "              ▄ ▀      ",
+                      "          ▄ ▀          ",
+                      "      ▄ ▀              ",
+                      "  ▄ ▀                  ",
+                      "▀                      ",
+                      "                       ",
+                  },
                   23);
 }
 
 TEST(TeamTrend, TwelveStraightLossesFallToTheAxisRowAndTheArrowAboveIt) {
     startSeason();
     for (int matchday = 1; matchday <= 12; ++matchday) putMatchday(matchday, "600", '0', '1');
-    expectPicture(13, {
-                          "                       ",
-                          "▀ ▄                    ",
-                          "    ▀ ▄                ",
-                          "        ▀ ▄            ",
-                          "            ▀ ▄        ",
-                          "                ▀ ▄   ↓",
-                          "────────────────────▀──",  // -11 is the upper half of the axis row
-                      },
+    // clang-format off
+    expectPicture(13,
+                  {
+                      "                       ",
+                      "▀ ▄                    ",
+                      "    ▀ ▄                ",
+                      "        ▀ ▄            ",
+                      "            ▀ ▄        ",
+                      "                ▀ ▄   ↓",
+                      "────────────────────▀──",  // -11 is the upper half of the axis row
+                  },
                   23);
+    // clang-format on
 }
 
 // Matchday 2 has an opponent and goals but no points, matchday 6 points of "  0": neither is
@@ -84,12 +88,13 @@ TEST(TeamTrend, UnplayedMatchdaysLeaveAGapAndTheBalanceAsItWas) {
     putMatchday(7, "780", '3', '1');   // won: 0
     putMatchday(8, "700", ' ', '1');   // a blank goal digit is 0 goals: lost, -1
     putMatchday(31, "720", '2', '0');  // never drawn
-    expectPicture(12, {
-                          "                  ",
-                          "▀   ▀ ▄     ▄     ",
-                          "        ▀     ▀   ",
-                          "                  ",
-                      },
+    expectPicture(12,
+                  {
+                      "                  ",
+                      "▀   ▀ ▄     ▄     ",
+                      "        ▀     ▀   ",
+                      "                  ",
+                  },
                   18);
 }
 

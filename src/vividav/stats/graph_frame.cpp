@@ -27,7 +27,9 @@ constexpr int legendColumn = 20;
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
 constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 
-void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
 
 void showHelpTopic(std::string_view topic) {
     showHelp(40, 12, 60, 15, graphText::helpFile, topic, role::messageBox.background,
@@ -65,8 +67,10 @@ void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
     for (;;) {
         const std::string key = platform::readKey();
         if (key == keys::enter || key == keys::escape) return;
-        if (key == keys::f12) printReport();
-        else if (key == keys::f1) showHelpTopic(helpTopic);
+        if (key == keys::f12)
+            printReport();
+        else if (key == keys::f1)
+            showHelpTopic(helpTopic);
     }
 }
 

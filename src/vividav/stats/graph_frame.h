@@ -13,7 +13,10 @@ namespace graph {
 constexpr int lastMatchday = 30;  // matchdays 31 to 40 are never drawn
 constexpr int axisRow = 19;
 constexpr int labelRow = 20;
-constexpr int columnOf(int matchday) { return 2 * matchday + 10; }  // the last digit of its label
+// The column of a matchday's marks: that of the last digit of its label.
+constexpr int columnOf(int matchday) {
+    return 2 * matchday + 10;
+}
 
 inline const char upperHalf = "▀"_cp[0];
 inline const char lowerHalf = "▄"_cp[0];

@@ -34,7 +34,9 @@ void drawLevelLabels() {
     graph::putGlyph(zeroRow + 2, levelColumn, '-');
 }
 
-double goalDigit(const char& digit) { return roundHalfEven(readNumber(std::string_view(&digit, 1))); }
+double goalDigit(const char& digit) {
+    return roundHalfEven(readNumber(std::string_view(&digit, 1)));
+}
 
 // +1 a win, -1 a defeat, 0 a draw, from the matchday's goal digits.
 int resultStep(const MatchdayRecord& matchday) {
@@ -43,7 +45,9 @@ int resultStep(const MatchdayRecord& matchday) {
     return goalsFor > goalsAgainst ? 1 : goalsFor < goalsAgainst ? -1 : 0;
 }
 
-int floorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+int floorHalf(int value) {
+    return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
 
 void drawMark(int column, int trendValue) {
     if (trendValue > highestLevel) {
