@@ -31,6 +31,7 @@ inline constexpr int ansiRed = 1;
 inline constexpr int ansiCyan = 6;
 inline constexpr int ansiLightGrey = 7;
 inline constexpr int ansiLightRed = 9;
+inline constexpr int ansiYellow = 11;
 inline constexpr int white = 15;
 
 inline const std::string statusLine =

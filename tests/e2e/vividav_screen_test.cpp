@@ -64,7 +64,7 @@ TEST_F(ProgramInTerminal, OpensOnTheDemoSeason) {
     EXPECT_EQ(session_.text(2, 4, 2), demo.firstPlayerNumber);
     EXPECT_EQ(session_.text(12, 8, 19), demo.firstOpponent);
     // The second matchday is played: points yellow, then a result word.
-    EXPECT_EQ(session_.foregroundAt(13, 34), 11);
+    EXPECT_EQ(session_.foregroundAt(13, 34), ansiYellow);
     const std::string result = session_.text(13, 56, 13);
     EXPECT_TRUE(result == "Vittoria     " || result == "Pareggio     " || result == "Sconfitta    ")
         << result;
