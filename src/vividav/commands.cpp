@@ -2,6 +2,7 @@
 // exit commands.
 #include "vividav/commands.h"
 
+#include <array>
 #include <string>
 
 #include "file/leaguefile.h"
@@ -37,15 +38,19 @@ struct CommandEntry {
     void (*run)();  // nullptr: nothing to run yet
 };
 
-constexpr int commandCount = 11;
-const CommandEntry commandTable[commandCount] = {
-    {Command::goal, 'O', goalRanking},          {Command::matchday, 'G', openMatchdayEntry},
-    {Command::lineup, 'F', lineupDialog},       {Command::averages, 'V', toggleAverageMode},
-    {Command::player, 'I', playerGraph},        {Command::team, 'Q', teamGraph},
-    {Command::statistics, 'T', teamStatistics}, {Command::load, 'C', loadCommand},
-    {Command::save, 'S', saveCommand},          {Command::exit, 'E', exitCommand},
-    {Command::shell, 'H', shellCommand},
-};
+const std::array<CommandEntry, 11> commandTable{{
+    {Command::goal, 'O', goalRanking},            // Goal: goal-scorer ranking
+    {Command::matchday, 'G', openMatchdayEntry},  // Giornata: matchday entry of currentMatchday
+    {Command::lineup, 'F', lineupDialog},         // Formazione: lineup of currentMatchday
+    {Command::averages, 'V', toggleAverageMode},  // Vis. medie
+    {Command::player, 'I', playerGraph},          // Giocatore: graph of currentPlayer
+    {Command::team, 'Q', teamGraph},              // Squadra: the team's trend
+    {Command::statistics, 'T', teamStatistics},   // Statistiche
+    {Command::load, 'C', loadCommand},            // Carica
+    {Command::save, 'S', saveCommand},            // Salva
+    {Command::exit, 'E', exitCommand},            // Esci
+    {Command::shell, 'H', shellCommand},          // Shell
+}};
 
 const CommandEntry* entryForKey(std::string_view key) {
     if (!keys::isExtended(key)) return nullptr;
