@@ -71,6 +71,22 @@ TEST_F(MainScreenTest, AverageToggleTwiceBringsBackTheAverages) {
     runUntilScriptEnds();
 }
 
+TEST_F(MainScreenTest, KeysOutsideTheCommandTableDoNothing) {
+    installLeague(leagueWithBonus());
+    std::vector<std::string> before;
+    console->check([&before] { before = screenPicture(); });
+    for (const std::string& key : {keys::alt('X'), keys::alt('A'), std::string("v"), std::string("V"),
+                                   k(keys::f10), k(keys::left), k(keys::backspace)}) {
+        console->key(key);
+    }
+    console->check([&before] {
+        EXPECT_EQ(screenPicture(), before);
+        EXPECT_EQ(league.averageMode, -1);
+    });
+    runUntilScriptEnds();
+    EXPECT_EQ(console->shellRuns(), 0);
+}
+
 // The squad list is drawn again under the squad window's bar: the bar must still show afterwards,
 // and the capped player's name keep its yellow once the bar moves on.
 TEST_F(MainScreenTest, AverageToggleInTheSquadWindowKeepsItsBar) {
