@@ -67,8 +67,12 @@ public:
 
     // Reads what the child sends until text has come after position from (true) or time is up.
     bool waitFor(std::string_view text, std::size_t from = 0, int seconds = 10) {
+        return waitUntil([&] { return output_.find(text, from) != std::string::npos; }, seconds);
+    }
+    // Reads what the child sends until done() holds (true) or time is up.
+    bool waitUntil(const std::function<bool()>& done, int seconds = 10) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (output_.find(text, from) == std::string::npos) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline || !readSome(50)) return false;
         }
         return true;

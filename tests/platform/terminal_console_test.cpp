@@ -11,6 +11,7 @@
 
 #include "platform/keys.h"
 #include "pty_child.h"
+#include "terminal_model.h"
 
 namespace {
 
@@ -169,6 +170,43 @@ TEST(TerminalConsole, FollowsResizesWithTheNoticeAndACentredScreen) {
     child.signal(SIGWINCH);
     EXPECT_TRUE(child.waitFor("\x1b[3;6H", beforeCentred)) << "the screen starts at row 3, column 6";
     EXPECT_TRUE(child.waitFor("#", beforeCentred));
+    child.type("q");
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// The colours the terminal shows at a cell, replaying what the console sent after its modes.
+std::pair<int, int> coloursAt(const std::string& output, int row, int column) {
+    model::Terminal terminal(25, 80);
+    const std::size_t start = output.find(enterSequence);
+    if (start == std::string::npos) return {-2, -2};
+    terminal.feed(std::string_view(output).substr(start + enterSequence.size()));
+    return {terminal.at(row, column).foreground, terminal.at(row, column).background};
+}
+
+TEST(TerminalConsole, DrawsTheVisiblePointerInvertedAndOnlyWhereItWasReported) {
+    PtyChild child([] {
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        platform::videoMemory.fill(platform::makeCell(' ', 0x1F));
+        console->setPointerVisible(true);
+        platform::PointerState state;
+        for (int poll = 0; poll < 2000; ++poll) {
+            console->readPointer(state);
+            const std::string key = console->readKey();
+            if (key == "h") console->setPointerVisible(false);
+            if (key == "q") return 0;
+        }
+        return int(wrongKeys);
+    });
+    const std::pair<int, int> whiteOnBlue{15, 4}, darkGreyOnBrown{8, 3};
+    ASSERT_TRUE(child.waitUntil([&] { return coloursAt(child.output(), 25, 80) == whiteOnBlue; }));
+    EXPECT_EQ(coloursAt(child.output(), 1, 1), whiteOnBlue) << "no pointer before a report";
+    child.type("\x1b[<35;36;12M");
+    // Both colours inverted, as the DOS driver drew it.
+    EXPECT_TRUE(child.waitUntil([&] { return coloursAt(child.output(), 12, 36) == darkGreyOnBrown; }));
+    child.type("h");
+    EXPECT_TRUE(child.waitUntil([&] { return coloursAt(child.output(), 12, 36) == whiteOnBlue; }));
     child.type("q");
     const int status = child.finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
