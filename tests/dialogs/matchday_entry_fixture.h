@@ -37,7 +37,9 @@ inline void addPlayers(int count) {
         PlayerRecord player{};
         put(player.name, playerName(index));
         player.quotaFlag = 'N';
-        put(player.number, (index < 10 ? " " : "") + std::to_string(index));
+        std::string number(index < 10 ? 1 : 0, ' ');
+        number += std::to_string(index);
+        put(player.number, number);
         player.role = 'C';
         league.squad.push_back(player);
     }
