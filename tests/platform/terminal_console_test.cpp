@@ -175,6 +175,21 @@ TEST(TerminalConsole, FollowsResizesWithTheNoticeAndACentredScreen) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+TEST(TerminalConsole, ClockTicksAtEighteenPointTwoASecondAndTheBeepIsBel) {
+    PtyChild child([] {
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        const std::uint32_t start = console->clockTicks();
+        ::usleep(550000);  // ten ticks
+        const std::uint32_t elapsed = console->clockTicks() - start;
+        console->beep();
+        return elapsed >= 9 && elapsed <= 40 ? 0 : int(wrongResult);
+    });
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(child.output().find('\a'), std::string::npos);
+}
+
 // The colours the terminal shows at a cell, replaying what the console sent after its modes.
 std::pair<int, int> coloursAt(const std::string& output, int row, int column) {
     model::Terminal terminal(25, 80);
