@@ -58,10 +58,24 @@ void runEntryWith(benchmark::State& state, std::string_view key) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_openMatchdayEntryThenEsc(benchmark::State& state) { runEntryWith(state, keys::escape); }
-void BM_openMatchdayEntryThenOk(benchmark::State& state) { runEntryWith(state, keys::enter); }
+void BM_openMatchdayEntryThenEsc(benchmark::State& state) {
+    runEntryWith(state, keys::escape);
+}
+void BM_openMatchdayEntryThenOk(benchmark::State& state) {
+    runEntryWith(state, keys::enter);
+}
 
-BENCHMARK(BM_openMatchdayEntryThenEsc)->Arg(25)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openMatchdayEntryThenOk)->Arg(25)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openMatchdayEntryThenEsc)
+    ->Arg(25)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openMatchdayEntryThenOk)
+    ->Arg(25)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,9 @@ void put(char (&field)[N], std::string_view text) {
     std::memcpy(field, text.data(), std::min(N, text.size()));
 }
 
-inline std::string playerName(int index) { return "Giocatore " + std::to_string(index); }
+inline std::string playerName(int index) {
+    return "Giocatore " + std::to_string(index);
+}
 
 // Players 1..count named "Giocatore k", numbered k right-aligned, without marks.
 inline void addPlayers(int count) {
@@ -58,15 +60,18 @@ inline void setEntry(int player, int markByte, int bonus, int penalty, int day =
 inline std::string recordBytes() {
     std::string bytes(reinterpret_cast<const char*>(league.matchdays.data()),
                       sizeof(MatchdayRecord) * league.matchdays.size());
-    bytes.append(reinterpret_cast<const char*>(league.squad.data()), sizeof(PlayerRecord) * league.squad.size());
+    bytes.append(reinterpret_cast<const char*>(league.squad.data()),
+                 sizeof(PlayerRecord) * league.squad.size());
     return bytes;
 }
 
 // Whether the field at row, column is the one being edited: white on light grey.
-inline bool editedAt(int row, int column) { return platform::attributeAt(row, column) == beingEdited; }
+inline bool editedAt(int row, int column) {
+    return platform::attributeAt(row, column) == beingEdited;
+}
 
 class EntryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetLeague();
         league.currentMatchday = matchday;
@@ -87,9 +92,7 @@ protected:
         for (int i = 0; i < count; ++i) script.key(key);
     }
     // Empties a field holding at most two characters and types text into it.
-    void retype(std::string_view text) {
-        script.key(keys::backspace).key(keys::backspace).type(text);
-    }
+    void retype(std::string_view text) { script.key(keys::backspace).key(keys::backspace).type(text); }
 
     platform::ScriptConsole script;
 };

@@ -34,10 +34,14 @@ std::string attributes(std::uint8_t attribute, int count) {
     return text;
 }
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
 
 // The player shown on a grid row, read from its number cells.
-int playerOnRow(int row) { return std::stoi(screenText(row, 18, 2)); }
+int playerOnRow(int row) {
+    return std::stoi(screenText(row, 18, 2));
+}
 
 // The row whose cells 21..44 carry the selection bar, 0 for none; checks that it is exactly one.
 int highlightedRow() {
@@ -60,7 +64,7 @@ int thumbRow() {
 }
 
 class EntryScreen : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         MatchdayRecord& record = league.matchdays[matchday];
@@ -95,7 +99,8 @@ TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
         EXPECT_EQ("Punti segnati: 725", screenText(11, 19, 18));
         EXPECT_EQ(attributes(whiteOnCyan, 15) + " " + attributes(whiteOnBlack, 3), attributeText(11, 19, 18));
         EXPECT_EQ("Data partita: 05-10-1997", screenText(12, 20, 24));
-        EXPECT_EQ(attributes(whiteOnCyan, 14) + " " + attributes(whiteOnBlack, 10), attributeText(12, 20, 24));
+        EXPECT_EQ(attributes(whiteOnCyan, 14) + " " + attributes(whiteOnBlack, 10),
+                  attributeText(12, 20, 24));
 
         // The grid window and its headings on its top border.
         EXPECT_EQ("╔═N°══Nome", screenText(13, 16, 10));
@@ -121,7 +126,7 @@ TEST_F(EntryScreen, GridRowsShowNumberNameAndTheFourValuesInTheirColours) {
     setEntry(2, 70, 200, 5);  // a bonus byte above 99 shows its first two digits
     setEntry(3, 128, 0, 10);  // fielded without a mark
     MatchdayRecord& record = league.matchdays[matchday];
-    put(record.lineup[4], "GIOCATORE 1");  // a starter, the name matched without regard to case
+    put(record.lineup[4], "GIOCATORE 1");   // a starter, the name matched without regard to case
     put(record.lineup[13], "Giocatore 2");  // on the bench
     put(record.lineup[17], "Giocatore 3");  // slot 17 is not looked at
     script.check([] {
@@ -135,7 +140,8 @@ TEST_F(EntryScreen, GridRowsShowNumberNameAndTheFourValuesInTheirColours) {
         EXPECT_EQ("65 30 0  1", screenText(14, 48, 10));
         EXPECT_EQ("70 20 5  0", screenText(15, 48, 10));
         EXPECT_EQ("0  0  10 1", screenText(16, 48, 10));
-        for (int column : {48, 49, 51, 52, 54, 55, 57}) EXPECT_EQ(whiteOnBlack, attributeAt(15, column)) << column;
+        for (int column : {48, 49, 51, 52, 54, 55, 57})
+            EXPECT_EQ(whiteOnBlack, attributeAt(15, column)) << column;
         EXPECT_EQ(whiteOnCyan, attributeAt(15, 50));
 
         // Three players: the rows below keep the blank interior of the grid window.
@@ -169,7 +175,9 @@ TEST(LineupStatus, FirstEqualSlotOfOneToSixteenDecides) {
         {"slot 18 is not looked at", {{18, "Giocatore 1"}}, notInLineup},
         {"upper and lower case are the same", {{3, "gIOCATORE 1"}}, starter},
         {"the first slot decides", {{2, "Giocatore 1"}, {13, "Giocatore 1"}}, starter},
-        {"a bench slot before a starter slot is still later", {{13, "Giocatore 1"}, {5, "Giocatore 1"}}, starter},
+        {"a bench slot before a starter slot is still later",
+         {{13, "Giocatore 1"}, {5, "Giocatore 1"}},
+         starter},
         {"only 19 characters are compared", {{7, "Giocatore 1        X"}}, starter},
         {"a longer name in the slot differs", {{7, "Giocatore 10"}}, notInLineup},
     };
@@ -239,8 +247,8 @@ TEST_F(EntryScreen, TheGridStartsAtTheSelectedPlayerWhileFiveRowsFitBelowHim) {
         int barRow;
     };
     // With currentPlayer 0 (right after a load) the grid starts at player 1, selected.
-    for (const Case& c : std::vector<Case>{{0, 1, 14}, {1, 1, 14}, {10, 10, 14}, {14, 14, 14}, {15, 15, 14},
-                                           {17, 15, 16}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 1, 14}, {1, 1, 14}, {10, 10, 14}, {14, 14, 14}, {15, 15, 14}, {17, 15, 16}}) {
         SCOPED_TRACE(c.current);
         platform::ScriptConsole local;
         local.withoutPointer();
@@ -301,8 +309,9 @@ TEST_F(EntryScreen, EachKeyLeadsToItsField) {
         {"Down keeps the column", {tab, tab, tab, tab, tab, tab, down}, {15, 51}},
         {"Up stops at player 1", {tab, tab, tab, tab, tab, up}, {14, 48}},
         {"Shift+Tab from Pt to the date", {tab, tab, tab, tab, tab, shiftTab}, {12, 34}},
-        {"other keys edit the same field again", {tab, std::string(keys::f5), std::string(keys::pageDown),
-                                                  keys::alt('g')}, {9, 60}},
+        {"other keys edit the same field again",
+         {tab, std::string(keys::f5), std::string(keys::pageDown), keys::alt('g')},
+         {9, 60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,7 +361,7 @@ TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackCutToItsLength) {
 }
 
 class EntryHelp : public EntryTest {
-protected:
+  protected:
     void SetUp() override {
         EntryTest::SetUp();
         previous_ = std::filesystem::current_path();
@@ -370,9 +379,9 @@ protected:
 };
 
 TEST_F(EntryHelp, F1ShowsTheTopicAndTheSameFieldIsEditedAfterIt) {
-    std::ofstream("quadri.hlp", std::ios::binary)
-        << "##Topic##\r\nIMPOSTA_FORMAZIONE\r\naltro\r\n##Topic##\r\nIMPOSTA_GIORNATA\r\nVoti della giornata\r\n"
-           "##EndFl##\r\n";
+    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nIMPOSTA_FORMAZIONE\r\naltro\r\n##Topic##"
+                                                     "\r\nIMPOSTA_GIORNATA\r\nVoti della giornata\r\n"
+                                                     "##EndFl##\r\n";
     addPlayers(2);
     league.currentPlayer = 1;
     tabs(2);

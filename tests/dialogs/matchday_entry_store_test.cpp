@@ -16,7 +16,9 @@ namespace {
 using namespace entry_fixture;
 using platform::screenText;
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
 
 struct Bytes {
     int markByte, bonus, penalty;
@@ -29,9 +31,10 @@ void expectEntry(const Bytes& expected, const MarkEntry& entry) {
 }
 
 class EntryStore : public EntryTest {
-protected:
+  protected:
     // From field 1 to Pt of the selected player, then the four values typed over the zeros.
-    void typeGridValues(std::string_view pt, std::string_view bonus, std::string_view penalty, std::string_view gp) {
+    void typeGridValues(std::string_view pt, std::string_view bonus, std::string_view penalty,
+                        std::string_view gp) {
         tabs(5);
         retype(pt);
         script.key(keys::tab);
@@ -119,14 +122,21 @@ TEST_F(EntryStore, GoalDigitsFollowThePointsAndFieldsNeverEditedStayAsLoaded) {
         const char *pointsFor, *pointsAgainst;
         char goalsFor, goalsAgainst;
     };
-    for (const Case& c : std::vector<Case>{{"715", "659", '1', '0'}, {"999", "960", '6', '6'},
-                                           {"", "abc", '0', '0'}, {"72", "780", '0', '3'}}) {
+    for (const Case& c : std::vector<Case>{{"715", "659", '1', '0'},
+                                           {"999", "960", '6', '6'},
+                                           {"", "abc", '0', '0'},
+                                           {"72", "780", '0', '3'}}) {
         SCOPED_TRACE(c.pointsFor);
         platform::ScriptConsole local;
         local.withoutPointer();
         resetLeague();
         league.currentMatchday = matchday;
-        local.key(keys::tab).key(keys::tab).type(c.pointsAgainst).key(keys::tab).type(c.pointsFor).key(keys::enter);
+        local.key(keys::tab)
+            .key(keys::tab)
+            .type(c.pointsAgainst)
+            .key(keys::tab)
+            .type(c.pointsFor)
+            .key(keys::enter);
         EXPECT_SCRIPT_RUNS(runMatchdayEntry());
         const MatchdayRecord& record = league.matchdays[matchday];
         EXPECT_EQ(c.goalsFor, record.goalsFor);
@@ -221,7 +231,8 @@ TEST_F(EntryStore, F12StoresPrintsAndStaysAndEscThenKeepsWhatItStored) {
     EXPECT_EQ(1, lp.runs());
     const std::string printed = lp.input();
     EXPECT_NE(std::string::npos, printed.find("   Giornata n°  5 \r\n"));
-    EXPECT_NE(std::string::npos, printed.find("    1  Giocatore 1" + blanks(8) + " 65  30   0 " + blanks(8) + "Si\r\n"));
+    EXPECT_NE(std::string::npos,
+              printed.find("    1  Giocatore 1" + blanks(8) + " 65  30   0 " + blanks(8) + "Si\r\n"));
 }
 
 TEST_F(EntryStore, OkRedrawsTheSquadPaneFromItsFirstShownPlayer) {

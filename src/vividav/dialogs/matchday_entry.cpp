@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"
@@ -40,13 +39,19 @@ struct EntryDialog {
 
 enum class Outcome { stay, close };
 
-const EntryField& fieldOf(int field) { return entryFields[static_cast<std::size_t>(field)]; }
+const EntryField& fieldOf(int field) {
+    return entryFields[static_cast<std::size_t>(field)];
+}
 int rowOf(const EntryDialog& dialog, int field) {
     return field >= firstGridField ? dialog.gridRow : fieldOf(field).row;
 }
-bool isGridField(int field) { return field >= firstGridField; }
+bool isGridField(int field) {
+    return field >= firstGridField;
+}
 
-void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
 
 void printAt(int row, int column, std::string_view text) {
     platform::locate(row, column);
@@ -60,9 +65,9 @@ void copyCutOrPadded(char (&field)[N], std::string_view text) {
     std::copy(fitted.begin(), fitted.end(), field);
 }
 
-// Where the grid starts: the selected player on its first row while five rows fit below it,
-// else the last five players. currentPlayer is 0 right after a load, and player 0 is never listed,
-// so the first row is player 1 at least.
+// Where the grid starts: at the selected player when more than five players follow him, else at
+// n - 5 (1 for five players or fewer), and the first pass scrolls once more when he is the last.
+// currentPlayer is 0 right after a load, and player 0 is never listed: the grid starts at 1 at least.
 int firstShownPlayer(int current, int players) {
     int top = 0;
     if (current + 5 < players) {
@@ -101,7 +106,7 @@ void drawLabels(const EntryDialog& dialog) {
 
 void drawButtons() {
     platform::locate(buttonRow, buttonColumn);
-    for (const entryText::Button& button : entryText::buttons) {
+    for (const EntryButton& button : entryTexts().buttons) {
         platform::setColours(role::hotLetter, colour::cyan);
         platform::print(button.key);
         setColours(role::dialog);
@@ -111,14 +116,15 @@ void drawButtons() {
 
 void drawDialog(const EntryDialog& dialog) {
     drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
-    printCentred(titleRow, entryText::title);
-    printAt(matchdayLabelRow, matchdayLabelColumn, std::string(entryText::matchdayLabel) + formatFree(dialog.matchday));
+    const EntryTexts& texts = entryTexts();
+    printCentred(titleRow, texts.title);
+    printAt(matchdayLabelRow, matchdayLabelColumn, texts.matchdayLabel + formatFree(dialog.matchday));
     drawLabels(dialog);
 
     drawWindow(gridColumn, gridCentreRow, gridWidth, gridHeight, colour::cyan, colour::white, 0);
-    printAt(gridHeadingRow, numberHeadingColumn, cp437::fromUtf8(entryText::numberHeading));
-    printAt(gridHeadingRow, nameHeadingColumn, entryText::nameHeading);
-    printAt(gridHeadingRow, gridHeadingColumn, cp437::fromUtf8(entryText::gridHeading));
+    printAt(gridHeadingRow, numberHeadingColumn, texts.numberHeading);
+    printAt(gridHeadingRow, nameHeadingColumn, texts.nameHeading);
+    printAt(gridHeadingRow, gridHeadingColumn, texts.gridHeading);
     drawButtons();
 }
 
@@ -214,7 +220,7 @@ void storeEntry(const EntryDialog& dialog) {
 }
 
 void showEntryHelp() {
-    showHelp(helpColumn, helpRow, helpWidth, helpHeight, entryText::helpFile, entryText::helpTopic,
+    showHelp(helpColumn, helpRow, helpWidth, helpHeight, entryTexts().helpFile, entryTexts().helpTopic,
              colour::red, colour::white);
 }
 

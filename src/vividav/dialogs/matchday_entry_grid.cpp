@@ -21,10 +21,14 @@ std::uint8_t byteOf(std::int16_t value) {
     return static_cast<std::uint8_t>(std::max<int>(value, 0));
 }
 
-std::size_t entryIndex(int matchday) { return static_cast<std::size_t>(matchday - 1); }
+std::size_t entryIndex(int matchday) {
+    return static_cast<std::size_t>(matchday - 1);
+}
 
 // Upper case as the records know it: a to z only, whatever the locale.
-char upper(char character) { return character >= 'a' && character <= 'z' ? static_cast<char>(character - 32) : character; }
+char upper(char character) {
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 32) : character;
+}
 
 bool sameName(const char* name, const char* slot) {
     for (int i = 0; i < nameWidth; ++i)
@@ -34,9 +38,12 @@ bool sameName(const char* name, const char* slot) {
 
 ColourRole statusColours(int status) {
     switch (status) {
-        case starter: return {colour::black, colour::cyan};
-        case onBench: return {colour::yellow, colour::cyan};
-        default: return role::dialog;
+        case starter:
+            return {colour::black, colour::cyan};
+        case onBench:
+            return {colour::yellow, colour::cyan};
+        default:
+            return role::dialog;
     }
 }
 
@@ -65,7 +72,8 @@ GridValues gridValuesOf(const MarkEntry& entry) {
 
 MarkEntry markEntryOf(const GridValues& values) {
     const int fielded = values[3] > 0 ? fieldedFlag : 0;
-    return MarkEntry{static_cast<std::uint8_t>(byteOf(values[0]) + fielded), byteOf(values[1]), byteOf(values[2])};
+    return MarkEntry{static_cast<std::uint8_t>(byteOf(values[0]) + fielded), byteOf(values[1]),
+                     byteOf(values[2])};
 }
 
 EntryGrid loadEntryGrid(int matchday) {

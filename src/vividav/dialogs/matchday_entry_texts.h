@@ -3,30 +3,37 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
-namespace entryText {
+#include "platform/cp437.h"
 
-constexpr std::string_view title = " Impostazione Giornata ";
-constexpr std::string_view matchdayLabel = "Giornata:";
-constexpr std::string_view numberHeading = "N°";  // UTF-8, converted where it is printed
-constexpr std::string_view nameHeading = "Nome";
-constexpr std::string_view gridHeading = "Pt═P+═P-═Gp";  // UTF-8 likewise
-
-struct Button {
-    std::string_view key;   // yellow
-    std::string_view text;  // white
+struct EntryButton {
+    std::string key;   // yellow
+    std::string text;  // white
 };
-constexpr std::array<Button, 3> buttons = {{
-    {"[CR]", " OK   "},
-    {"[ESC]", " Annulla  "},
-    {"[F12]", " Stampa "},
-}};
 
-constexpr std::string_view helpFile = "quadri.hlp";
-constexpr std::string_view helpTopic = "IMPOSTA_GIORNATA";
+// The texts as code page 437; the labels of the fields stand in the field table below.
+struct EntryTexts {
+    std::string title = " Impostazione Giornata "_cp;
+    std::string matchdayLabel = "Giornata:"_cp;
+    std::string numberHeading = "N°"_cp;
+    std::string nameHeading = "Nome"_cp;
+    std::string gridHeading = "Pt═P+═P-═Gp"_cp;
+    std::array<EntryButton, 3> buttons = {{
+        {"[CR]"_cp, " OK   "_cp},
+        {"[ESC]"_cp, " Annulla  "_cp},
+        {"[F12]"_cp, " Stampa "_cp},
+    }};
+    std::string helpFile = "quadri.hlp"_cp;
+    std::string helpTopic = "IMPOSTA_GIORNATA"_cp;
+};
 
-}  // namespace entryText
+// Built on first use, after the code page tables exist.
+inline const EntryTexts& entryTexts() {
+    static const EntryTexts texts;
+    return texts;
+}
 
 namespace entryLayout {
 
