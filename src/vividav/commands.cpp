@@ -13,20 +13,20 @@
 #include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_texts.h"
+#include "vividav/stats/stats.h"
 #include "win10/win10.h"
 
 bool programEnded = false;
 
 namespace {
 
-// The windows of later work are plugged in here as they are built; until then their commands do
-// nothing.
-void (*const goalRanking)() = nullptr;
+// The windows the commands open; a command whose window is nullptr does nothing.
+void (*const goalRanking)() = showGoalRanking;
 void (*const matchdayEntry)() = nullptr;
 void (*const lineupDialog)() = nullptr;
-void (*const playerGraph)() = nullptr;
-void (*const teamGraph)() = nullptr;
-void (*const teamStatistics)() = nullptr;
+void (*const playerGraph)() = showPlayerGraph;
+void (*const teamGraph)() = showTeamTrend;
+void (*const teamStatistics)() = showTeamStatistics;
 
 void openMatchdayEntry() {
     runWithListsRedrawn(matchdayEntry);

@@ -127,8 +127,8 @@ TEST_F(MainScreenTest, EnterRunsTheSelectedItemAndClosesTheMenu) {
         EXPECT_EQ(characterAt(12, 2), ' ');
         EXPECT_EQ(attributeAt(12, 3), barColour);
     });
-    // An item whose window is still to come does nothing and closes the menu all the same.
-    console->key(keys::escape).key(keys::enter).check([] {
+    // Goal opens the goal-scorer ranking; once Esc closes it, the menu is closed too.
+    console->key(keys::escape).key(keys::enter).key(keys::escape).check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(attributeAt(12, 3), barColour);
         EXPECT_EQ(league.averageMode, 0);
