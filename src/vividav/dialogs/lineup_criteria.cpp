@@ -1,0 +1,101 @@
+// The criteria of the ideal lineup: the presence weight typed as a percentage, the performance
+// weight (100 less it) shown beside it. A weight is taken after every edit that leaves a value not
+// above 100, whatever key ended the edit.
+#include <string>
+#include <string_view>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "vividav/dialogs/dialogs.h"
+#include "vividav/dialogs/ideal_lineup_texts.h"
+#include "vividav/league.h"
+#include "vividav/numbers.h"
+#include "win10/colours.h"
+#include "win10/win10.h"
+
+namespace {
+
+namespace text = criteriaText;
+using namespace criteriaLayout;
+
+constexpr ColourRole windowColours = role::dialog;  // white on cyan
+constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
+constexpr int highestWeight = 100;
+
+void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
+
+void printAt(int row, int column, std::string_view text) {
+    platform::locate(row, column);
+    platform::print(text);
+}
+
+// A number's decimal text with its sign position: " 70", "-5".
+std::string signedText(int value) {
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+void printPerformanceWeight(std::string_view percentTail) {
+    setColours(windowColours);
+    printAt(performanceRow, performanceColumn,
+            signedText(highestWeight - league.presenceWeight) + std::string(percentTail));
+}
+
+void drawButtons() {
+    platform::locate(buttonRow, buttonColumn);
+    for (const idealLineupText::ButtonText& button : text::buttons) {
+        setColours(keyNameColours);
+        platform::print(button.key);
+        setColours(windowColours);
+        platform::print(button.text);
+    }
+}
+
+void drawCriteriaWindow() {
+    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, windowColours.background,
+               windowColours.foreground, 1);
+    printCentred(titleRow, text::title);
+    printAt(presenceRow, labelColumn, text::presenceLabel);
+    setColours(role::inputField);
+    printAt(presenceRow, fieldColumn, std::string(static_cast<std::size_t>(fieldLength), ' '));
+    setColours(windowColours);
+    printAt(performanceRow, labelColumn, text::performanceLabel);
+    printPerformanceWeight(text::percentOpening);
+    drawButtons();
+}
+
+// A text that is no number reads as 0; one above 100 leaves the weight as it was.
+void takeWeight(std::string_view weightText) {
+    const double weight = readNumber(weightText);
+    if (weight > highestWeight) return;
+    league.presenceWeight = roundToInt16(weight);
+    printPerformanceWeight(text::percentAfterEdit);
+}
+
+std::string editWeight(std::string& weightText) {
+    setColours(role::inputField);
+    platform::locate(presenceRow, fieldColumn);
+    return editField(fieldLength, weightText);
+}
+
+void showCriteriaHelp() {
+    showHelp(lineupHelp::column, lineupHelp::row, lineupHelp::width, lineupHelp::height, lineupHelp::file,
+             text::helpTopic, role::messageBox.background, role::messageBox.foreground);
+}
+
+}  // namespace
+
+void editLineupCriteria() {
+    ScreenSaveBuffer screen = newScreenSaveBuffer();
+    saveScreen(screen);
+    drawCriteriaWindow();
+    std::string weightText = std::to_string(league.presenceWeight);
+    for (;;) {
+        const std::string key = editWeight(weightText);
+        takeWeight(weightText);
+        if (key == keys::enter || key == keys::escape) break;
+        if (key == keys::f1) showCriteriaHelp();
+    }
+    restoreScreen(screen);
+}
