@@ -1,0 +1,205 @@
+// The lineup dialog: the formation and the eleven starters and seven bench players of
+// currentMatchday, typed as names, with the formation's pitch and role letters; F10 proposes the
+// best eleven, F11 sets its criteria, F12 stores and prints. The record changes on Enter and F12.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "vividav/dialogs/dialogs.h"
+#include "vividav/dialogs/lineup_slots.h"
+#include "vividav/dialogs/lineup_texts.h"
+#include "vividav/league.h"
+#include "vividav/numbers.h"
+#include "vividav/reports/reports.h"
+#include "vividav/scoring/scoring.h"
+#include "win10/colours.h"
+#include "win10/win10.h"
+
+std::array<std::string, 20> lineupFields;
+
+namespace {
+
+using namespace lineupLayout;
+
+enum class Outcome { stay, close };
+
+struct LineupDialog {
+    int matchday = 0;
+    int field = formationField;
+    int previous = formationField;  // the field edited last, reprinted when another one is entered
+    ScreenSaveBuffer screen = newScreenSaveBuffer();
+};
+
+MatchdayRecord& recordOf(const LineupDialog& dialog) {
+    return league.matchdays[static_cast<std::size_t>(dialog.matchday)];
+}
+
+std::string& textOf(int field) { return lineupFields[static_cast<std::size_t>(field)]; }
+
+void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+
+void printAt(int row, int column, std::string_view text) {
+    platform::locate(row, column);
+    platform::print(text);
+}
+
+// The text cut or padded with blanks to the record field's width.
+template <std::size_t N>
+void copyCutOrPadded(char (&field)[N], std::string_view text) {
+    std::string fitted(text.substr(0, N));
+    fitted.resize(N, ' ');
+    std::copy(fitted.begin(), fitted.end(), field);
+}
+
+void loadFields(const MatchdayRecord& record) {
+    lineupFields = {};
+    textOf(formationField) = fieldText(record.formation);
+    for (int slot = 1; slot <= lastSlot; ++slot)
+        textOf(fieldOfSlot(slot)) = fieldText(record.lineup[static_cast<std::size_t>(slot)]);
+}
+
+// The formation and the slots 1..lastStored.
+void storeFields(LineupDialog& dialog, int lastStored) {
+    MatchdayRecord& record = recordOf(dialog);
+    copyCutOrPadded(record.formation, textOf(formationField));
+    for (int slot = 1; slot <= lastStored; ++slot)
+        copyCutOrPadded(record.lineup[static_cast<std::size_t>(slot)], textOf(fieldOfSlot(slot)));
+}
+
+void drawFormation(std::string_view formation) {
+    setColours(role::dialog);
+    drawFormationDiagram(diagramColumn, diagramRow, formation);
+    drawRoleLetters(formation);
+}
+
+void drawFormationField(std::string_view formation) {
+    setColours(role::dialog);
+    printAt(formationLabelRow, formationLabelColumn, lineupTexts().formationLabel);
+    const LineupField field = lineupField(formationField);
+    std::string shown = textBeforeNul(formation);
+    shown.resize(static_cast<std::size_t>(field.length), ' ');
+    setColours(role::inputField);
+    printAt(field.row, field.column, shown);
+}
+
+// The empty number cells and name fields of the starters, each with its pointer to the role letter;
+// the bench's number cells.
+void drawSlotCells() {
+    const std::string numberBlanks(numberCellWidth, ' ');
+    const std::string nameBlanks(slotLength, ' ');
+    for (int slot = 1; slot <= lastSlot; ++slot) {
+        const LineupField field = slotField(slot);
+        setColours(role::inputField);
+        printAt(field.row, field.column - numberCellOffset, numberBlanks);
+        if (slot > lastStarterSlot) continue;
+        printAt(field.row, field.column, nameBlanks);
+        setColours(role::dialog);
+        printAt(field.row, pointerColumn, lineupTexts().starterPointer);
+    }
+}
+
+void drawButtons() {
+    platform::locate(buttonRow, buttonColumn);
+    for (const LineupButton& button : lineupTexts().buttons) {
+        platform::setColours(role::hotLetter, colour::cyan);
+        platform::print(button.key);
+        setColours(role::dialog);
+        platform::print(button.text);
+    }
+}
+
+void drawDialog(const LineupDialog& dialog) {
+    const MatchdayRecord& record = recordOf(dialog);
+    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
+    printCentred(titleRow, lineupTexts().title);
+    drawFormationField(fieldText(record.formation));
+    drawSlotCells();
+    drawFormation(fieldText(record.formation));
+    setColours(role::dialog);
+    printAt(matchdayLabelRow, matchdayLabelColumn, lineupTexts().matchdayLabel + formatFree(dialog.matchday));
+    drawButtons();
+    redrawSlots();
+}
+
+// A field no longer edited, white on black over its whole length, so that no cell keeps the
+// colours of the edit.
+void reprintField(int field) {
+    const LineupField place = lineupField(field);
+    std::string shown = textOf(field).substr(0, static_cast<std::size_t>(place.length));
+    shown.resize(static_cast<std::size_t>(place.length), ' ');
+    setColours(role::inputField);
+    printAt(place.row, place.column, shown);
+}
+
+std::string editCurrentField(const LineupDialog& dialog) {
+    const LineupField place = lineupField(dialog.field);
+    std::string& text = textOf(dialog.field);
+    text = textBeforeNul(text);
+    setColours(role::fieldBeingEdited);
+    platform::locate(place.row, place.column);
+    return editField(place.length, text);
+}
+
+// What the edited text shows at once, before anything is stored.
+void showEditedField(const LineupDialog& dialog) {
+    if (dialog.field == formationField) {
+        drawFormation(textOf(formationField));
+    } else {
+        drawNumberCell(slotOfField(dialog.field));
+    }
+}
+
+void showLineupHelp() {
+    showHelp(helpColumn, helpRow, helpWidth, helpHeight, lineupTexts().helpFile, lineupTexts().helpTopic,
+             colour::red, colour::white);
+}
+
+Outcome actOnKey(LineupDialog& dialog, std::string_view key) {
+    if (key == keys::tab) {
+        dialog.field = std::min(dialog.field + 1, lastField);
+    } else if (key == keys::shiftTab) {
+        dialog.field = std::max(dialog.field - 1, formationField);
+    } else if (key == keys::enter) {
+        restoreScreen(dialog.screen);
+        storeFields(dialog, lastSlot);
+        return Outcome::close;
+    } else if (key == keys::escape) {
+        restoreScreen(dialog.screen);
+        return Outcome::close;
+    } else if (key == keys::f12) {
+        storeFields(dialog, printedSlots);
+        printLineup();
+    } else if (key == keys::f10) {
+        proposeIdealLineup();
+        redrawSlots();
+    } else if (key == keys::f11) {
+        editLineupCriteria();
+    } else if (key == keys::f1) {
+        showLineupHelp();
+    }
+    return Outcome::stay;
+}
+
+}  // namespace
+
+void runLineupDialog() {
+    // Only matchdays 1..40 are edited; the matchday window selects one before any command.
+    if (league.currentMatchday < 1 || league.currentMatchday > matchdayCount) return;
+
+    LineupDialog dialog;
+    dialog.matchday = league.currentMatchday;
+    saveScreen(dialog.screen);
+    loadFields(recordOf(dialog));
+    drawDialog(dialog);
+    for (;;) {
+        dialog.field = std::clamp(dialog.field, formationField, lastField);
+        if (dialog.field != dialog.previous) reprintField(dialog.previous);
+        dialog.previous = dialog.field;
+        const std::string key = editCurrentField(dialog);
+        showEditedField(dialog);
+        if (actOnKey(dialog, key) == Outcome::close) return;
+    }
+}

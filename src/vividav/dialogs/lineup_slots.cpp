@@ -1,0 +1,86 @@
+// The lineup dialog's slots: matching a slot's text to a squad player, the number cells, the slot
+// texts and the starters' role letters.
+#include "vividav/dialogs/lineup_slots.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "vividav/dialogs/dialogs.h"
+#include "vividav/dialogs/formations.h"
+#include "vividav/dialogs/lineup_texts.h"
+#include "vividav/league.h"
+#include "win10/colours.h"
+
+namespace {
+
+void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+
+void printAt(int row, int column, std::string_view text) {
+    platform::locate(row, column);
+    platform::print(text);
+}
+
+// A text as names are compared: up to its first NUL, without trailing blanks. The name of a player
+// is cut at its NUL before its blanks are taken off too, so that "ROSSI" followed by a blank and
+// NULs is still ROSSI.
+std::string_view comparableName(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+// Upper case is the ASCII letters only, as the records were written.
+char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperCase(a[i]) != upperCase(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+int playerNamedBy(std::string_view slotText) {
+    const std::string_view wanted = comparableName(slotText);
+    const int players = squadSize();
+    for (int player = 1; player <= players; ++player) {
+        const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+        const std::string_view name(record.name, sizeof record.name);
+        if (sameIgnoringCase(wanted, comparableName(name))) return player;
+    }
+    return 0;
+}
+
+void drawNumberCell(int slot) {
+    const LineupField field = slotField(slot);
+    const int player = playerNamedBy(lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))]);
+    std::string number(lineupLayout::numberCellWidth, ' ');
+    if (player != 0) number = fieldText(league.squad[static_cast<std::size_t>(player)].number);
+    setColours(role::inputField);
+    printAt(field.row, field.column - lineupLayout::numberCellOffset, number);
+}
+
+void redrawSlots() {
+    for (int slot = 1; slot <= lastSlot; ++slot) {
+        const LineupField field = slotField(slot);
+        const std::string& text = lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))];
+        setColours(role::inputField);
+        printAt(field.row, field.column, std::string(static_cast<std::size_t>(field.length), ' '));
+        printAt(field.row, field.column,
+                comparableName(text).substr(0, static_cast<std::size_t>(field.length)));
+        drawNumberCell(slot);
+    }
+}
+
+void drawRoleLetters(std::string_view formation) {
+    const Formation* known = findFormation(formation);
+    setColours(role::dialog);
+    for (int slot = 1; slot <= lastStarterSlot; ++slot) {
+        const std::string_view letter =
+            known ? known->rolePattern.substr(static_cast<std::size_t>(slot - 1), 1) : " ";
+        printAt(slotField(slot).row, lineupLayout::roleColumn, letter);
+    }
+}
