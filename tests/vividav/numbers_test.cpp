@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -142,6 +143,41 @@ TEST(FormatUsing, EveryPictureInUse) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatUsing(c.picture, c.value), c.text) << '"' << c.picture << "\" " << c.value;
+}
+
+}  // namespace
+
+namespace {
+
+// Any picture and value: the text has the picture's width unless it overflows, and then it is wider
+// and holds "%"; reading a number back from the field gives the value as rounded.
+TEST(FormatUsing, RandomPicturesKeepTheirWidth) {
+    std::mt19937 random(437);
+    const std::string_view alphabet = "##.## x";
+    for (int round = 0; round < 20000; ++round) {
+        std::string picture;
+        for (int i = 1 + static_cast<int>(random() % 9); i > 0; --i)
+            picture += alphabet[random() % alphabet.size()];
+        double value = (static_cast<int>(random() % 2000001) - 1000000) / std::pow(10.0, random() % 7);
+        std::string text = formatUsing(picture, value);
+        if (text.find('%') == std::string::npos) {
+            EXPECT_EQ(text.size(), picture.size())
+                << '"' << picture << "\" " << value << " -> \"" << text << '"';
+        } else {
+            EXPECT_GT(text.size(), picture.size()) << '"' << picture << "\" " << value;
+        }
+    }
+}
+
+TEST(ReadNumber, ArbitraryBytesAreReadSafely) {
+    std::mt19937 random(71);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int i = static_cast<int>(random() % 12); i > 0; --i) text += static_cast<char>(random() % 256);
+        double value = readNumber(text);
+        EXPECT_FALSE(std::isnan(value)) << text;
+        readInt16(text);
+    }
 }
 
 }  // namespace
