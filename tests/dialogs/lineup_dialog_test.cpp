@@ -1,0 +1,432 @@
+// The lineup dialog on the screen and in the record: its window, fields, number cells, role letters
+// and pitch; the formation field redrawing both when it is left; the fields in Tab order; F12
+// storing slots 1-16 and printing, Enter storing all, Esc discarding; F1, F10 and F11.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/script_console.h"
+#include "reports/stand_in_spooler.h"
+#include "vividav/dialogs/dialogs.h"
+#include "vividav/league.h"
+#include "win10/win10.h"
+
+namespace {
+
+using platform::attributeAt;
+using platform::attributeText;
+using platform::screenText;
+
+constexpr int matchday = 5;
+constexpr std::uint8_t whiteOnCyan = 0x3f, yellowOnCyan = 0x3e, whiteOnBlack = 0x0f, beingEdited = 0x7f,
+                       whiteOnRed = 0x4f;
+
+// Text into a fixed-width record field, the rest filled with pad.
+template <std::size_t N>
+void put(char (&field)[N], std::string_view text, char pad = ' ') {
+    std::memset(field, pad, N);
+    std::memcpy(field, text.data(), std::min(N, text.size()));
+}
+
+void addPlayer(std::string_view number, std::string_view name, char role, char pad = ' ') {
+    PlayerRecord player{};
+    put(player.name, name, pad);
+    player.quotaFlag = 'N';
+    put(player.number, number);
+    player.role = role;
+    league.squad.push_back(player);
+}
+
+// Eleven players for a 4 4 2, each the only one of his role that the proposal can take.
+void addElevenForFourFourTwo() {
+    const char roles[] = "PDDDDCCCCAA";
+    for (int k = 1; k <= 11; ++k)
+        addPlayer((k < 10 ? " " : "") + std::to_string(k), "GIOCATORE " + std::to_string(k), roles[k - 1]);
+}
+
+MatchdayRecord& record() { return league.matchdays[matchday]; }
+std::string slotText(int slot) { return fieldText(record().lineup[slot]); }
+void putSlot(int slot, std::string_view text, char pad = ' ') { put(record().lineup[slot], text, pad); }
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+std::string padded(std::string_view text, int width) {
+    std::string fitted(text);
+    fitted.resize(static_cast<std::size_t>(width), ' ');
+    return fitted;
+}
+
+// count times the attribute, as attributeText shows it.
+std::string attributes(std::uint8_t attribute, int count) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ' ';
+        text += hex[attribute >> 4];
+        text += hex[attribute & 15];
+    }
+    return text;
+}
+
+// Where slot k's name field and number cell stand.
+int slotRow(int slot) { return slot <= 11 ? 7 + slot : slot + 1; }
+int slotColumn(int slot) { return slot <= 11 ? 41 : 16; }
+std::string numberCell(int slot) { return screenText(slotRow(slot), slotColumn(slot) - 3, 2); }
+
+std::string roleLetters() {
+    std::string letters;
+    for (int slot = 1; slot <= 11; ++slot) letters += screenText(slotRow(slot), 64, 1);
+    return letters;
+}
+
+// The pitch's three lines of marks, columns 19..31 of rows 8..10.
+std::vector<std::string> pitchMarks() { return platform::screenBlock(8, 19, 13, 3); }
+
+std::string recordBytes() {
+    return std::string(reinterpret_cast<const char*>(league.matchdays.data()),
+                       sizeof(MatchdayRecord) * league.matchdays.size());
+}
+
+bool editedAt(int row, int column) { return attributeAt(row, column) == beingEdited; }
+
+class LineupDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetLeague();
+        league.currentMatchday = matchday;
+        league.printerDevice = "lpt1:";
+        script.withoutPointer();
+        platform::setColours(15, 1);
+        platform::clearScreen();
+    }
+
+    void tabs(int count) {
+        for (int i = 0; i < count; ++i) script.key(keys::tab);
+    }
+    // Empties the field being edited (at most 20 characters) and types text into it.
+    void retype(std::string_view text) {
+        for (int i = 0; i < 20; ++i) script.key(keys::backspace);
+        script.type(text);
+    }
+
+    platform::ScriptConsole script;
+};
+
+TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
+    addPlayer(" 1", "ROSSI MARIO", 'P');
+    addPlayer("16", "BIANCHI", 'D');
+    put(record().formation, "4 4 2");
+    putSlot(1, "Rossi Mario");
+    putSlot(12, "Bianchi");
+    script.check([] {
+        EXPECT_EQ("╔", screenText(4, 9, 1));
+        EXPECT_EQ(" Imposta formazione ", screenText(4, 31, 20));
+        EXPECT_EQ("╗", screenText(4, 70, 1));
+        EXPECT_EQ("╚", screenText(21, 9, 1));
+        EXPECT_EQ(whiteOnCyan, attributeAt(5, 10));
+        EXPECT_EQ(whiteOnCyan, attributeAt(20, 69));
+
+        // The formation's label, then its field being edited; the matchday.
+        EXPECT_EQ("Formazione tipo: 4 4 2", screenText(5, 14, 22));
+        EXPECT_EQ(attributes(whiteOnCyan, 17) + " " + attributes(beingEdited, 5), attributeText(5, 14, 22));
+        EXPECT_EQ("Giornata:  5 ", screenText(6, 50, 13));
+        EXPECT_EQ(attributes(whiteOnCyan, 13), attributeText(6, 50, 13));
+
+        // A starter: number cell, name field, the pointer and the role letter.
+        EXPECT_EQ(" 1 " + padded("Rossi Mario", 20) + " ► P", screenText(8, 38, 27));
+        EXPECT_EQ(attributes(whiteOnBlack, 2) + " " + attributes(whiteOnCyan, 1) + " " +
+                      attributes(whiteOnBlack, 20) + " " + attributes(whiteOnCyan, 4),
+                  attributeText(8, 38, 27));
+        EXPECT_EQ(blanks(23) + " ► D", screenText(9, 38, 27));
+        EXPECT_EQ(attributeText(8, 38, 27), attributeText(18, 38, 27));
+        EXPECT_EQ("PDDDDCCCCAA", roleLetters());
+
+        // A bench slot: number cell and name field, nothing beside it.
+        EXPECT_EQ("16 " + padded("Bianchi", 20) + " ", screenText(13, 13, 24));
+        EXPECT_EQ(attributes(whiteOnBlack, 2) + " " + attributes(whiteOnCyan, 1) + " " +
+                      attributes(whiteOnBlack, 20) + " " + attributes(whiteOnCyan, 1),
+                  attributeText(13, 13, 24));
+        EXPECT_EQ(attributeText(13, 13, 24), attributeText(19, 13, 24));
+        EXPECT_EQ(attributes(whiteOnCyan, 24), attributeText(12, 13, 24));
+
+        // The pitch of 4 4 2, white on cyan.
+        EXPECT_EQ((std::vector<std::string>{"├─────────────┤", "│  X       X  │", "│ X  X   X  X │",
+                                            "│ X  X   X  X │", "│    ┌───┐    │", "└────┴───┴────┘"}),
+                  platform::screenBlock(7, 18, 15, 6));
+        EXPECT_EQ(std::vector<std::string>(6, attributes(whiteOnCyan, 15)), platform::attributeBlock(7, 18, 15, 6));
+
+        EXPECT_EQ("[CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] % ", screenText(20, 11, 58));
+        EXPECT_EQ(attributes(yellowOnCyan, 4) + " " + attributes(whiteOnCyan, 5) + " " +
+                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 9) + " " +
+                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 8) + " " +
+                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 9) + " " +
+                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 3),
+                  attributeText(20, 11, 58));
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+}
+
+// Slot texts as the record may hold them, and the number shown beside each.
+struct NumberCase {
+    int slot;
+    std::string text;  // 20 bytes, NULs included
+    std::string shownName;
+    std::string number;
+};
+
+TEST_F(LineupDialog, NumberCellsShowTheFirstPlayerTheSlotNames) {
+    addPlayer(" 1", "ROSSI MARIO", 'P');
+    addPlayer(" 2", "NERI", 'D', '\0');
+    addPlayer(" 3", "VERDI", 'D');
+    addPlayer(" 4", "Verdi", 'C');  // the same name again: player 3 is shown
+    addPlayer(" 5", std::string("BLU ", 4), 'A', '\0');
+    addPlayer("16", "Bianchi", 'C');
+    const std::string nulls(20, '\0');
+    const std::vector<NumberCase> cases = {
+        {1, padded("rossi mario", 20), "rossi mario", " 1"},
+        {2, padded("Neri", 20), "Neri", " 2"},
+        {3, std::string("NERI\0Rossi Mario     ", 20), "NERI", " 2"},  // cut at the NUL
+        {4, padded("verdi", 20), "verdi", " 3"},
+        {5, padded("Nessuno", 20), "Nessuno", "  "},
+        {6, padded("ROSSI", 20), "ROSSI", "  "},  // a part of a name is no match
+        {7, nulls, "", "  "},
+        {8, padded("Blu", 20), "Blu", " 5"},
+        {14, padded("  bianchi", 20), "  bianchi", "  "},  // leading blanks count
+        {15, padded("BIANCHI", 20), "BIANCHI", "16"},
+    };
+    for (const NumberCase& test : cases) std::memcpy(record().lineup[test.slot], test.text.data(), 20);
+    script.check([&] {
+        for (const NumberCase& test : cases) {
+            SCOPED_TRACE("slot " + std::to_string(test.slot));
+            EXPECT_EQ(test.number, numberCell(test.slot));
+            EXPECT_EQ(padded(test.shownName, 20), screenText(slotRow(test.slot), slotColumn(test.slot), 20));
+        }
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+}
+
+TEST_F(LineupDialog, LeavingASlotShowsTheNumberOfItsNewName) {
+    addPlayer(" 1", "ROSSI MARIO", 'P');
+    addPlayer(" 7", "NERI", 'D');
+    putSlot(1, "Rossi Mario");
+    script.key(keys::tab);
+    retype("neri");
+    script.key(keys::tab).check([] {
+        EXPECT_EQ(" 7", numberCell(1));
+        EXPECT_EQ(padded("neri", 20), screenText(8, 41, 20));
+        EXPECT_EQ(attributes(whiteOnBlack, 20), attributeText(8, 41, 20));  // no longer edited
+        EXPECT_TRUE(editedAt(9, 41));
+    });
+    script.key(keys::shiftTab);
+    retype("Nessuno");
+    script.key(keys::down).check([] {  // an arrow ends the edit but stays on the slot
+        EXPECT_EQ("  ", numberCell(1));
+        EXPECT_TRUE(editedAt(8, 41));
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ(padded("Rossi Mario", 20), slotText(1));
+}
+
+TEST_F(LineupDialog, LeavingTheFormationRedrawsPitchAndLettersBeforeAnythingIsStored) {
+    put(record().formation, "4 4 2");
+    retype("4 3 3");
+    script.key(keys::tab).check([] {
+        EXPECT_EQ("PDDDDCCCAAA", roleLetters());
+        EXPECT_EQ((std::vector<std::string>{"  X   X  X   ", "  X   X  X   ", " X  X   X  X "}), pitchMarks());
+        EXPECT_EQ("4 3 3", screenText(5, 31, 5));
+        EXPECT_EQ(attributes(whiteOnBlack, 5), attributeText(5, 31, 5));
+        for (int row = 8; row <= 18; ++row) EXPECT_EQ(whiteOnCyan, attributeAt(row, 64)) << row;
+        EXPECT_EQ("4 4 2", fieldText(record().formation));
+    });
+    script.key(keys::shiftTab);
+    retype("4-4-2");
+    script.key(keys::tab).check([] {
+        EXPECT_EQ(blanks(11), roleLetters());
+        EXPECT_EQ(std::vector<std::string>(3, blanks(13)), pitchMarks());
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ("4 4 2", fieldText(record().formation));
+}
+
+TEST_F(LineupDialog, TabAndShiftTabStopAtTheEndsAndOtherKeysKeepTheField) {
+    script.check([] { EXPECT_TRUE(editedAt(5, 31)); });
+    tabs(11);
+    script.check([] { EXPECT_TRUE(editedAt(18, 41)); });  // field 12, slot 11
+    script.key(keys::tab).check([] { EXPECT_TRUE(editedAt(13, 16)); });
+    tabs(10);
+    script.check([] {
+        EXPECT_TRUE(editedAt(19, 16));  // field 19 and no further
+        EXPECT_FALSE(editedAt(18, 16));
+    });
+    for (std::string_view key : {keys::up, keys::left, keys::pageDown, keys::f2}) script.key(key);
+    script.type("x");
+    for (int i = 0; i < 25; ++i) script.key(keys::shiftTab);
+    script.check([] { EXPECT_TRUE(editedAt(5, 31)); });
+    script.key(keys::down).key(keys::right).type("3").key(keys::enter);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ(padded("x", 20), slotText(18));
+    EXPECT_EQ(padded("3", 5), fieldText(record().formation));
+}
+
+TEST_F(LineupDialog, EnterStoresTheFormationAndAllEighteenSlotsCutOrPadded) {
+    putSlot(2, "Neri", '\0');
+    putSlot(17, "Vecchio");
+    put(record().formation, "", '\0');
+    const auto screen = platform::videoMemory;
+    script.type("3 5 2").key(keys::tab).type("Portiere");
+    tabs(16);
+    retype("Diciassettesimo Nome Lungo");
+    script.key(keys::tab).type("Ultimo").key(keys::enter);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ("3 5 2", fieldText(record().formation));
+    EXPECT_EQ(padded("Portiere", 20), slotText(1));
+    EXPECT_EQ(padded("Neri", 20), slotText(2));  // edited on the way: cut at its NUL, padded
+    EXPECT_EQ("Diciassettesimo Nomo", slotText(17));  // the last letter typed replaced the 20th
+    EXPECT_EQ(padded("Ultimo", 20), slotText(18));
+    EXPECT_TRUE(screen == platform::videoMemory);
+}
+
+TEST_F(LineupDialog, EscDiscardsEverythingTypedAndALineupProposedByF10) {
+    addElevenForFourFourTwo();
+    put(record().formation, "4 4 2");
+    putSlot(1, "Rossi");
+    const std::string records = recordBytes();
+    const auto screen = platform::videoMemory;
+    script.key(keys::f10).key(keys::enter).check([] { EXPECT_EQ(" 1", numberCell(1)); });
+    retype("5 3 2");
+    script.key(keys::tab);
+    retype("Bianchi");
+    script.key(keys::tab).key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ(records, recordBytes());
+    EXPECT_TRUE(screen == platform::videoMemory);
+}
+
+TEST_F(LineupDialog, F12StoresTheFormationAndSlotsOneToSixteenPrintsAndStays) {
+    StandInSpooler lp;
+    for (int slot = 1; slot <= 18; ++slot) putSlot(slot, "Vecchio " + std::to_string(slot));
+    retype("4 3 3");
+    script.key(keys::tab);
+    retype("Nuovo 1");
+    tabs(15);
+    retype("Nuovo 16");
+    script.key(keys::tab);
+    retype("Nuovo 17");
+    script.key(keys::f12).check([] {
+        EXPECT_TRUE(editedAt(18, 16));  // still in the dialog, on the same field
+        EXPECT_EQ("4 3 3", fieldText(record().formation));
+        EXPECT_EQ(padded("Nuovo 16", 20), slotText(16));
+        EXPECT_EQ(padded("Vecchio 17", 20), slotText(17));
+    });
+    script.key(keys::tab);
+    retype("Nuovo 18");
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+
+    EXPECT_EQ("4 3 3", fieldText(record().formation));
+    EXPECT_EQ(padded("Nuovo 1", 20), slotText(1));
+    EXPECT_EQ(padded("Nuovo 16", 20), slotText(16));
+    EXPECT_EQ(padded("Vecchio 17", 20), slotText(17));  // typed after F12, lost with Esc
+    EXPECT_EQ(padded("Vecchio 18", 20), slotText(18));
+    EXPECT_EQ(1, lp.runs());
+    const std::string printed = lp.input();
+    EXPECT_NE(std::string::npos, printed.find("   Modulo: 4 3 3\r\n"));
+    EXPECT_NE(std::string::npos, printed.find("   " + padded("Nuovo 1", 20) + "\r\n"));
+    EXPECT_NE(std::string::npos, printed.find("   " + padded("Nuovo 16", 20) + "\r\n"));
+    EXPECT_EQ(std::string::npos, printed.find("Nuovo 17"));
+    EXPECT_EQ(std::string::npos, printed.find("Vecchio 17"));
+}
+
+TEST_F(LineupDialog, OutsideMatchdaysOneToFortyNothingOpens) {
+    for (int day : {0, 41, -1}) {
+        league.currentMatchday = static_cast<std::int16_t>(day);
+        const auto screen = platform::videoMemory;
+        EXPECT_SCRIPT_RUNS(runLineupDialog());
+        EXPECT_TRUE(screen == platform::videoMemory) << day;
+    }
+}
+
+class LineupHelp : public LineupDialog {
+protected:
+    void SetUp() override {
+        LineupDialog::SetUp();
+        previous_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/vividav-lineup-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path previous_, folder_;
+};
+
+TEST_F(LineupHelp, F1ShowsItsTopicAndTheSameFieldIsEditedAfterIt) {
+    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nIMPOSTA_GIORNATA\r\naltro\r\n##Topic##\r\n"
+                                                     "IMPOSTA_FORMAZIONE\r\nNomi dei giocatori\r\n##EndFl##\r\n";
+    tabs(3);
+    script.key(keys::f1).check([] {
+        EXPECT_EQ("Nomi dei giocatori", screenText(5, 11, 18));
+        EXPECT_EQ(whiteOnRed, attributeAt(5, 11));
+    });
+    script.key(keys::escape).check([] {
+        EXPECT_TRUE(editedAt(10, 41));
+        EXPECT_EQ("Formazione tipo: ", screenText(5, 14, 17));
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+}
+
+TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted) {
+    addElevenForFourFourTwo();
+    putSlot(12, "Panchina");
+    script.type("4 4 2").key(keys::f10).check([] {
+        EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
+    });
+    script.key(keys::enter).check([] {
+        for (int slot = 1; slot <= 11; ++slot) {
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(padded("GIOCATORE " + std::to_string(slot), 20), screenText(slotRow(slot), 41, 20));
+            EXPECT_EQ((slot < 10 ? " " : "") + std::to_string(slot), numberCell(slot));
+        }
+        EXPECT_EQ(padded("Panchina", 20), screenText(13, 16, 20));
+        EXPECT_TRUE(editedAt(5, 31));  // the same field again
+        EXPECT_EQ(std::string(20, '\0'), slotText(1));  // nothing stored yet
+    });
+    script.key(keys::enter);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ("4 4 2", fieldText(record().formation));
+    EXPECT_EQ(padded("GIOCATORE 1", 20), slotText(1));
+    EXPECT_EQ(padded("GIOCATORE 11", 20), slotText(11));
+    EXPECT_EQ(padded("Panchina", 20), slotText(12));
+}
+
+TEST_F(LineupDialog, F11SetsTheCriteriaAndTheSameFieldIsEditedAfterIt) {
+    league.presenceWeight = 0;
+    script.key(keys::tab).key(keys::f11).check([] {
+        EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33));
+    });
+    script.key(keys::backspace).type("30").key(keys::enter).check([] {
+        EXPECT_TRUE(editedAt(8, 41));
+        EXPECT_EQ("Formazione tipo: ", screenText(5, 14, 17));
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(runLineupDialog());
+    EXPECT_EQ(30, league.presenceWeight);
+}
+
+}  // namespace
