@@ -2,6 +2,7 @@
 // texts and the starters' role letters.
 #include "vividav/dialogs/lineup_slots.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,24 +55,50 @@ int playerNamedBy(std::string_view slotText) {
     return 0;
 }
 
-void drawNumberCell(int slot) {
+namespace {
+
+const std::string& slotText(int slot) { return lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))]; }
+
+// The player each slot names, found in one walk over the squad that ends once every slot has one.
+std::array<int, lastSlot + 1> playersNamedBySlots() {
+    std::array<std::string_view, lastSlot + 1> wanted{};
+    std::array<int, lastSlot + 1> found{};
+    for (int slot = 1; slot <= lastSlot; ++slot) wanted[static_cast<std::size_t>(slot)] = comparableName(slotText(slot));
+    int unmatched = lastSlot;
+    const int players = squadSize();
+    for (int player = 1; player <= players && unmatched > 0; ++player) {
+        const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+        const std::string_view name = comparableName(std::string_view(record.name, sizeof record.name));
+        for (std::size_t slot = 1; slot <= lastSlot; ++slot) {
+            if (found[slot] != 0 || !sameIgnoringCase(wanted[slot], name)) continue;
+            found[slot] = player;
+            --unmatched;
+        }
+    }
+    return found;
+}
+
+void drawNumberOf(int slot, int player) {
     const LineupField field = slotField(slot);
-    const int player = playerNamedBy(lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))]);
     std::string number(lineupLayout::numberCellWidth, ' ');
     if (player != 0) number = fieldText(league.squad[static_cast<std::size_t>(player)].number);
     setColours(role::inputField);
     printAt(field.row, field.column - lineupLayout::numberCellOffset, number);
 }
 
+}  // namespace
+
+void drawNumberCell(int slot) { drawNumberOf(slot, playerNamedBy(slotText(slot))); }
+
 void redrawSlots() {
+    const std::array<int, lastSlot + 1> players = playersNamedBySlots();
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const LineupField field = slotField(slot);
-        const std::string& text = lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))];
         setColours(role::inputField);
         printAt(field.row, field.column, std::string(static_cast<std::size_t>(field.length), ' '));
         printAt(field.row, field.column,
-                comparableName(text).substr(0, static_cast<std::size_t>(field.length)));
-        drawNumberCell(slot);
+                comparableName(slotText(slot)).substr(0, static_cast<std::size_t>(field.length)));
+        drawNumberOf(slot, players[static_cast<std::size_t>(slot)]);
     }
 }
 
