@@ -26,7 +26,7 @@ std::string pitchLine(const std::vector<int>& offsets) {
 std::vector<std::string> expectedPicture(const std::vector<int>& attack, const std::vector<int>& midfield,
                                          const std::vector<int>& defence) {
     return {
-        "├─────────────┤", pitchLine(attack), pitchLine(midfield),
+        "├─────────────┤",  pitchLine(attack), pitchLine(midfield),
         pitchLine(defence), "│    ┌───┐    │", "└────┴───┴────┘",
     };
 }
@@ -65,7 +65,7 @@ const std::vector<DiagramCase> diagramCases = {
 };
 
 class FormationDiagram : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::setColours(15, 1);
         platform::clearScreen();
@@ -78,8 +78,10 @@ TEST_F(FormationDiagram, DrawsThePitchAndTheMarksOfEachFormation) {
     for (const DiagramCase& test : diagramCases) {
         SCOPED_TRACE("formation \"" + std::string(test.formation) + "\"");
         drawFormationDiagram(left, top, test.formation);
-        EXPECT_EQ(expectedPicture(test.attack, test.midfield, test.defence), platform::screenBlock(top, left, 15, 6));
-        EXPECT_EQ(std::vector<std::string>(6, cellAttributes(0x3f, 15)), platform::attributeBlock(top, left, 15, 6));
+        EXPECT_EQ(expectedPicture(test.attack, test.midfield, test.defence),
+                  platform::screenBlock(top, left, 15, 6));
+        EXPECT_EQ(std::vector<std::string>(6, cellAttributes(0x3f, 15)),
+                  platform::attributeBlock(top, left, 15, 6));
         EXPECT_EQ(top + 3, platform::output.row);
         EXPECT_EQ(left + 2 + test.defenceLength, platform::output.column);
     }

@@ -53,11 +53,19 @@ void addElevenForFourFourTwo() {
         addPlayer((k < 10 ? " " : "") + std::to_string(k), "GIOCATORE " + std::to_string(k), roles[k - 1]);
 }
 
-MatchdayRecord& record() { return league.matchdays[matchday]; }
-std::string slotText(int slot) { return fieldText(record().lineup[slot]); }
-void putSlot(int slot, std::string_view text, char pad = ' ') { put(record().lineup[slot], text, pad); }
+MatchdayRecord& record() {
+    return league.matchdays[matchday];
+}
+std::string slotText(int slot) {
+    return fieldText(record().lineup[slot]);
+}
+void putSlot(int slot, std::string_view text, char pad = ' ') {
+    put(record().lineup[slot], text, pad);
+}
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
 std::string padded(std::string_view text, int width) {
     std::string fitted(text);
     fitted.resize(static_cast<std::size_t>(width), ' ');
@@ -77,9 +85,15 @@ std::string attributes(std::uint8_t attribute, int count) {
 }
 
 // Where slot k's name field and number cell stand.
-int slotRow(int slot) { return slot <= 11 ? 7 + slot : slot + 1; }
-int slotColumn(int slot) { return slot <= 11 ? 41 : 16; }
-std::string numberCell(int slot) { return screenText(slotRow(slot), slotColumn(slot) - 3, 2); }
+int slotRow(int slot) {
+    return slot <= 11 ? 7 + slot : slot + 1;
+}
+int slotColumn(int slot) {
+    return slot <= 11 ? 41 : 16;
+}
+std::string numberCell(int slot) {
+    return screenText(slotRow(slot), slotColumn(slot) - 3, 2);
+}
 
 std::string roleLetters() {
     std::string letters;
@@ -88,17 +102,21 @@ std::string roleLetters() {
 }
 
 // The pitch's three lines of marks, columns 19..31 of rows 8..10.
-std::vector<std::string> pitchMarks() { return platform::screenBlock(8, 19, 13, 3); }
+std::vector<std::string> pitchMarks() {
+    return platform::screenBlock(8, 19, 13, 3);
+}
 
 std::string recordBytes() {
     return std::string(reinterpret_cast<const char*>(league.matchdays.data()),
                        sizeof(MatchdayRecord) * league.matchdays.size());
 }
 
-bool editedAt(int row, int column) { return attributeAt(row, column) == beingEdited; }
+bool editedAt(int row, int column) {
+    return attributeAt(row, column) == beingEdited;
+}
 
 class LineupDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetLeague();
         league.currentMatchday = matchday;
@@ -161,7 +179,8 @@ TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
         EXPECT_EQ((std::vector<std::string>{"├─────────────┤", "│  X       X  │", "│ X  X   X  X │",
                                             "│ X  X   X  X │", "│    ┌───┐    │", "└────┴───┴────┘"}),
                   platform::screenBlock(7, 18, 15, 6));
-        EXPECT_EQ(std::vector<std::string>(6, attributes(whiteOnCyan, 15)), platform::attributeBlock(7, 18, 15, 6));
+        EXPECT_EQ(std::vector<std::string>(6, attributes(whiteOnCyan, 15)),
+                  platform::attributeBlock(7, 18, 15, 6));
 
         EXPECT_EQ("[CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] % ", screenText(20, 11, 58));
         EXPECT_EQ(attributes(yellowOnCyan, 4) + " " + attributes(whiteOnCyan, 5) + " " +
@@ -243,7 +262,8 @@ TEST_F(LineupDialog, LeavingTheFormationRedrawsPitchAndLettersBeforeAnythingIsSt
     retype("4 3 3");
     script.key(keys::tab).check([] {
         EXPECT_EQ("PDDDDCCCAAA", roleLetters());
-        EXPECT_EQ((std::vector<std::string>{"  X   X  X   ", "  X   X  X   ", " X  X   X  X "}), pitchMarks());
+        EXPECT_EQ((std::vector<std::string>{"  X   X  X   ", "  X   X  X   ", " X  X   X  X "}),
+                  pitchMarks());
         EXPECT_EQ("4 3 3", screenText(5, 31, 5));
         EXPECT_EQ(attributes(whiteOnBlack, 5), attributeText(5, 31, 5));
         for (int row = 8; row <= 18; ++row) EXPECT_EQ(whiteOnCyan, attributeAt(row, 64)) << row;
@@ -292,7 +312,7 @@ TEST_F(LineupDialog, EnterStoresTheFormationAndAllEighteenSlotsCutOrPadded) {
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ("3 5 2", fieldText(record().formation));
     EXPECT_EQ(padded("Portiere", 20), slotText(1));
-    EXPECT_EQ(padded("Neri", 20), slotText(2));  // edited on the way: cut at its NUL, padded
+    EXPECT_EQ(padded("Neri", 20), slotText(2));       // edited on the way: cut at its NUL, padded
     EXPECT_EQ("Diciassettesimo Nomo", slotText(17));  // the last letter typed replaced the 20th
     EXPECT_EQ(padded("Ultimo", 20), slotText(18));
     EXPECT_TRUE(screen == platform::videoMemory);
@@ -359,7 +379,7 @@ TEST_F(LineupDialog, OutsideMatchdaysOneToFortyNothingOpens) {
 }
 
 class LineupHelp : public LineupDialog {
-protected:
+  protected:
     void SetUp() override {
         LineupDialog::SetUp();
         previous_ = std::filesystem::current_path();
@@ -376,8 +396,9 @@ protected:
 };
 
 TEST_F(LineupHelp, F1ShowsItsTopicAndTheSameFieldIsEditedAfterIt) {
-    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nIMPOSTA_GIORNATA\r\naltro\r\n##Topic##\r\n"
-                                                     "IMPOSTA_FORMAZIONE\r\nNomi dei giocatori\r\n##EndFl##\r\n";
+    std::ofstream("quadri.hlp", std::ios::binary)
+        << "##Topic##\r\nIMPOSTA_GIORNATA\r\naltro\r\n##Topic##\r\n"
+           "IMPOSTA_FORMAZIONE\r\nNomi dei giocatori\r\n##EndFl##\r\n";
     tabs(3);
     script.key(keys::f1).check([] {
         EXPECT_EQ("Nomi dei giocatori", screenText(5, 11, 18));
@@ -394,9 +415,8 @@ TEST_F(LineupHelp, F1ShowsItsTopicAndTheSameFieldIsEditedAfterIt) {
 TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted) {
     addElevenForFourFourTwo();
     putSlot(12, "Panchina");
-    script.type("4 4 2").key(keys::f10).check([] {
-        EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
-    });
+    script.type("4 4 2").key(keys::f10).check(
+        [] { EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19)); });
     script.key(keys::enter).check([] {
         for (int slot = 1; slot <= 11; ++slot) {
             SCOPED_TRACE(slot);
@@ -404,7 +424,7 @@ TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted
             EXPECT_EQ((slot < 10 ? " " : "") + std::to_string(slot), numberCell(slot));
         }
         EXPECT_EQ(padded("Panchina", 20), screenText(13, 16, 20));
-        EXPECT_TRUE(editedAt(5, 31));  // the same field again
+        EXPECT_TRUE(editedAt(5, 31));                   // the same field again
         EXPECT_EQ(std::string(20, '\0'), slotText(1));  // nothing stored yet
     });
     script.key(keys::enter);
@@ -417,9 +437,8 @@ TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted
 
 TEST_F(LineupDialog, F11SetsTheCriteriaAndTheSameFieldIsEditedAfterIt) {
     league.presenceWeight = 0;
-    script.key(keys::tab).key(keys::f11).check([] {
-        EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33));
-    });
+    script.key(keys::tab).key(keys::f11).check(
+        [] { EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33)); });
     script.key(keys::backspace).type("30").key(keys::enter).check([] {
         EXPECT_TRUE(editedAt(8, 41));
         EXPECT_EQ("Formazione tipo: ", screenText(5, 14, 17));

@@ -32,7 +32,8 @@ void printAt(int row, int column, std::string_view text) {
 
 // The pitch rows go first, so that a formation drawn over another leaves none of its marks.
 void drawFormationDiagram(int leftColumn, int topRow, std::string_view formation) {
-    for (int row = 0; row < pitchRows; ++row) printAt(topRow + row, leftColumn, pitch()[static_cast<std::size_t>(row)]);
+    for (int row = 0; row < pitchRows; ++row)
+        printAt(topRow + row, leftColumn, pitch()[static_cast<std::size_t>(row)]);
 
     const Formation* known = findFormation(formation);
     const Formation none{};

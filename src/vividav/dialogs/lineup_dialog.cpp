@@ -37,9 +37,13 @@ MatchdayRecord& recordOf(const LineupDialog& dialog) {
     return league.matchdays[static_cast<std::size_t>(dialog.matchday)];
 }
 
-std::string& textOf(int field) { return lineupFields[static_cast<std::size_t>(field)]; }
+std::string& textOf(int field) {
+    return lineupFields[static_cast<std::size_t>(field)];
+}
 
-void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
 
 void printAt(int row, int column, std::string_view text) {
     platform::locate(row, column);

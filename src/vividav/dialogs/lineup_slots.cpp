@@ -16,7 +16,9 @@
 
 namespace {
 
-void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
 
 void printAt(int row, int column, std::string_view text) {
     platform::locate(row, column);
@@ -33,7 +35,9 @@ std::string_view comparableName(std::string_view text) {
 }
 
 // Upper case is the ASCII letters only, as the records were written.
-char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -57,13 +61,16 @@ int playerNamedBy(std::string_view slotText) {
 
 namespace {
 
-const std::string& slotText(int slot) { return lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))]; }
+const std::string& slotText(int slot) {
+    return lineupFields[static_cast<std::size_t>(fieldOfSlot(slot))];
+}
 
 // The player each slot names, found in one walk over the squad that ends once every slot has one.
 std::array<int, lastSlot + 1> playersNamedBySlots() {
     std::array<std::string_view, lastSlot + 1> wanted{};
     std::array<int, lastSlot + 1> found{};
-    for (int slot = 1; slot <= lastSlot; ++slot) wanted[static_cast<std::size_t>(slot)] = comparableName(slotText(slot));
+    for (int slot = 1; slot <= lastSlot; ++slot)
+        wanted[static_cast<std::size_t>(slot)] = comparableName(slotText(slot));
     int unmatched = lastSlot;
     const int players = squadSize();
     for (int player = 1; player <= players && unmatched > 0; ++player) {
@@ -88,7 +95,9 @@ void drawNumberOf(int slot, int player) {
 
 }  // namespace
 
-void drawNumberCell(int slot) { drawNumberOf(slot, playerNamedBy(slotText(slot))); }
+void drawNumberCell(int slot) {
+    drawNumberOf(slot, playerNamedBy(slotText(slot)));
+}
 
 void redrawSlots() {
     const std::array<int, lastSlot + 1> players = playersNamedBySlots();

@@ -69,8 +69,12 @@ struct LineupField {
     int length;
 };
 
-constexpr int slotOfField(int field) { return field - 1; }
-constexpr int fieldOfSlot(int slot) { return slot + 1; }
+constexpr int slotOfField(int field) {
+    return field - 1;
+}
+constexpr int fieldOfSlot(int slot) {
+    return slot + 1;
+}
 
 constexpr LineupField slotField(int slot) {
     using namespace lineupLayout;
