@@ -34,7 +34,7 @@ std::string_view comparableName(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-// Upper case is the ASCII letters only, as the records were written.
+// Only the ASCII letters change case; the accented letters of code page 437 are compared as they are.
 char upperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
