@@ -1,0 +1,183 @@
+// The lineup criteria on the scripted console: the window and its colours, the presence weight
+// taken after each edit that leaves a value not above 100, the performance weight reprinted beside
+// it, Enter and Esc closing, and F1.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/script_console.h"
+#include "vividav/dialogs/dialogs.h"
+#include "vividav/league.h"
+
+namespace {
+
+using platform::attributeAt;
+using platform::attributeText;
+using platform::screenText;
+using Screen = std::array<platform::Cell, platform::screenCells>;
+
+constexpr std::uint8_t whiteOnCyan = 0x3f, yellowOnCyan = 0x3e, whiteOnBlack = 0x0f, whiteOnRed = 0x4f;
+
+std::string attributes(std::uint8_t attribute, int count) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ' ';
+        text += hex[attribute >> 4];
+        text += hex[attribute & 15];
+    }
+    return text;
+}
+
+// The performance line from its value's column 45 on, and the presence field of columns 46..48.
+std::string performanceText() {
+    return screenText(12, 45, 8);
+}
+std::string presenceField() {
+    return screenText(11, 46, 3);
+}
+
+class LineupCriteria : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetLeague();
+        script.withoutPointer();
+        platform::setColours(15, 1);
+        platform::clearScreen();
+    }
+    // Empties the three-character field.
+    void clearField() {
+        for (int i = 0; i < 3; ++i) script.key(keys::backspace);
+    }
+
+    platform::ScriptConsole script;
+};
+
+TEST_F(LineupCriteria, DrawsTheWindowTheLabelsTheWeightsAndTheButtons) {
+    league.presenceWeight = 30;
+    script.check([] {
+        EXPECT_EQ("╔", screenText(8, 19, 1));
+        EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33));
+        EXPECT_EQ("═══╗", screenText(8, 57, 4));
+        EXPECT_EQ("╚", screenText(16, 19, 1));
+        EXPECT_EQ(attributes(whiteOnCyan, 40), attributeText(9, 20, 40));
+        EXPECT_EQ(attributes(whiteOnCyan, 40), attributeText(14, 20, 40));
+
+        // The field holds the weight without a blank before it, edited white on black.
+        EXPECT_EQ("Valutazione presenze:   30_", screenText(11, 22, 27));
+        EXPECT_EQ(attributes(whiteOnCyan, 24) + " " + attributes(whiteOnBlack, 3), attributeText(11, 22, 27));
+        // The weight's sign position is the label's last blank.
+        EXPECT_EQ("Valutazione rendimento: 70%  ", screenText(12, 22, 29));
+        EXPECT_EQ(attributes(whiteOnCyan, 29), attributeText(12, 22, 29));
+
+        EXPECT_EQ("[CR] OK    [ESC] Annulla  [F1] Help", screenText(15, 22, 35));
+        EXPECT_EQ(attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 6) + " " +
+                      attributes(yellowOnCyan, 6) + " " + attributes(whiteOnCyan, 9) + " " +
+                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 4),
+                  attributeText(15, 22, 35));
+    });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(editLineupCriteria());
+}
+
+struct WeightCase {
+    const char* what;
+    int weightBefore;
+    std::vector<std::string> keys;  // after the field has been emptied
+    std::string field;              // the field and the performance line before the closing key
+    std::string performance;
+    std::string closingKey;
+    int weightAfter;
+};
+
+TEST_F(LineupCriteria, TakesTheWeightAfterEveryEditNotAbove100) {
+    const std::string esc(keys::escape), enter(keys::enter), tab(keys::tab), up(keys::up);
+    const std::vector<WeightCase> cases = {
+        {"typed and Enter", 0, {"3", "0"}, "30_", " 100%  ", enter, 30},
+        {"typed, Tab, then Esc keeps it", 0, {"3", "0", tab}, "30_", " 70%   ", esc, 30},
+        {"typed and Esc at once keeps the previous weight", 20, {"3", "0"}, "30_", " 80%  ", esc, 20},
+        {"an arrow takes it too", 0, {"4", "5", up}, "45_", " 55%   ", esc, 45},
+        {"150 is not taken and stays in the field", 20, {"1", "5", "0", tab}, "150", " 80%  ", enter, 20},
+        {"101 is not taken", 20, {"1", "0", "1"}, "101", " 80%  ", enter, 20},
+        {"100 is taken", 20, {"1", "0", "0", tab}, "100", " 0%    ", enter, 100},
+        {"a text without digits reads as 0", 20, {"a", "b", "c", tab}, "abc", " 100%   ", enter, 0},
+        {"a negative weight is taken", 0, {"-", "2", "0", tab}, "-20", " 120%   ", enter, -20},
+        {"a fraction is rounded, halves to even", 0, {"2", ".", "5", tab}, "2.5", " 98%   ", enter, 2},
+        {"a shorter figure leaves nothing behind",
+         0,
+         {"-", "5", "0", tab, "\b", "\b", "\b", "5", tab},
+         "5_ ",
+         " 95%    ",
+         enter,
+         5},
+    };
+    for (const WeightCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        league.presenceWeight = static_cast<std::int16_t>(c.weightBefore);
+        clearField();
+        for (const std::string& key : c.keys) script.key(key);
+        script.check([&] {
+            EXPECT_EQ(c.field, presenceField());
+            EXPECT_EQ(c.performance, performanceText().substr(0, c.performance.size()));
+            EXPECT_EQ(attributes(whiteOnCyan, 8), attributeText(12, 45, 8));
+        });
+        script.key(c.closingKey);
+        EXPECT_SCRIPT_RUNS(editLineupCriteria());
+        EXPECT_EQ(c.weightAfter, league.presenceWeight);
+    }
+}
+
+TEST_F(LineupCriteria, EnterAndEscGiveTheScreenBack) {
+    for (std::string_view closing : {keys::enter, keys::escape}) {
+        const Screen before = platform::videoMemory;
+        script.type("7").key(closing);
+        EXPECT_SCRIPT_RUNS(editLineupCriteria());
+        EXPECT_TRUE(before == platform::videoMemory);
+    }
+}
+
+class LineupCriteriaHelp : public LineupCriteria {
+  protected:
+    void SetUp() override {
+        LineupCriteria::SetUp();
+        previous_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/vividav-criteria-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path previous_, folder_;
+};
+
+TEST_F(LineupCriteriaHelp, F1ShowsItsTopicThenTheFieldIsEditedAgain) {
+    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nFORMAZIONE_IDEALE\r\naltro\r\n##Topic##"
+                                                     "\r\nIMPOSTA_PERCENTUALI\r\nPresenze e rendimento\r\n"
+                                                     "##EndFl##\r\n";
+    league.presenceWeight = 10;
+    clearField();
+    script.type("4").key(keys::f1).check([] {
+        EXPECT_EQ("Presenze e rendimento", screenText(5, 11, 21));
+        EXPECT_EQ(whiteOnRed, attributeAt(5, 11));
+    });
+    script.key(keys::escape).check([] {
+        EXPECT_EQ("4_ ", presenceField());
+        EXPECT_EQ(" 96%   ", performanceText().substr(0, 7));
+    });
+    script.type("2").key(keys::enter);
+    EXPECT_SCRIPT_RUNS(editLineupCriteria());
+    EXPECT_EQ(42, league.presenceWeight);
+}
+
+}  // namespace
