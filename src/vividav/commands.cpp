@@ -13,6 +13,7 @@
 #include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_texts.h"
+#include "vividav/dialogs/dialogs.h"
 #include "vividav/stats/stats.h"
 #include "win10/win10.h"
 
@@ -22,8 +23,8 @@ namespace {
 
 // The windows the commands open; a command whose window is nullptr does nothing.
 void (*const goalRanking)() = showGoalRanking;
-void (*const matchdayEntry)() = nullptr;
-void (*const lineupDialog)() = nullptr;
+void (*const matchdayEntry)() = runMatchdayEntry;
+void (*const lineupDialog)() = runLineupDialog;
 void (*const playerGraph)() = showPlayerGraph;
 void (*const teamGraph)() = showTeamTrend;
 void (*const teamStatistics)() = showTeamStatistics;

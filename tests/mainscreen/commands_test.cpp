@@ -369,7 +369,8 @@ void fakeMatchdayEntry() {
 
 TEST_F(MainScreenTest, MatchdayEntryFrameRedrawsBothLists) {
     installLeague(squadOf(3));
-    console->key(keys::alt('G')).check([] {  // not built yet: nothing happens
+    // The matchday entry opens; Esc leaves it, and the lists and the bar come back as they were.
+    console->key(keys::alt('G')).key(keys::escape).check([] {
         EXPECT_EQ(attributeAt(12, 3), barColour);
         EXPECT_EQ(screenText(12, 8, 19), std::string(19, ' '));
     });
