@@ -341,13 +341,14 @@ TEST_F(EntryScreen, WithoutPlayersTabStopsAtTheDateAndNoRowIsDrawn) {
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
-TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackCutToItsLength) {
+TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackOverItsWholeLength) {
     addPlayers(2);
     league.currentPlayer = 1;
     script.key(keys::tab);  // leaves the opponent unchanged
     script.check([] {
-        EXPECT_EQ("Roma", screenText(9, 34, 4));
-        EXPECT_EQ(attributes(whiteOnBlack, 4), attributeText(9, 34, 4));
+        EXPECT_EQ("Roma" + blanks(15), screenText(9, 34, 19));
+        // No cell of the 19 keeps the light grey of the edit.
+        EXPECT_EQ(attributes(whiteOnBlack, 19), attributeText(9, 34, 19));
     });
     tabs(4);
     script.type("7").key(keys::down).check([] {

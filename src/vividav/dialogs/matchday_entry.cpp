@@ -196,8 +196,12 @@ std::string editCurrentField(EntryDialog& dialog) {
     setColours(role::fieldBeingEdited);
     platform::locate(row, field.column);
     const std::string key = editField(field.length, text);
+    // Reprinted white on black over the field's whole length, so that no cell keeps the colours of
+    // the edit.
+    std::string shown = text.substr(0, static_cast<std::size_t>(field.length));
+    shown.resize(static_cast<std::size_t>(field.length), ' ');
     setColours(role::inputField);
-    printAt(row, field.column, std::string_view(text).substr(0, static_cast<std::size_t>(field.length)));
+    printAt(row, field.column, shown);
     if (isGridField(dialog.field)) {
         const std::size_t column = static_cast<std::size_t>(dialog.field - firstGridField);
         dialog.grid[static_cast<std::size_t>(dialog.selected)][column] = readInt16(text);
