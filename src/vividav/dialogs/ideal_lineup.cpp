@@ -66,8 +66,8 @@ RoleLists splitByRole(const std::vector<int>& ranking) {
     return lists;
 }
 
-// The next player of the list that may be taken, or 0 when the list has run out. Every capped
-// player reached counts, also one passed over because the count is then above the cap.
+// The next player of the list that may be taken, or 0 (never a player) when the list has run out. Every
+// capped player reached counts, also one passed over because the count is then above the cap.
 int takeNext(RoleList& list, int& cappedCount) {
     while (list.next < list.players.size()) {
         const int player = list.players[list.next++];
@@ -185,7 +185,7 @@ void writeStarters(const Lineup& lineup) {
 }
 
 void showFailure(std::string_view message) {
-    showMessage(40, 12, message);
+    showMessage(messageColumn, messageRow, message);
 }
 
 }  // namespace

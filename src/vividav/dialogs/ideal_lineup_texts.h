@@ -51,6 +51,7 @@ constexpr int firstPositionRow = 8;  // positions 1..11 on rows 8..18
 constexpr int nameColumn = 20, nameWidth = 19;
 constexpr int roleColumn = 43;  // the average and the presences follow it
 constexpr int buttonRow = 20, buttonColumn = 20;
+constexpr int messageColumn = 40, messageRow = 12;  // where the failures are told
 
 }  // namespace idealLineupLayout
 
