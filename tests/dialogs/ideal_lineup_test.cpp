@@ -61,16 +61,16 @@ struct Player {
     int bonus = 0;
 };
 
-void addPlayer(const Player& spec) {
+void addPlayer(const Player& wanted) {
     PlayerRecord player{};
     std::memset(player.name, ' ', sizeof player.name);
-    std::memcpy(player.name, spec.name.data(), std::min(sizeof player.name, spec.name.size()));
-    player.quotaFlag = spec.quotaFlag;
+    std::memcpy(player.name, wanted.name.data(), std::min(sizeof player.name, wanted.name.size()));
+    player.quotaFlag = wanted.quotaFlag;
     std::memcpy(player.number, "  ", 2);
-    player.role = spec.role;
-    for (std::size_t k = 0; k < spec.marks.size(); ++k)
+    player.role = wanted.role;
+    for (std::size_t k = 0; k < wanted.marks.size(); ++k)
         player.marks[k] =
-            MarkEntry{static_cast<std::uint8_t>(spec.marks[k]), static_cast<std::uint8_t>(spec.bonus), 0};
+            MarkEntry{static_cast<std::uint8_t>(wanted.marks[k]), static_cast<std::uint8_t>(wanted.bonus), 0};
     league.squad.push_back(player);
 }
 
