@@ -44,6 +44,10 @@ void setColours(int foreground, int background);
 // Writes code page 437 text at the cursor in the current colours and advances the cursor; past
 // column 80 it goes on at column 1 of the next row; nothing is written below row 25.
 void print(std::string_view text);
+inline void printAt(int row, int column, std::string_view text) {
+    locate(row, column);
+    print(text);
+}
 // Moves the cursor to column 1 of the next row (it stays on row 25 at the bottom).
 void newLine();
 // Fills the whole screen with blanks in the current colours and puts the cursor home.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One player's result in one matchday, 3 bytes.
@@ -107,4 +108,11 @@ inline int squadSize() {
 template <std::size_t N>
 std::string fieldText(const char (&field)[N]) {
     return std::string(field, N);
+}
+
+// Writes text into a record field, cut to the field's width or padded on the right with blanks.
+template <std::size_t N>
+void setFieldText(char (&field)[N], std::string_view text) {
+    const std::size_t copied = text.size() < N ? text.size() : N;
+    for (std::size_t i = 0; i < N; ++i) field[i] = i < copied ? text[i] : ' ';
 }

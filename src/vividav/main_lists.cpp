@@ -17,12 +17,12 @@ constexpr int matchdayLineColumn = 3;
 constexpr int squadLineColumn = 4;
 constexpr int listedMatchdays = 30;  // presence marks, count and average cover matchdays 1..30
 
-void write(ColourPair colours, std::string_view text) {
+void write(ColourRole colours, std::string_view text) {
     platform::setColours(colours.foreground, colours.background);
     platform::print(text);
 }
 
-void writeChar(ColourPair colours, char character) {
+void writeChar(ColourRole colours, char character) {
     write(colours, std::string_view(&character, 1));
 }
 
@@ -30,7 +30,7 @@ void writeBlanks(int count) {
     write(mainColour::text, std::string(static_cast<std::size_t>(count), ' '));
 }
 
-std::string_view resultWord(const MatchdayRecord& record, ColourPair& colours) {
+std::string_view resultWord(const MatchdayRecord& record, ColourRole& colours) {
     const double goalsFor = readNumber(std::string_view(&record.goalsFor, 1));
     const double goalsAgainst = readNumber(std::string_view(&record.goalsAgainst, 1));
     if (goalsFor > goalsAgainst) {
@@ -54,7 +54,7 @@ void drawPlayedFigures(const MatchdayRecord& record) {
     writeBlanks(3);
     writeChar(mainColour::opponentFigure, record.goalsAgainst);
     writeBlanks(3);
-    ColourPair resultColours = mainColour::text;
+    ColourRole resultColours = mainColour::text;
     const std::string_view word = resultWord(record, resultColours);
     write(resultColours, word);
     write(mainColour::text, fieldText(record.matchDate));
@@ -96,7 +96,7 @@ void drawSquadLine(int player) {
     platform::locate(platform::output.row, squadLineColumn);
     write(mainColour::text, fieldText(record.number));
     writeBlanks(2);
-    const ColourPair nameColours = record.quotaFlag == 'S' ? mainColour::cappedPlayer : mainColour::text;
+    const ColourRole nameColours = record.quotaFlag == 'S' ? mainColour::cappedPlayer : mainColour::text;
     write(nameColours, fieldText(record.name) + "  ");
     writeChar(mainColour::text, record.role);
     writeBlanks(6);

@@ -17,10 +17,6 @@ constexpr int dividerRow = 11;
 constexpr int creditsColumn = 63;
 constexpr int statusRow = 25;
 
-void setColours(ColourPair colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
 void drawDivider() {
     setColours(mainColour::frame);
     platform::locate(dividerRow, 1);

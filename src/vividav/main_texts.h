@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "win10/colours.h"
+
 namespace mainText {
 
 constexpr std::string_view squadTitle = " Giocatori in squadra ";
@@ -38,28 +40,23 @@ constexpr std::string_view secondPrinter = "lpt2:";
 }  // namespace mainText
 
 // Colours of the main screen by role, foreground on background.
-struct ColourPair {
-    int foreground;
-    int background;
-};
-
-constexpr int attributeOf(ColourPair colours) {
+constexpr int attributeOf(ColourRole colours) {
     return colours.background * 16 + colours.foreground;
 }
 
 namespace mainColour {
 
 constexpr int blue = 1;
-constexpr ColourPair text{15, blue};            // lists, menu items, marker
-constexpr ColourPair frame{7, blue};            // frame, titles, scroll bars, credits
-constexpr ColourPair hotLetter{14, blue};       // menu hot letters
-constexpr ColourPair averageLabel{12, blue};    // "Medie complete" / "Medie nette"
-constexpr ColourPair teamFigure{14, blue};      // the team's points and goals, a win
-constexpr ColourPair opponentFigure{12, blue};  // the opponent's points and goals, a defeat
-constexpr ColourPair cappedPlayer{14, blue};    // the name of a player of the capped category
-constexpr ColourPair fieldedMark{12, blue};     // "*": fielded by the team that matchday
-constexpr ColourPair statusLine{15, 3};         // white on cyan
-constexpr ColourPair shellScreen{7, 0};         // light grey on black: the shell and the exit
-constexpr ColourPair prompt{15, 4};             // the file-name prompt and the help window, white on red
+constexpr ColourRole text{15, blue};            // lists, menu items, marker
+constexpr ColourRole frame{7, blue};            // frame, titles, scroll bars, credits
+constexpr ColourRole hotLetter{14, blue};       // menu hot letters
+constexpr ColourRole averageLabel{12, blue};    // "Medie complete" / "Medie nette"
+constexpr ColourRole teamFigure{14, blue};      // the team's points and goals, a win
+constexpr ColourRole opponentFigure{12, blue};  // the opponent's points and goals, a defeat
+constexpr ColourRole cappedPlayer{14, blue};    // the name of a player of the capped category
+constexpr ColourRole fieldedMark{12, blue};     // "*": fielded by the team that matchday
+constexpr ColourRole statusLine{15, 3};         // white on cyan
+constexpr ColourRole shellScreen{7, 0};         // light grey on black: the shell and the exit
+constexpr ColourRole prompt{15, 4};             // the file-name prompt and the help window, white on red
 
 }  // namespace mainColour

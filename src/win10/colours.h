@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 namespace colour {
 
 constexpr int black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, lightGrey = 7;
@@ -20,6 +22,9 @@ struct ColourRole {
     int foreground;
     int background;
 };
+
+// Makes the role's colours the current text colours.
+inline void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
 
 namespace role {
 

@@ -23,10 +23,7 @@ const std::array<std::string, pitchRows>& pitch() {
     return rows;
 }
 
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
+using platform::printAt;
 
 }  // namespace
 

@@ -89,14 +89,7 @@ bool fillPositions(std::string_view rolePattern, RoleLists& lists, Lineup& lineu
     return true;
 }
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
+using platform::printAt;
 
 std::string cutOrPadded(std::string_view text, std::size_t width) {
     std::string fitted(text.substr(0, width));

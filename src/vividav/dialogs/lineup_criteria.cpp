@@ -22,14 +22,7 @@ constexpr ColourRole windowColours = role::dialog;  // white on cyan
 constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 constexpr int highestWeight = 100;
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
+using platform::printAt;
 
 // A number's decimal text with its sign position: " 70", "-5".
 std::string signedText(int value) {

@@ -41,22 +41,7 @@ std::string& textOf(int field) {
     return lineupFields[static_cast<std::size_t>(field)];
 }
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
-
-// The text cut or padded with blanks to the record field's width.
-template <std::size_t N>
-void copyCutOrPadded(char (&field)[N], std::string_view text) {
-    std::string fitted(text.substr(0, N));
-    fitted.resize(N, ' ');
-    std::copy(fitted.begin(), fitted.end(), field);
-}
+using platform::printAt;
 
 void loadFields(const MatchdayRecord& record) {
     lineupFields = {};
@@ -68,9 +53,9 @@ void loadFields(const MatchdayRecord& record) {
 // The formation and the slots 1..lastStored.
 void storeFields(LineupDialog& dialog, int lastStored) {
     MatchdayRecord& record = recordOf(dialog);
-    copyCutOrPadded(record.formation, textOf(formationField));
+    setFieldText(record.formation, textOf(formationField));
     for (int slot = 1; slot <= lastStored; ++slot)
-        copyCutOrPadded(record.lineup[static_cast<std::size_t>(slot)], textOf(fieldOfSlot(slot)));
+        setFieldText(record.lineup[static_cast<std::size_t>(slot)], textOf(fieldOfSlot(slot)));
 }
 
 void drawFormation(std::string_view formation) {

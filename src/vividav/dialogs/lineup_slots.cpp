@@ -16,14 +16,7 @@
 
 namespace {
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
+using platform::printAt;
 
 // A text as names are compared: up to its first NUL, without trailing blanks. The name of a player
 // is cut at its NUL before its blanks are taken off too, so that "ROSSI" followed by a blank and

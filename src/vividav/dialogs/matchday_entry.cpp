@@ -49,21 +49,7 @@ bool isGridField(int field) {
     return field >= firstGridField;
 }
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
-
-template <std::size_t N>
-void copyCutOrPadded(char (&field)[N], std::string_view text) {
-    std::string fitted(text.substr(0, N));
-    fitted.resize(N, ' ');
-    std::copy(fitted.begin(), fitted.end(), field);
-}
+using platform::printAt;
 
 // Where the grid starts: at the selected player when more than five players follow him, else at
 // n - 5 (1 for five players or fewer), and the first pass scrolls once more when he is the last.
@@ -211,13 +197,13 @@ std::string editCurrentField(EntryDialog& dialog) {
 
 void storeEntry(const EntryDialog& dialog) {
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(dialog.matchday)];
-    copyCutOrPadded(record.opponent, dialog.texts[1]);
+    setFieldText(record.opponent, dialog.texts[1]);
     char venue[1];
-    copyCutOrPadded(venue, dialog.texts[2]);
+    setFieldText(venue, dialog.texts[2]);
     record.venue = venue[0];
-    copyCutOrPadded(record.pointsAgainst, dialog.texts[3]);
-    copyCutOrPadded(record.pointsFor, dialog.texts[4]);
-    copyCutOrPadded(record.matchDate, dialog.texts[5]);
+    setFieldText(record.pointsAgainst, dialog.texts[3]);
+    setFieldText(record.pointsFor, dialog.texts[4]);
+    setFieldText(record.matchDate, dialog.texts[5]);
     record.goalsFor = goalsFromPoints(fieldText(record.pointsFor))[0];
     record.goalsAgainst = goalsFromPoints(fieldText(record.pointsAgainst))[0];
     storeEntryGrid(dialog.grid, dialog.matchday);

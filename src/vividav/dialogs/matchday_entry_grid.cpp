@@ -50,11 +50,11 @@ ColourRole statusColours(int status) {
 void drawGridRow(const EntryGrid& grid, int player, int row, int matchday) {
     const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
     const ColourRole colours = statusColours(lineupStatus(player, matchday));
-    platform::setColours(colours.foreground, colours.background);
+    setColours(colours);
     platform::locate(row, entryLayout::playerColumn);
     platform::print(fieldText(record.number) + "  " + fieldText(record.name));
 
-    platform::setColours(role::inputField.foreground, role::inputField.background);
+    setColours(role::inputField);
     for (int column = 0; column < gridColumns; ++column) {
         const EntryField& field = entryFields[static_cast<std::size_t>(firstGridField + column)];
         platform::locate(row, field.column);

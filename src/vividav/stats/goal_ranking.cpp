@@ -45,8 +45,6 @@ constexpr int scrolledRowAttribute = colour::attribute(colour::white, colour::cy
 
 const std::string loneNul(1, '\0');  // ends the wait without any action
 
-void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
-
 // The state of one open window.
 struct GoalRanking {
     std::vector<int> order;  // positions 1..players hold squad indexes, highest goals first

@@ -27,10 +27,6 @@ constexpr int legendColumn = 20;
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
 constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
 void showHelpTopic(std::string_view topic) {
     showHelp(40, 12, 60, 15, graphText::helpFile, topic, role::messageBox.background,
              role::messageBox.foreground);

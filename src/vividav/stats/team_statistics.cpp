@@ -29,10 +29,6 @@ constexpr int centreColumn = 40, centreRow = 13, width = 65, height = 18, titleR
 constexpr int helpColumn = 40, helpRow = 12, helpWidth = 60, helpHeight = 15;
 constexpr ColourRole helpColours = role::messageBox;
 
-void setColours(ColourRole colours) {
-    platform::setColours(colours.foreground, colours.background);
-}
-
 // The player shown on one of the two player lines and the figure he was chosen by.
 struct Chosen {
     std::int16_t value = 0;
@@ -62,10 +58,7 @@ std::string playerFigure(int index, double value) {
     return fieldText(league.squad[static_cast<std::size_t>(index)].name) + "(" + formatFree(value) + ")";
 }
 
-void printAt(int row, int column, std::string_view text) {
-    platform::locate(row, column);
-    platform::print(text);
-}
+using platform::printAt;
 
 void drawLegend() {
     platform::locate(text::legendRow, text::legendColumn);
