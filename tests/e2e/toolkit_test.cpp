@@ -78,7 +78,7 @@ std::pair<int, int> find(const PtySession& session, std::string_view text) {
     return {0, 0};
 }
 
-TEST(ToolkitOnTerminal, EveryColourRoleReachesTheTerminal) {
+TEST(ToolkitOnTerminal, EveryColourPairReachesTheTerminal) {
     PtySession session;
     ASSERT_TRUE(startGrid(session)) << session.screenDump();
     EXPECT_TRUE(session.alternateScreen());
