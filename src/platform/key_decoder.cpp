@@ -282,8 +282,9 @@ void KeyDecoder::mouseReport(std::string_view parameters, char final) {
 void KeyDecoder::pointerReport(int buttons, int x, int y, bool release) {
     pointerReported_ = true;
     PointerState next = latest_;
-    next.row = std::clamp(y - top_, 1, screenRows);
-    next.column = std::clamp(x - left_, 1, screenColumns);
+    // In a wider type: a report may carry any int, and the origin taken from it must not overflow.
+    next.row = static_cast<int>(std::clamp<long long>(static_cast<long long>(y) - top_, 1, screenRows));
+    next.column = static_cast<int>(std::clamp<long long>(static_cast<long long>(x) - left_, 1, screenColumns));
     const bool wheel = buttons & 64;
     const bool motion = buttons & 32;
     const int button = buttons & 3;

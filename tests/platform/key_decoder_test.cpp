@@ -201,6 +201,15 @@ TEST(KeyDecoder, MouseCellsCountFromTheScreensCornerAndReportsMayBeCut) {
     EXPECT_EQ(decoder.latestPointer().column, 36);
 }
 
+// Numbers as far from the screen as an int goes, in a terminal larger than the screen: the cell is
+// still clamped to the screen, with no overflow on the way (the sanitizers see one).
+TEST(KeyDecoder, ExtremeMouseCellsInALargerTerminalAreClamped) {
+    KeyDecoder decoder;
+    decoder.setOrigin(3, 10);
+    decoder.feed("\x1b[<0;-2147483648;-2147483648M\x1b[<0;2147483647;2147483647m", 0);
+    EXPECT_EQ(describe(changes(decoder)), "(1,1 L)(25,80)");
+}
+
 TEST(KeyDecoder, ManyMovesWhileBusyMergeButNoButtonChangeIsLost) {
     KeyDecoder decoder;
     std::string bytes = "\x1b[<0;1;1M";
