@@ -1,5 +1,7 @@
-// The working folder of a fuzz target: a fresh temporary folder made the current folder once per
-// process, where the target writes its input under the name the reader looks for, and removed at exit.
+// The working folder of a fuzz target: a fresh temporary folder (under $TMPDIR, else /tmp) made the
+// current folder once per process, where the target writes its input under the name the reader looks
+// for. libFuzzer ends without the exit handlers, so the folder stays; scripts/fuzz points TMPDIR into
+// build-fuzz.
 #pragma once
 
 #include <stdlib.h>
@@ -11,16 +13,14 @@
 namespace fuzz {
 
 inline void enterScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/vividav-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) abort();
-        std::filesystem::current_path(pattern);
-        atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        });
-        return std::filesystem::path(pattern);
+    static const bool entered = [] {
+        const char* base = getenv("TMPDIR");
+        std::string folder = std::string(base && *base ? base : "/tmp") + "/vividav-fuzz-XXXXXX";
+        if (!mkdtemp(folder.data())) abort();
+        std::filesystem::current_path(folder);
+        return true;
     }();
+    (void)entered;
 }
 
 // The input as the whole content of name in the scratch folder.
