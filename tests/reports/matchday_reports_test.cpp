@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/script_console.h"
 #include "report_fixture.h"
@@ -46,25 +47,32 @@ TEST(LineupReport, PrintsFormationAndSlotsOneToSixteen) {
     EXPECT_EQ(lp.input(), expected);
 }
 
-TEST(LineupReport, MatchdayNeverEditedPrintsSixteenEmptySlots) {
-    buildSmallLeague();
-    league.currentMatchday = 12;
-    StandInSpooler lp;
-    platform::ScriptConsole console;
-    printLineup();
-    const std::string slot = "   " + blanks(20);
-    const std::string expected = heading + lines({
-        "   Formazione giornata n°:  12 ",
-        "   Modulo: " + blanks(5),
-        "",
-        "   Giocatori in campo ed in panchina:",
-        separator,
-        slot, slot, slot, slot, slot, slot, slot, slot, slot, slot, slot,
-        separator,
-        slot, slot, slot, slot, slot,
-        separator,
-    });
-    EXPECT_EQ(lp.input(), expected);
+// A matchday never edited, and a selection outside 1..40 (record 0 holds data that is never shown):
+// both print sixteen empty slots.
+TEST(LineupReport, MatchdayNeverEditedOrOutOfRangePrintsSixteenEmptySlots) {
+    for (const auto& [number, numberText] : {std::pair{12, " 12 "}, {0, " 0 "}, {41, " 41 "}}) {
+        SCOPED_TRACE(number);
+        buildSmallLeague();
+        put(league.matchdays[0].formation, "3 4 3");
+        for (int slot = 1; slot <= 16; ++slot) put(league.matchdays[0].lineup[slot], "Ombra");
+        league.currentMatchday = number;
+        StandInSpooler lp;
+        platform::ScriptConsole console;
+        printLineup();
+        const std::string slot = "   " + blanks(20);
+        const std::string expected = heading + lines({
+            "   Formazione giornata n°: " + std::string(numberText),
+            "   Modulo: " + blanks(5),
+            "",
+            "   Giocatori in campo ed in panchina:",
+            separator,
+            slot, slot, slot, slot, slot, slot, slot, slot, slot, slot, slot,
+            separator,
+            slot, slot, slot, slot, slot,
+            separator,
+        });
+        EXPECT_EQ(lp.input(), expected);
+    }
 }
 
 TEST(MatchdayMarksReport, PrintsEveryPlayersMarkBonusPenaltyAndFielded) {
@@ -87,6 +95,31 @@ TEST(MatchdayMarksReport, PrintsEveryPlayersMarkBonusPenaltyAndFielded) {
         "   12  Gialli Ugo" + blanks(9) + "  0   0   0 ",
         // A mark in the championship only: no "Si".
         "    9  Blu Enzo" + blanks(11) + " 60   0   0 ",
+        separator,
+    });
+    EXPECT_EQ(lp.input(), expected);
+}
+
+// Outside 1..40 every player prints an empty entry, even where the marks table holds more entries.
+TEST(MatchdayMarksReport, SelectionOutsideTheSeasonPrintsEmptyEntries) {
+    buildSmallLeague();
+    setMark(league.squad[1], 41, 128 + 70, 10, 5);
+    league.currentMatchday = 41;
+    StandInSpooler lp;
+    platform::ScriptConsole console;
+    printMatchdayMarks();
+    const std::string empty = "  0   0   0 ";
+    const std::string expected = heading + lines({
+        "   Giornata n°  41 ",
+        "   Votazioni totalizzate dai giocatori:",
+        "",
+        "   N°  Nome                 Pt  P+  P-  Presenza in squadra",
+        separator,
+        "    1  Rossi Mario" + blanks(8) + empty,
+        "    7  Neri" + blanks(15) + empty,
+        "   10  Verdi Paolo" + blanks(8) + empty,
+        "   12  Gialli Ugo" + blanks(9) + empty,
+        "    9  Blu Enzo" + blanks(11) + empty,
         separator,
     });
     EXPECT_EQ(lp.input(), expected);

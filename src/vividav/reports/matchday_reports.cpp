@@ -11,15 +11,16 @@ namespace {
 constexpr int lastFieldedSlot = 11;
 constexpr int lastPrintedBenchSlot = 16;
 
-// The matchday the dialogs work on; an empty record should the selection ever be out of range.
+// The matchday the dialogs work on; an empty record should the selection ever be out of 1..40
+// (record 0 is never shown).
 const MatchdayRecord& currentMatchdayRecord() {
     static const MatchdayRecord empty{};
     const int number = league.currentMatchday;
-    return (number >= 0 && number <= matchdayCount) ? league.matchdays[number] : empty;
+    return (number >= 1 && number <= matchdayCount) ? league.matchdays[number] : empty;
 }
 
 MarkEntry entryOf(const PlayerRecord& player, int matchday) {
-    if (matchday < 1 || matchday > marksPerPlayer) return MarkEntry{};
+    if (matchday < 1 || matchday > matchdayCount) return MarkEntry{};
     return player.marks[matchday - 1];
 }
 
