@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -28,6 +29,21 @@ TEST(Cp437Table, GlyphsAtTheirBytes) {
     for (const auto& glyph : glyphs)
         EXPECT_EQ(cp437::toUnicode[glyph.byte], glyph.codePoint) << "byte " << glyph.byte;
     EXPECT_EQ(cp437::toUnicode[0], U' ');
+}
+
+// The whole IBM PC character set, 16 glyphs a row from byte 0x00 (NUL shown as a blank) to 0xFF.
+TEST(Cp437Table, AllGlyphsOfTheIbmCharacterSet) {
+    const std::u32string rows[16] = {
+        U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼", U"►◄↕‼¶§▬↨↑↓→←∟↔▲▼", U" !\"#$%&'()*+,-./", U"0123456789:;<=>?",
+        U"@ABCDEFGHIJKLMNO",  U"PQRSTUVWXYZ[\\]^_", U"`abcdefghijklmno",  U"pqrstuvwxyz{|}~⌂",
+        U"ÇüéâäàåçêëèïîìÄÅ",  U"ÉæÆôöòûùÿÖÜ¢£¥₧ƒ",  U"áíóúñÑªº¿⌐¬½¼¡«»",  U"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
+        U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧",  U"╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",  U"αßΓπΣσµτΦΘΩδ∞φε∩",  U"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0",
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::u32string& row = rows[byte / 16];
+        ASSERT_EQ(row.size(), 16u) << "row " << byte / 16;
+        EXPECT_EQ(cp437::toUnicode[byte], row[static_cast<std::size_t>(byte % 16)]) << "byte " << byte;
+    }
 }
 
 TEST(Cp437Table, EveryByteButZeroHasItsOwnCodePointAndMapsBack) {
