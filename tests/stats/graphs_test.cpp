@@ -228,6 +228,26 @@ TEST_F(GraphKeys, OtherKeysAreIgnoredAndPrintingAndHelpLeaveTheWindowAsDrawn) {
     }
 }
 
+// Neither window reacts to the mouse, but both read the pointer at every poll: moves and clicks,
+// on the legend and on the bars, change nothing, and the keys after them are still taken.
+TEST(GraphWindows, PointerReportsAreReadAndChangeNothing) {
+    for (const GraphWindow& window : windows) {
+        SCOPED_TRACE(window.name);
+        startLeague();
+        setMark(league.squad[1], 1, 65);
+        ScriptConsole script;
+        paintMainScreen();
+        const auto before = platform::videoMemory;
+        auto drawn = platform::videoMemory;
+        script.pointer(10, 30).check([&] { drawn = platform::videoMemory; });
+        script.pointer(22, 21).click(22, 21).click(22, 40).click(13, 12).pointer(19, 70, true);
+        script.check([&] { EXPECT_TRUE(drawn == platform::videoMemory); }).key(keys::escape);
+        EXPECT_SCRIPT_RUNS(window.show());
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(before == platform::videoMemory);
+    }
+}
+
 TEST(GraphWindows, PlayerGraphWithoutACurrentPlayerShowsNothingAndReadsNoKey) {
     startLeague();
     league.currentPlayer = 0;

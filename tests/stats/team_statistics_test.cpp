@@ -254,6 +254,22 @@ TEST_F(TeamStatistics, EnterOrEscCloseItAndOtherKeysAreIgnored) {
     }
 }
 
+// The window has no mouse actions, but it reads the pointer at every poll: moves and clicks, on the
+// legend and on the figures, change nothing, and the keys after them are still taken.
+TEST_F(TeamStatistics, PointerReportsAreReadAndChangeNothing) {
+    ScriptConsole local;
+    buildSeason();
+    platform::videoMemory = blueScreen();
+    Screen drawn{};
+    local.pointer(10, 30).check([&] { drawn = platform::videoMemory; });
+    local.pointer(22, 18).click(22, 18).click(22, 50).click(14, 41).pointer(23, 73, true);
+    local.check([&] { EXPECT_TRUE(drawn == platform::videoMemory); });
+    local.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(showTeamStatistics());
+    EXPECT_TRUE(local.finished());
+    EXPECT_TRUE(blueScreen() == platform::videoMemory);
+}
+
 TEST_F(TeamStatistics, F12PrintsTheTeamTrendAndTheWindowStays) {
     buildSeason();
     StandInSpooler lp;

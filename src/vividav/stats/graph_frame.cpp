@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "win10/colours.h"
@@ -59,8 +60,12 @@ void putGlyph(int row, int column, char glyph) {
     platform::print(std::string_view(&glyph, 1));
 }
 
+// Neither window reacts to the mouse, yet the pointer is read and let go at every poll: a report
+// left unread would keep the console from showing the screen and sleeping while no key comes.
 void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
+    int row = 0, column = 0, leftDown = 0, rightDown = 0;
     for (;;) {
+        readMouse(row, column, leftDown, rightDown);
         const std::string key = platform::readKey();
         if (key == keys::enter || key == keys::escape) return;
         if (key == keys::f12)

@@ -31,7 +31,7 @@ void drawLegend(const graphText::Legend& legend);
 void putGlyph(int row, int column, char glyph);
 
 // Polls the keyboard until Enter or Escape: F12 runs printReport, F1 shows helpTopic, other keys
-// are ignored. The window stays as drawn.
+// are ignored; the pointer is read at each poll and changes nothing. The window stays as drawn.
 void waitForKeys(void (*printReport)(), std::string_view helpTopic);
 
 }  // namespace graph
