@@ -2,6 +2,7 @@
 // text, the scroll bar, scrolling a rectangle and the single highlight state.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,31 @@ TEST(DrawWindow, HidesThePointerWhileDrawingAndNests) {
     EXPECT_EQ(2, script.pointerHides());
 }
 
+TEST(Primitives, EachHidesThePointerWhileItWritesExceptPrintCentred) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        int hides;
+    };
+    const Case cases[] = {
+        {"scrollArea", [] { scrollArea(-1, 2, 3, 40, 10, 0x1f); }, 1},
+        {"toggleHighlight", [] { toggleHighlight(2, 11, 76); }, 1},
+        {"drawScrollBar", [] { drawScrollBar(70, 12, 13, 4, 15, 0); }, 1},
+        {"printCentred", [] { printCentred(12, "testo"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptConsole script;
+        highlightOn = false;
+        resetMouse();
+        showMousePointer();
+        c.draw();
+        EXPECT_EQ(c.hides, script.pointerHides());
+        EXPECT_TRUE(script.pointerVisible());
+    }
+    highlightOn = false;
+}
+
 TEST(PrintCentred, StartsAtColumnFortyOneLessHalfTheLength) {
     struct Case {
         int length, column;
@@ -273,6 +299,17 @@ TEST(ToggleHighlight, HighlightsThenGivesBackTheAttributes) {
     toggleHighlight(2, 11, 76);
     EXPECT_FALSE(highlightOn);
     EXPECT_EQ(before, attributeText(12, 1, 80));
+}
+
+TEST(ToggleHighlight, CellsPastTheRowsEndAreLeftOut) {
+    ScriptConsole script;
+    highlightOn = false;
+    toggleHighlight(75, 0, 10);  // row 1, columns 76 to 85
+    EXPECT_EQ("07 07 07 07 07 70 70 70 70 70", attributeText(1, 71, 10));
+    EXPECT_EQ("07 07 07 07 07", attributeText(2, 1, 5));  // nothing wraps onto row 2
+    toggleHighlight(75, 0, 10);
+    EXPECT_EQ("07 07 07 07 07", attributeText(1, 76, 5));
+    EXPECT_FALSE(highlightOn);
 }
 
 TEST(ToggleHighlight, OneStateForTheWholeProgram) {

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
+#include "mouse/mouse.h"
 #include "platform/script_console.h"
 #include "win10/win10.h"
 
@@ -73,6 +75,23 @@ TEST(ScreenSave, AShortBufferIsReportedAndNeverOverrun) {
     restoreScreen(tooShort);  // gives back what it holds, nothing more
     EXPECT_EQ(original[99], platform::videoMemory[99]);
     EXPECT_EQ(platform::makeCell(' ', 7), platform::videoMemory[100]);
+}
+
+TEST(ScreenSave, EachCopyHidesThePointerOnceAndShowsItAgain) {
+    const std::pair<const char*, void (*)(ScreenSaveBuffer&)> cases[] = {
+        {"saveScreen", [](ScreenSaveBuffer& buffer) { saveScreen(buffer); }},
+        {"restoreScreen", [](ScreenSaveBuffer& buffer) { restoreScreen(buffer); }},
+        {"restoreScreenDissolve", [](ScreenSaveBuffer& buffer) { restoreScreenDissolve(buffer); }},
+    };
+    for (const auto& [name, copy] : cases) {
+        ScriptConsole script;
+        resetMouse();
+        showMousePointer();
+        ScreenSaveBuffer buffer = newScreenSaveBuffer();
+        copy(buffer);
+        EXPECT_EQ(1, script.pointerHides()) << name;
+        EXPECT_TRUE(script.pointerVisible()) << name;
+    }
 }
 
 TEST(MeasureSpeed, MeanOfThreeRunningCountsInSixteenBits) {
