@@ -175,6 +175,23 @@ TEST(AskYesNo, AnsweredByClicksOnTheAnswerLine) {
         false);
 }
 
+TEST(AskYesNo, TheColumnPlacesOnlyTheBox) {
+    ScriptConsole script;
+    platform::videoMemory = blueScreen();
+    Rows text;
+    // Centred on column 30: interior columns 23 to 36; the texts and the answers stay screen-centred.
+    script.check([&] { text = screenBlock(11, 22, 25, 3); }).click(13, 45);
+    int answer = 0;
+    EXPECT_SCRIPT_RUNS(answer = askYesNo("Esci?", 30, 12));
+    EXPECT_EQ(2, answer);
+    EXPECT_EQ((Rows{
+                  "║              ║Esci?....",
+                  "║              ║.........",
+                  "║             [S]i   [N]o",
+              }),
+              text);
+}
+
 TEST(AskCancelRetry, TitleOnTheFrameAndTheTextBetween) {
     ScriptConsole script;
     platform::videoMemory = blueScreen();

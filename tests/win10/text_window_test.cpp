@@ -2,6 +2,7 @@
 // the key line, one-line and page moves at both ends, the scroll bar, the mouse and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,30 @@ TEST(TextWindow, ExactlyOnePageOrOneLineKeepsTheThumbAtTheTop) {
         script.click(12, barColumn).check(atTop);  // the track of a text that cannot scroll
         script.key(keys::escape);
         EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
+    }
+}
+
+TEST(TextWindow, ShowsTheLinesUpToLastIndexNotTheWholeList) {
+    struct Case {
+        int lines, lastIndex, lastShown;
+    };
+    // A list longer than lastIndex keeps its tail out of view; a lastIndex past the list stops at its end.
+    const Case cases[] = {{40, 9, 9}, {40, 20, 20}, {3, 10, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lastIndex " + std::to_string(c.lastIndex) + " of " + std::to_string(c.lines) + " lines");
+        ScriptConsole script;
+        script.withoutPointer();
+        auto lines = numberedLines(c.lines);
+        const int lastFirst = std::max(std::min(c.lastIndex, c.lines - 1) - 15, 0);
+        script.key(keys::pageDown).key(keys::pageDown).check([&] {
+            EXPECT_EQ(lineText(lastFirst), shownLine(firstTextRow));
+            EXPECT_EQ(lineText(c.lastShown), shownLine(firstTextRow + c.lastShown - lastFirst));
+            if (c.lastShown - lastFirst < 15) {
+                EXPECT_EQ("", shownLine(firstTextRow + c.lastShown - lastFirst + 1));
+            }
+        });
+        script.key(keys::escape);
+        EXPECT_SCRIPT_RUNS(showTextWindow(40, 12, 60, 15, 4, 15, lines, c.lastIndex));
     }
 }
 
