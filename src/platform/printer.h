@@ -34,7 +34,7 @@ private:
 };
 
 // How long the spooler may stop reading, or take to finish after the report, before the step fails
-// and the spooler is ended. A few seconds by default; tests shorten it.
+// and the spooler is ended. 15 s by default; tests shorten it.
 void setPrinterPatience(std::chrono::milliseconds patience);
 
 }  // namespace platform
