@@ -143,7 +143,8 @@ void loadLeagueFile(std::string& name) {
     if (name.empty()) return;
     completeLeagueFileName(name);
     std::string path = platform::resolveFileName(name);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe of that name ends the load rather than stalling it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     unsigned char header[headerBytes];
     if (fd < 0 || fileio::readInto(fd, {iovec{header, headerBytes}}).bytes < headerBytes) {
         if (fd >= 0) ::close(fd);

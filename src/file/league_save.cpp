@@ -25,7 +25,7 @@ std::array<unsigned char, 32> currentHeader() {
 
 // The version in the first two bytes of an existing file; 0 (another version) when they cannot be read.
 int existingVersion(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a pipe must not stall it
     if (fd < 0) return 0;
     unsigned char bytes[2] = {0, 0};
     fileio::ReadResult got = fileio::readInto(fd, {iovec{bytes, sizeof bytes}});

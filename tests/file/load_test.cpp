@@ -1,5 +1,7 @@
 // Loading league files: every version byte for byte, the conversion question, the file length
 // rules, and each failure with its message and what it leaves of the league.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -204,6 +206,18 @@ TEST_F(LoadTest, VersionAboveCurrentIsRefusedAndMissingFileCannotBeOpened) {
     EXPECT_EQ(leagueImage(), before);
     EXPECT_EQ(missing, "MISSING.QDL");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"NEW.QDL"});
+}
+
+// A pipe of that name, which no one writes, has no header to read: the load must not wait for one.
+TEST_F(LoadTest, PipeOfThatNameCannotBeOpenedAndStallsNothing) {
+    fillLeague(2);
+    const Bytes before = leagueImage();
+    ASSERT_EQ(::mkfifo("PIPE.QDL", 0600), 0);
+    expectMessage(cannotOpen);
+    std::string name = "PIPE";
+    EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+    verifyBoxes();
+    EXPECT_EQ(leagueImage(), before);
 }
 
 TEST_F(LoadTest, EmptyNameDoesNothing) {

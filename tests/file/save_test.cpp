@@ -107,6 +107,21 @@ TEST_F(SaveTest, ExistingFileIsRewrittenUnderItsOwnCaseAndShortFilesCountAsAnoth
     EXPECT_EQ(readBytes("NOTES.TXT"), Bytes{'x'});
 }
 
+// A pipe of that name has no version to read: it counts as another version, and the check of it
+// must not wait for a writer.
+TEST_F(SaveTest, PipeOfThatNameCountsAsAnotherVersion) {
+    ASSERT_EQ(::mkfifo("PIPE.QDL", 0600), 0);
+    patternLeague(1);
+    expectQuestion(otherVersionQuestion, "N");
+    std::string name = "PIPE";
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    verifyBoxes();
+    struct stat status {};
+    ASSERT_EQ(::stat("PIPE.QDL", &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"PIPE.QDL"});
+}
+
 // Failures injected into the writer's steps.
 std::size_t writeAllowance;
 ssize_t writeThenFail(int fd, const iovec* pieces, int count) {
