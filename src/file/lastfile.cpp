@@ -1,7 +1,11 @@
 // The last-file memory "Files.dat": three lines ended by CR LF holding the league file name,
 // presenceWeight and averageMode, read once at start and rewritten by load, save and exit.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "file/fileio.h"
 #include "file/leaguefile.h"
@@ -31,8 +35,19 @@ std::int16_t settingValue(double value) {
 }  // namespace
 
 bool readLastFileMemory() {
-    std::ifstream in(platform::resolveFileName(lastFileName), std::ios::binary);
-    if (!in) return false;
+    // Not blocking, so that a pipe of that name reads as empty rather than stalling the start.
+    int fd = ::open(platform::resolveFileName(lastFileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    std::istringstream in(text);
     league.leagueFileName = nextLine(in);
     double weight = readNumber(nextLine(in));
     league.presenceWeight = weight > 100 ? 0 : settingValue(weight);

@@ -1,4 +1,6 @@
 // The last-file memory "Files.dat": the read rules of each line and the exact bytes written.
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "file/fileio.h"
@@ -59,6 +61,17 @@ TEST_F(LastFileTest, MissingMemoryChangesNothingAndOtherCaseIsFound) {
     writeBytes("FILES.DAT", bytesOfText("UPPER.QDL\r\n 10\r\n 0 \r\n"));
     ASSERT_TRUE(readLastFileMemory());
     EXPECT_EQ(league.leagueFileName, "UPPER.QDL");
+    EXPECT_EQ(league.averageMode, 0);
+}
+
+// A pipe of that name, which no one writes, reads as three empty lines and does not stall the start.
+TEST_F(LastFileTest, PipeOfThatNameReadsAsEmptyLines) {
+    league.leagueFileName = "KEPT.QDL";
+    league.presenceWeight = 40;
+    ASSERT_EQ(::mkfifo("Files.dat", 0600), 0);
+    ASSERT_TRUE(readLastFileMemory());
+    EXPECT_EQ(league.leagueFileName, "");
+    EXPECT_EQ(league.presenceWeight, 0);
     EXPECT_EQ(league.averageMode, 0);
 }
 
