@@ -119,6 +119,30 @@ TEST(Ranking, SameOrderAsTheDirectProcedureOnRandomSquads) {
     }
 }
 
+// Complete averages below zero give negative weighted scores, which must still rank below zero
+// and above lower negatives, with ties across blocks of positions.
+TEST(Ranking, NegativeScoresKeepTheOrderOfTheDirectProcedure) {
+    fixture::makeSquad(4, -1);
+    league.presenceWeight = 0;
+    fixture::setEntry(1, 1, 40, 0, 60);  // -20: average -2000
+    fixture::setEntry(2, 1, 70);         // 7000
+    fixture::setEntry(3, 1, 10, 0, 60);  // -50: average -5000
+    fixture::setEntry(4, 1, 40, 0, 60);  // -2000, tied with player 1
+    EXPECT_EQ(rankPlayers(RankCriterion::byWeightedScore), (std::vector<int>{0, 2, 1, 4, 3}));
+
+    std::mt19937 random(60);
+    for (int n : {15, 16, 17, 33, 100, 257}) {
+        fixture::makeSquad(n, -1);
+        league.presenceWeight = static_cast<std::int16_t>(random() % 2 * 50);
+        for (int player = 1; player <= n; ++player)
+            fixture::setEntry(player, 1, 10 * static_cast<int>(1 + random() % 3), 0,
+                              60 * static_cast<int>(random() % 2));
+        ASSERT_EQ(rankPlayers(RankCriterion::byWeightedScore),
+                  selectionWithExchange(RankCriterion::byWeightedScore))
+            << "n " << n;
+    }
+}
+
 TEST(Ranking, RanksEveryPlayerOnceHighestFirst) {
     std::mt19937 random(7);
     fixture::makeSquad(500);
