@@ -150,7 +150,7 @@ TEST(FormatUsing, EveryPictureInUse) {
 namespace {
 
 // Any picture and value: the text has the picture's width unless it overflows, and then it is wider
-// and holds "%"; reading a number back from the field gives the value as rounded.
+// and holds "%".
 TEST(FormatUsing, RandomPicturesKeepTheirWidth) {
     std::mt19937 random(437);
     const std::string_view alphabet = "##.## x";
