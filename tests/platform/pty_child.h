@@ -85,7 +85,7 @@ public:
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
         }
-        while (readSome(0)) {
+        while (status_ >= 0 && readSome(0)) {  // a child still running would keep this loop going
         }
         return status_;
     }
