@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -69,6 +70,8 @@ private:
     bool pointerPresent_ = false;
     bool pointerVisible_ = false;
     bool inputClosed_ = false;
+    // Whether the pointer was read since the last readKey: only a loop that reads it drains its queue.
+    bool pointerPolled_ = false;
 };
 
 TerminalConsole* openConsole = nullptr;
@@ -153,8 +156,9 @@ void TerminalConsole::waitForInput() {
 std::string TerminalConsole::readKey() {
     std::string key;
     readAvailable();
+    const bool pointerPolled = std::exchange(pointerPolled_, false);
     if (decoder_.takeKey(key)) return key;
-    if (decoder_.hasPointerChange()) return key;
+    if (pointerPolled && decoder_.hasPointerChange()) return key;
     present();
     waitForInput();
     readAvailable();
@@ -163,6 +167,7 @@ std::string TerminalConsole::readKey() {
 }
 
 bool TerminalConsole::readPointer(PointerState& state) {
+    pointerPolled_ = true;
     if (!decoder_.hasPointerChange()) readAvailable();
     return decoder_.takePointerChange(state);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -136,6 +137,43 @@ TEST(TerminalConsole, DeliversKeysAndPointerChangesFromTheTerminal) {
     child.type("Ax\x1b");  // the lone ESC becomes Escape once its wait is over
     usleep(100000);
     child.type("\xC3\xA0\x1b[<0;36;12M\x1b[<0;36;12m");
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A key loop that never reads the pointer (a field being edited, or a terminal taken to have no mouse
+// that reports one all the same): a queued pointer change must not keep it from showing the screen
+// and sleeping between keys.
+TEST(TerminalConsole, AKeyLoopThatNeverReadsThePointerStillPresentsAndSleeps) {
+    PtyChild child([] {
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        platform::videoMemory.fill(platform::makeCell(' ', 0x07));
+        auto write = [](std::string_view text) {
+            for (std::size_t i = 0; i < text.size(); ++i)
+                platform::videoMemory[i] = platform::makeCell(static_cast<std::uint8_t>(text[i]), 0x07);
+        };
+        for (int poll = 0; poll < 2000; ++poll) {
+            const std::string key = console->readKey();
+            if (key == "q") return 0;
+            if (key == "w") {
+                write("SCRITTO");
+                const auto start = std::chrono::steady_clock::now();
+                for (int idle = 0; idle < 5; ++idle) console->readKey();
+                if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) return int(wrongResult);
+                write("ATTESO ");
+            }
+        }
+        return int(wrongKeys);
+    });
+    ASSERT_TRUE(child.waitFor(enterSequence));
+    child.type("\x1b[<35;10;10M");
+    usleep(50000);
+    const std::size_t before = child.output().size();
+    child.type("w");
+    ASSERT_TRUE(child.waitFor("SCRITTO", before));
+    EXPECT_TRUE(child.waitFor("ATTESO", before)) << "five idle polls sleep at least 100 ms";
+    child.type("q");
     const int status = child.finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
