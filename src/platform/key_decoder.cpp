@@ -169,6 +169,11 @@ KeyDecoder::Outcome KeyDecoder::decodeEscape(std::string_view bytes, std::size_t
     if (next == '[') return decodeControlSequence(bytes, used);
     if (next == 'O') {
         if (bytes.size() < 3) return Outcome::incomplete;
+        if (bytes[2] >= '1' && bytes[2] <= '9') {  // a modifier (ESC O 2 P is Shift+F1): no key of ours
+            if (bytes.size() < 4) return Outcome::incomplete;
+            used = isFinalByte(static_cast<unsigned char>(bytes[3])) ? 4 : 3;
+            return Outcome::consumed;
+        }
         if (!isFinalByte(static_cast<unsigned char>(bytes[2]))) {
             emit(keys::alt('O'));  // ESC O and then something else: Alt+O
             used = 2;

@@ -85,6 +85,7 @@ const std::vector<Case>& cases() {
         // Dropped whole: unknown sequences, keys with modifiers, glyphs of control codes, broken UTF-8.
         {"\x1b[1;5A\x1b[2~\x1b[3~\x1b[H\x1b[I\x1b[99~x", {"x"}},
         {"\x1bOHy", {"y"}},
+        {"\x1bO2P\x1bO5A" "v", {"v"}},  // Shift+F1 and Ctrl+Up as some terminals send them
         {"\x1b" "1\x1b\xC3\xA0z", {"z"}},
         {"\xE2\x98\xBA\xE2\x97\x98\xE2\x8C\x82q", {"q"}},  // ☺ ◘ ⌂ are no control keys
         {"\xE4\xB8\xAD" "w", {"w"}},                         // a character code page 437 lacks
