@@ -290,10 +290,10 @@ void KeyDecoder::pointerReport(int buttons, int x, int y, bool release) {
     // In a wider type: a report may carry any int, and the origin taken from it must not overflow.
     next.row = static_cast<int>(std::clamp<long long>(static_cast<long long>(y) - top_, 1, screenRows));
     next.column = static_cast<int>(std::clamp<long long>(static_cast<long long>(x) - left_, 1, screenColumns));
-    const bool wheel = buttons & 64;
+    const bool wheelOrSideButton = buttons & (64 | 128);  // the wheel, and buttons 8 to 11
     const bool motion = buttons & 32;
     const int button = buttons & 3;
-    if (!wheel) {
+    if (!wheelOrSideButton) {
         if (release) {
             if (button == 0 || button == 3) next.left = false;
             if (button == 2 || button == 3) next.right = false;

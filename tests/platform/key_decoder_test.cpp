@@ -178,6 +178,7 @@ TEST(KeyDecoder, MouseReportsQueueEachChangeOfCellAndButtons) {
         {"\x1b[<0;1;1M\x1b[<32;2;1M\x1b[<35;3;1M", "(1,1 L)(1,2 L)(1,3)"},  // a lost release, then a move
         {"\x1b[<64;7;7M\x1b[<65;7;7M", "(7,7)"},                            // the wheel presses nothing
         {"\x1b[<1;4;4M\x1b[<1;4;4m", "(4,4)"},                              // nor does the middle button
+        {"\x1b[<128;8;8M\x1b[<128;8;8m\x1b[<130;8;8M", "(8,8)"},           // nor do the side buttons
         {"\x1b[<0;200;90M\x1b[<0;200;90m", "(25,80 L)(25,80)"},            // clamped to the screen
         {"\x1b[M !!\x1b[M#!!", "(1,1 L)(1,1)"},                             // the X10 form
         {"\x1b[<0;9M\x1b[<0;1;1;1M\x1b[<;1;1M", ""},                                   // broken reports
