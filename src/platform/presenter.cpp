@@ -84,6 +84,7 @@ void appendColours(std::string& out, int attribute, int previous) {
     const int background = ansiColour((attribute >> 4) & 7);
     const bool foregroundChanges = previous < 0 || (previous & 15) != (attribute & 15);
     const bool backgroundChanges = previous < 0 || ((previous >> 4) & 7) != ((attribute >> 4) & 7);
+    if (!foregroundChanges && !backgroundChanges) return;  // only the blink bit: ESC[m would reset both
     out += "\x1b[";
     if (foregroundChanges) appendNumber(out, (foreground & 8 ? 90 : 30) + (foreground & 7));
     if (foregroundChanges && backgroundChanges) out += ';';

@@ -143,6 +143,26 @@ TEST(Presenter, SendsOnlyWhatChanged) {
     EXPECT_EQ(bytes, "\x1b[36G\x1b[97;44m \x1b[92;41m\xE2\x95\x94") << "the row is known: a column move";
 }
 
+// Bit 7 of an attribute (blink on DOS) changes no colour: the cell shows its colours and the next one
+// keeps them, with no reset of the terminal's colours in between.
+TEST(Presenter, TheBlinkBitChangesNoColour) {
+    Presenter presenter;
+    presenter.resize(25, 80);
+    model::Terminal terminal(25, 80);
+    Frame frame = filled(' ', 0x1F);
+    std::string bytes;
+    presenter.update(frame, bytes);
+    put(frame, 12, 36, "a", 0x9F);
+    put(frame, 12, 37, "b", 0x1F);
+    put(frame, 12, 38, "c", 0xCE);  // yellow on red, blinking
+    presenter.update(frame, bytes);
+    terminal.feed(bytes);
+    const std::pair<int, int> whiteOnBlue{15, 4}, yellowOnRed{11, 1};
+    for (const auto& [column, colours] : {std::pair{36, whiteOnBlue}, {37, whiteOnBlue}, {38, yellowOnRed}})
+        EXPECT_EQ(std::pair(terminal.at(12, column).foreground, terminal.at(12, column).background), colours)
+            << "column " << column;
+}
+
 TEST(Presenter, BlanksOfOneColourLookAlike) {
     Presenter presenter;
     presenter.resize(25, 80);
