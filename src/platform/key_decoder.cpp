@@ -121,6 +121,10 @@ bool KeyDecoder::takePointerChange(PointerState& state) {
     return true;
 }
 
+void KeyDecoder::collapsePointerChanges() {
+    if (pointerChanges_.size() > 1) pointerChanges_.erase(pointerChanges_.begin(), pointerChanges_.end() - 1);
+}
+
 void KeyDecoder::setOrigin(int top, int left) {
     top_ = top;
     left_ = left;

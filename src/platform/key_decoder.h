@@ -32,6 +32,9 @@ public:
     // Applies the oldest queued change of the pointer (cell or buttons) to state.
     bool takePointerChange(PointerState& state);
     bool hasPointerChange() const { return !pointerChanges_.empty(); }
+    // Replaces the queued changes by the last one alone (the pointer as it is now), for changes that
+    // came while no loop read the pointer: replayed later they would make clicks at old cells.
+    void collapsePointerChanges();
 
     // Mouse reports count from the screen's corner: terminal rows above and columns left of it.
     void setOrigin(int top, int left);

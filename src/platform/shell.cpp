@@ -58,8 +58,17 @@ int runCommandInterpreter() {
     int failurePipe[2];
     if (::pipe2(failurePipe, O_CLOEXEC) != 0) return -1;
     const char* path = interpreterPath();
+    // Ignored from before the fork, so that a Ctrl+C aimed at the interpreter can never reach this
+    // program in between; the child sets every signal back to its default.
+    struct sigaction ignore {}, previousInterrupt {}, previousQuit {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGINT, &ignore, &previousInterrupt);
+    ::sigaction(SIGQUIT, &ignore, &previousQuit);
     const pid_t child = ::fork();
     if (child < 0) {
+        ::sigaction(SIGINT, &previousInterrupt, nullptr);
+        ::sigaction(SIGQUIT, &previousQuit, nullptr);
         ::close(failurePipe[0]);
         ::close(failurePipe[1]);
         return -1;
@@ -69,12 +78,6 @@ int runCommandInterpreter() {
         execInterpreter(path, failurePipe[1]);
     }
     ::close(failurePipe[1]);
-
-    struct sigaction ignore {}, previousInterrupt {}, previousQuit {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGINT, &ignore, &previousInterrupt);
-    ::sigaction(SIGQUIT, &ignore, &previousQuit);
 
     int execError = 0;
     ssize_t got;

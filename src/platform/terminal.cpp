@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -63,6 +64,7 @@ private:
     void waitForInput();
     void followSize();
     void showLeftScreen();
+    void leaveWhenTerminationIsIgnored();
 
     KeyDecoder decoder_;
     Presenter presenter_;
@@ -72,6 +74,8 @@ private:
     bool inputClosed_ = false;
     // Whether the pointer was read since the last readKey: only a loop that reads it drains its queue.
     bool pointerPolled_ = false;
+    // When a key read first saw a termination request.
+    std::optional<KeyDecoder::Milliseconds> terminationSeenAt_;
 };
 
 TerminalConsole* openConsole = nullptr;
@@ -157,6 +161,8 @@ std::string TerminalConsole::readKey() {
     std::string key;
     readAvailable();
     const bool pointerPolled = std::exchange(pointerPolled_, false);
+    if (!pointerPolled) decoder_.collapsePointerChanges();  // a loop that reads keys only
+    leaveWhenTerminationIsIgnored();
     if (decoder_.takeKey(key)) return key;
     if (pointerPolled && decoder_.hasPointerChange()) return key;
     present();
@@ -164,6 +170,18 @@ std::string TerminalConsole::readKey() {
     readAvailable();
     decoder_.takeKey(key);
     return key;
+}
+
+// The main loop ends the program on a termination request; a window open above it does not know
+// the request and would keep the program waiting (for ever, once the terminal has gone). Such a
+// request still unanswered after a grace time ends the program here, the terminal given back by the
+// exit hook.
+void TerminalConsole::leaveWhenTerminationIsIgnored() {
+    constexpr KeyDecoder::Milliseconds graceMilliseconds = 1000;
+    if (!terminationRequested()) return;
+    const KeyDecoder::Milliseconds now = monotonicMilliseconds();
+    if (!terminationSeenAt_) terminationSeenAt_ = now;
+    if (now - *terminationSeenAt_ >= graceMilliseconds) std::exit(EXIT_FAILURE);
 }
 
 bool TerminalConsole::readPointer(PointerState& state) {

@@ -212,6 +212,20 @@ TEST(KeyDecoder, ExtremeMouseCellsInALargerTerminalAreClamped) {
     EXPECT_EQ(describe(changes(decoder)), "(1,1 L)(25,80)");
 }
 
+// Changes that came while no loop read the pointer (a field being edited) leave only the pointer as
+// it is now: a press and release made meanwhile must not become a click in the next loop.
+TEST(KeyDecoder, CollapsedChangesLeaveOnlyThePointerAsItIsNow) {
+    KeyDecoder decoder;
+    decoder.collapsePointerChanges();  // nothing queued: nothing happens
+    EXPECT_EQ(describe(changes(decoder)), "");
+    decoder.feed("\x1b[<0;36;12M\x1b[<0;36;12m\x1b[<35;40;20M", 0);
+    decoder.collapsePointerChanges();
+    EXPECT_EQ(describe(changes(decoder)), "(20,40)");
+    decoder.feed("\x1b[<0;5;5M", 1);  // a press still held is kept
+    decoder.collapsePointerChanges();
+    EXPECT_EQ(describe(changes(decoder)), "(5,5 L)");
+}
+
 TEST(KeyDecoder, ManyMovesWhileBusyMergeButNoButtonChangeIsLost) {
     KeyDecoder decoder;
     std::string bytes = "\x1b[<0;1;1M";

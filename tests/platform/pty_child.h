@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -27,6 +28,9 @@ public:
         slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
         resize(rows, columns);
         ::tcgetattr(slave_, &original_);
+        // Output the test runner still holds in its buffers would otherwise be flushed a second
+        // time by a child that calls exit(), onto the child's terminal.
+        std::fflush(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setsid();

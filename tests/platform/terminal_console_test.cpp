@@ -93,6 +93,25 @@ TEST(TerminalConsole, GivesTheTerminalBackWhenTheProgramExitsWithoutClosingIt) {
     expectSettingsGivenBack(child);
 }
 
+// A window open above the main loop never looks at a termination request; the console ends the
+// program itself once the request has gone unanswered for a second, and gives the terminal back.
+TEST(TerminalConsole, ATerminationRequestNoLoopAnswersEndsTheProgramAfterAGraceSecond) {
+    PtyChild child([]() -> int {
+        auto console = openTerminalConsole();
+        if (!console) return noConsole;
+        std::raise(SIGTERM);
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) console->readKey();
+        return signalIgnored;
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.finish();
+    ASSERT_NE(status, -1) << "the child did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << "status " << status;
+    EXPECT_TRUE(endsWith(child.output(), leaveSequence));
+    expectSettingsGivenBack(child);
+}
+
 TEST(TerminalConsole, RefusesWhenStandardInputIsNoTerminal) {
     PtyChild child([] {
         int pipeEnds[2];
