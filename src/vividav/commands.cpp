@@ -21,32 +21,24 @@ bool programEnded = false;
 
 namespace {
 
-// The windows the commands open; a command whose window is nullptr does nothing.
-void (*const goalRanking)() = showGoalRanking;
-void (*const matchdayEntry)() = runMatchdayEntry;
-void (*const lineupDialog)() = runLineupDialog;
-void (*const playerGraph)() = showPlayerGraph;
-void (*const teamGraph)() = showTeamTrend;
-void (*const teamStatistics)() = showTeamStatistics;
-
 void openMatchdayEntry() {
-    runWithListsRedrawn(matchdayEntry);
+    runWithListsRedrawn(runMatchdayEntry);
 }
 
 struct CommandEntry {
     Command command;
     char altLetter;
-    void (*run)();  // nullptr: nothing to run yet
+    void (*run)();
 };
 
 const std::array<CommandEntry, 11> commandTable{{
-    {Command::goal, 'O', goalRanking},            // Goal: goal-scorer ranking
+    {Command::goal, 'O', showGoalRanking},        // Goal: goal-scorer ranking
     {Command::matchday, 'G', openMatchdayEntry},  // Giornata: matchday entry of currentMatchday
-    {Command::lineup, 'F', lineupDialog},         // Formazione: lineup of currentMatchday
+    {Command::lineup, 'F', runLineupDialog},      // Formazione: lineup of currentMatchday
     {Command::averages, 'V', toggleAverageMode},  // Vis. medie
-    {Command::player, 'I', playerGraph},          // Giocatore: graph of currentPlayer
-    {Command::team, 'Q', teamGraph},              // Squadra: the team's trend
-    {Command::statistics, 'T', teamStatistics},   // Statistiche
+    {Command::player, 'I', showPlayerGraph},      // Giocatore: graph of currentPlayer
+    {Command::team, 'Q', showTeamTrend},          // Squadra: the team's trend
+    {Command::statistics, 'T', showTeamStatistics},  // Statistiche
     {Command::load, 'C', loadCommand},            // Carica
     {Command::save, 'S', saveCommand},            // Salva
     {Command::exit, 'E', exitCommand},            // Esci
@@ -65,7 +57,7 @@ const CommandEntry* entryForKey(std::string_view key) {
 
 void runCommand(Command command) {
     for (const CommandEntry& entry : commandTable) {
-        if (entry.command == command && entry.run != nullptr) entry.run();
+        if (entry.command == command) entry.run();
     }
 }
 
@@ -78,7 +70,6 @@ void dispatchHotKey(std::string_view key) {
 }
 
 void runWithListsRedrawn(void (*entry)()) {
-    if (entry == nullptr) return;
     entry();
     drawMatchdayList(league.matchdayTop);
     drawSquadList(league.squadTop);

@@ -1,5 +1,5 @@
 // The commands of the main screen: the average toggle, the load and save prompts, the shell, the exit,
-// printing the active window's list, and the frame Alt+G will run the matchday entry in.
+// printing the active window's list, and the frame Alt+G runs the matchday entry in.
 #include "vividav/commands.h"
 
 #include <gtest/gtest.h>
