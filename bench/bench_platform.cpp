@@ -13,7 +13,8 @@ using platform::Frame;
 using platform::makeCell;
 
 void put(Frame& frame, int row, int column, std::string_view text, std::uint8_t attribute) {
-    for (unsigned char character : text) frame[platform::cellIndex(row, column++)] = makeCell(character, attribute);
+    for (unsigned char character : text)
+        frame[platform::cellIndex(row, column++)] = makeCell(character, attribute);
 }
 
 void recolour(Frame& frame, int row, int firstColumn, int lastColumn, std::uint8_t attribute) {
@@ -33,8 +34,8 @@ Frame listScreen() {
     }
     put(frame, 25, 1, "\xC8" + std::string(78, '\xCD') + "\xBC", 0x17);
     for (int line = 1; line <= 9; ++line)
-        put(frame, 2 + line, 3, std::to_string(line) + "  Giocatore numero " + std::to_string(line) + "   P  6.50",
-            0x1F);
+        put(frame, 2 + line, 3,
+            std::to_string(line) + "  Giocatore numero " + std::to_string(line) + "   P  6.50", 0x1F);
     recolour(frame, 3, 3, 78, 0x70);  // the selection bar on the first line
     return frame;
 }

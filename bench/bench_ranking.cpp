@@ -24,7 +24,8 @@ void makeSeason(int players) {
             if (random() % 4 == 0) continue;
             int bonus = random() % 5 == 0 ? 30 * static_cast<int>(1 + random() % 2) : 0;
             int penalty = player.role == 'P' ? 10 * static_cast<int>(random() % 3) : 0;
-            player.marks[k] = makeMarkEntry(50 + static_cast<int>(random() % 30), random() % 2 == 0, bonus, penalty);
+            player.marks[k] =
+                makeMarkEntry(50 + static_cast<int>(random() % 30), random() % 2 == 0, bonus, penalty);
         }
     }
 }

@@ -25,8 +25,8 @@ struct NumberedKey {
 };
 // ESC [ n ~
 constexpr NumberedKey tildeKeys[] = {
-    {5, keys::pageUp}, {6, keys::pageDown}, {11, keys::f1}, {12, keys::f2},  {13, keys::f3},
-    {14, keys::f4},    {15, keys::f5},      {17, keys::f6}, {18, keys::f7},  {19, keys::f8},
+    {5, keys::pageUp}, {6, keys::pageDown}, {11, keys::f1},  {12, keys::f2},  {13, keys::f3},
+    {14, keys::f4},    {15, keys::f5},      {17, keys::f6},  {18, keys::f7},  {19, keys::f8},
     {20, keys::f9},    {21, keys::f10},     {23, keys::f11}, {24, keys::f12},
 };
 
@@ -40,7 +40,7 @@ constexpr LetteredKey controlSequenceKeys[] = {
 };
 // ESC O x (keypad Enter is ESC O M)
 constexpr LetteredKey singleShiftKeys[] = {
-    {'A', keys::up}, {'B', keys::down}, {'C', keys::right}, {'D', keys::left}, {'P', keys::f1},
+    {'A', keys::up}, {'B', keys::down}, {'C', keys::right}, {'D', keys::left},  {'P', keys::f1},
     {'Q', keys::f2}, {'R', keys::f3},   {'S', keys::f4},    {'M', keys::enter},
 };
 // ESC [ [ x, the Linux console's F1 to F5
@@ -57,9 +57,15 @@ std::string_view findLettered(const Table& table, char final) {
 
 constexpr std::string_view ctrlAt{"\0\x03", 2};  // NUL, as DOS delivered Ctrl+@
 
-bool isLetter(unsigned char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-bool isFinalByte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool isLetter(unsigned char byte) {
+    return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z';
+}
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+bool isFinalByte(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0x7E;
+}
 
 // Bytes of the UTF-8 character a byte starts; 0 when it starts none.
 std::size_t utf8Length(unsigned char lead) {
@@ -97,8 +103,10 @@ void KeyDecoder::feed(std::string_view bytes, Milliseconds now) {
 
 void KeyDecoder::expire(Milliseconds now) {
     if (pending_.empty() || now - pendingSince_ < escapeTimeout) return;
-    if (pending_ == "\x1b" || pending_ == "\x1b[") emit(keys::escape);
-    else if (pending_ == "\x1bO") emit(keys::alt('O'));
+    if (pending_ == "\x1b" || pending_ == "\x1b[")
+        emit(keys::escape);
+    else if (pending_ == "\x1bO")
+        emit(keys::alt('O'));
     pending_.clear();
 }
 
@@ -146,7 +154,8 @@ std::size_t KeyDecoder::skipDroppedSequence(std::string_view bytes) {
     std::size_t skipped = 0;
     while (skippingSequence_ && skipped < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[skipped]);
-        if (byte >= 0x20 && byte <= 0x3F) ++skipped;
+        if (byte >= 0x20 && byte <= 0x3F)
+            ++skipped;
         else {
             if (isFinalByte(byte)) ++skipped;
             skippingSequence_ = false;
@@ -160,10 +169,14 @@ KeyDecoder::Outcome KeyDecoder::decodeOne(std::string_view bytes, std::size_t& u
     if (byte == escapeByte) return decodeEscape(bytes, used);
     if (byte >= 0x80) return decodeUtf8(bytes, used);
     used = 1;
-    if (byte == '\r' || byte == '\n') emit(keys::enter);
-    else if (byte == 0x7F || byte == '\b') emit(keys::backspace);
-    else if (byte == 0) emit(ctrlAt);
-    else emit(std::string(1, static_cast<char>(byte)));  // text, Tab and the Ctrl+letter codes
+    if (byte == '\r' || byte == '\n')
+        emit(keys::enter);
+    else if (byte == 0x7F || byte == '\b')
+        emit(keys::backspace);
+    else if (byte == 0)
+        emit(ctrlAt);
+    else
+        emit(std::string(1, static_cast<char>(byte)));  // text, Tab and the Ctrl+letter codes
     return Outcome::consumed;
 }
 
@@ -201,7 +214,8 @@ KeyDecoder::Outcome KeyDecoder::decodeEscape(std::string_view bytes, std::size_t
     used = 2;
     if (const std::size_t length = utf8Length(next); length > 0) {
         std::size_t have = 2;
-        while (have < 1 + length && have < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[have])))
+        while (have < 1 + length && have < bytes.size() &&
+               isContinuation(static_cast<unsigned char>(bytes[have])))
             ++have;
         if (have < 1 + length && have == bytes.size()) return Outcome::incomplete;
         used = have;
@@ -269,7 +283,8 @@ KeyDecoder::Outcome KeyDecoder::decodeUtf8(std::string_view bytes, std::size_t& 
     const std::size_t length = utf8Length(lead);
     used = 1;
     if (length == 0) return Outcome::consumed;  // a stray byte
-    while (used < length && used < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[used]))) ++used;
+    while (used < length && used < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[used])))
+        ++used;
     if (used < length) return used == bytes.size() ? Outcome::incomplete : Outcome::consumed;
     char32_t point = lead & (0x7F >> length);
     for (std::size_t index = 1; index < length; ++index)
@@ -293,7 +308,8 @@ void KeyDecoder::pointerReport(int buttons, int x, int y, bool release) {
     PointerState next = latest_;
     // In a wider type: a report may carry any int, and the origin taken from it must not overflow.
     next.row = static_cast<int>(std::clamp<long long>(static_cast<long long>(y) - top_, 1, screenRows));
-    next.column = static_cast<int>(std::clamp<long long>(static_cast<long long>(x) - left_, 1, screenColumns));
+    next.column =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(x) - left_, 1, screenColumns));
     const bool wheelOrSideButton = buttons & (64 | 128);  // the wheel, and buttons 8 to 11
     const bool motion = buttons & 32;
     const int button = buttons & 3;
@@ -308,8 +324,8 @@ void KeyDecoder::pointerReport(int buttons, int x, int y, bool release) {
             if (button == 2) next.right = true;
         }
     }
-    const bool changed = next.row != latest_.row || next.column != latest_.column || next.left != latest_.left ||
-                         next.right != latest_.right;
+    const bool changed = next.row != latest_.row || next.column != latest_.column ||
+                         next.left != latest_.left || next.right != latest_.right;
     if (!changed) return;
     latest_ = next;
     if (pointerChanges_.size() >= pointerQueueLimit && pointerChanges_.back().left == next.left &&

@@ -14,7 +14,7 @@
 namespace platform {
 
 class KeyDecoder {
-public:
+  public:
     using Milliseconds = std::int64_t;
     // How long a read that ends in a bare ESC, ESC[ or ESC O waits for the rest of its sequence.
     static constexpr Milliseconds escapeTimeout = 30;
@@ -42,7 +42,7 @@ public:
     bool pointerReported() const { return pointerReported_; }
     const PointerState& latestPointer() const { return latest_; }
 
-private:
+  private:
     enum class Outcome { consumed, incomplete };
     Outcome decodeOne(std::string_view bytes, std::size_t& used);
     std::size_t skipDroppedSequence(std::string_view bytes);
@@ -55,7 +55,7 @@ private:
     void emit(std::string_view key) { keys_.emplace_back(key); }
     void parsePending();
 
-    std::string pending_;  // the start of a sequence cut by the end of a read
+    std::string pending_;            // the start of a sequence cut by the end of a read
     bool skippingSequence_ = false;  // the rest of an overlong control sequence is still to come
     Milliseconds pendingSince_ = 0;
     std::deque<std::string> keys_;

@@ -24,7 +24,7 @@ constexpr std::string_view f2{"\0\x3c", 2};
 constexpr std::string_view f3{"\0\x3d", 2};
 constexpr std::string_view f4{"\0\x3e", 2};
 constexpr std::string_view f5{"\0\x3f", 2};
-constexpr std::string_view f6{"\0\x40", 2};   // 64
+constexpr std::string_view f6{"\0\x40", 2};  // 64
 constexpr std::string_view f7{"\0\x41", 2};
 constexpr std::string_view f8{"\0\x42", 2};
 constexpr std::string_view f9{"\0\x43", 2};
@@ -42,7 +42,9 @@ inline std::string alt(char letter) {
     return std::string{'\0', static_cast<char>(altScanCodes[index])};
 }
 
-constexpr bool isExtended(std::string_view key) { return key.size() == 2 && key[0] == extendedPrefix; }
+constexpr bool isExtended(std::string_view key) {
+    return key.size() == 2 && key[0] == extendedPrefix;
+}
 constexpr unsigned char scanCode(std::string_view key) {
     return isExtended(key) ? static_cast<unsigned char>(key[1]) : 0;
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Until a program installs its console: no keys, no pointer, a clock that advances on every read.
 class NullConsole : public Console {
-public:
+  public:
     std::string readKey() override { return {}; }
     bool pointerPresent() override { return false; }
     bool readPointer(PointerState&) override { return false; }
@@ -22,7 +22,7 @@ public:
     void present() override {}
     int runShell() override { return -1; }
 
-private:
+  private:
     std::uint32_t ticks_ = 0;
 };
 
@@ -31,8 +31,12 @@ Console* currentConsole = &nullConsole;
 
 }  // namespace
 
-Console& console() { return *currentConsole; }
-void setConsole(Console* console) { currentConsole = console ? console : &nullConsole; }
+Console& console() {
+    return *currentConsole;
+}
+void setConsole(Console* console) {
+    currentConsole = console ? console : &nullConsole;
+}
 
 void locate(int row, int column) {
     output.row = std::clamp(row, 1, screenRows);

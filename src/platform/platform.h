@@ -22,9 +22,15 @@ extern std::array<Cell, screenCells> videoMemory;
 constexpr Cell makeCell(std::uint8_t character, std::uint8_t attribute) {
     return static_cast<Cell>(character | (attribute << 8));
 }
-constexpr std::uint8_t cellCharacter(Cell cell) { return static_cast<std::uint8_t>(cell & 0xFF); }
-constexpr std::uint8_t cellAttribute(Cell cell) { return static_cast<std::uint8_t>(cell >> 8); }
-constexpr int cellIndex(int row, int column) { return (row - 1) * screenColumns + (column - 1); }
+constexpr std::uint8_t cellCharacter(Cell cell) {
+    return static_cast<std::uint8_t>(cell & 0xFF);
+}
+constexpr std::uint8_t cellAttribute(Cell cell) {
+    return static_cast<std::uint8_t>(cell >> 8);
+}
+constexpr int cellIndex(int row, int column) {
+    return (row - 1) * screenColumns + (column - 1);
+}
 
 // The output state: cursor (row 1..25, column 1..80) and the current text colours.
 struct OutputState {
@@ -64,7 +70,7 @@ struct PointerState {
 // What the program runs on. The terminal console drives a real terminal; the scripted console of the
 // tests plays keys and pointer events from a script.
 class Console {
-public:
+  public:
     virtual ~Console() = default;
     // One key in the program's form (one character, or code 0 and a scan code), or "" when none is
     // waiting. When nothing at all is waiting the console may show the screen and sleep briefly
@@ -90,8 +96,14 @@ public:
 Console& console();
 void setConsole(Console* console);
 
-inline std::string readKey() { return console().readKey(); }
-inline void beep() { console().beep(); }
-inline std::uint32_t clockTicks() { return console().clockTicks(); }
+inline std::string readKey() {
+    return console().readKey();
+}
+inline void beep() {
+    console().beep();
+}
+inline std::uint32_t clockTicks() {
+    return console().clockTicks();
+}
 
 }  // namespace platform

@@ -53,7 +53,8 @@ Glyph utf8Glyph(char32_t point) {
 const std::array<Glyph, 256>& glyphs() {
     static const std::array<Glyph, 256> table = [] {
         std::array<Glyph, 256> built{};
-        for (int code = 0; code < 256; ++code) built[code] = utf8Glyph(code == 0 ? U' ' : cp437::toUnicode[code]);
+        for (int code = 0; code < 256; ++code)
+            built[code] = utf8Glyph(code == 0 ? U' ' : cp437::toUnicode[code]);
         return built;
     }();
     return table;
@@ -65,9 +66,13 @@ void appendNumber(std::string& out, int number) {
     out.append(digits, end);
 }
 
-int digitCount(int number) { return number < 10 ? 1 : number < 100 ? 2 : number < 1000 ? 3 : 4; }
+int digitCount(int number) {
+    return number < 10 ? 1 : number < 100 ? 2 : number < 1000 ? 3 : 4;
+}
 
-bool isBlank(Cell cell) { return cellCharacter(cell) == ' ' || cellCharacter(cell) == 0; }
+bool isBlank(Cell cell) {
+    return cellCharacter(cell) == ' ' || cellCharacter(cell) == 0;
+}
 
 bool sameLook(Cell a, Cell b) {
     return a == b || (cellAttribute(a) == cellAttribute(b) && isBlank(a) && isBlank(b));
@@ -94,14 +99,14 @@ void appendColours(std::string& out, int attribute, int previous) {
 
 // Encodes the rows of one update; the cursor and colours in force are tracked in pen.
 class UpdateEncoder {
-public:
+  public:
     UpdateEncoder(const Frame* shown, const Frame& wanted, const Placement& placement, TerminalPen& pen,
                   std::string& out)
         : shown_(shown), wanted_(wanted), placement_(placement), pen_(pen), out_(out) {}
 
     void encodeRow(int row);
 
-private:
+  private:
     bool changed(int row, int column) const {
         const int index = row * screenColumns + column;
         return !shown_ || !sameLook((*shown_)[index], wanted_[index]);
@@ -151,7 +156,8 @@ void UpdateEncoder::encodeRow(int row) {
 void UpdateEncoder::encodeBlankRun(int row, int& column) {
     const int attribute = cellAttribute(cell(row, column));
     int end = column;
-    while (end < screenColumns && isBlank(cell(row, end)) && cellAttribute(cell(row, end)) == attribute) ++end;
+    while (end < screenColumns && isBlank(cell(row, end)) && cellAttribute(cell(row, end)) == attribute)
+        ++end;
     int last = end - 1;
     while (!changed(row, last)) --last;
     const int count = last - column + 1;
@@ -162,8 +168,8 @@ void UpdateEncoder::encodeBlankRun(int row, int& column) {
     TerminalPen afterErase = pen_;
     TerminalPen afterBlanks = pen_;
     afterBlanks.column = pen_.column + count;
-    const std::size_t eraseCost = 3 + (count > 1 ? digitCount(count) : 0) +
-                                  (following >= 0 ? moveCost(afterErase, row, following) : 0);
+    const std::size_t eraseCost =
+        3 + (count > 1 ? digitCount(count) : 0) + (following >= 0 ? moveCost(afterErase, row, following) : 0);
     const std::size_t blanksCost = count + (following >= 0 ? moveCost(afterBlanks, row, following) : 0);
     if (eraseCost < blanksCost) {
         out_ += "\x1b[";

@@ -40,15 +40,15 @@ struct TerminalPen {
 // Appends the bytes that turn the terminal showing `shown` into showing `wanted`. With shown ==
 // nullptr the terminal's content is unknown and the whole terminal is repainted. Blanks (codes 0 and
 // 32) of the same attribute look alike and are not resent; runs of blanks may go out as ECH.
-void encodeFrameUpdate(const Frame* shown, const Frame& wanted, const Placement& placement,
-                       TerminalPen& pen, std::string& out);
+void encodeFrameUpdate(const Frame* shown, const Frame& wanted, const Placement& placement, TerminalPen& pen,
+                       std::string& out);
 
 // Appends the notice shown instead of the screen while the terminal is smaller than 80 x 25.
 void encodeTooSmallNotice(const Placement& placement, TerminalPen& pen, std::string& out);
 
 // The presenter of one terminal: the frame last sent and the terminal's geometry.
 class Presenter {
-public:
+  public:
     // A new terminal size; the next update repaints everything.
     void resize(int terminalRows, int terminalColumns);
     // Forgets what the terminal shows (after the shell, say): the next update repaints everything.
@@ -57,7 +57,7 @@ public:
     void update(const Frame& wanted, std::string& out);
     const Placement& placement() const { return placement_; }
 
-private:
+  private:
     Placement placement_;
     TerminalPen pen_;
     Frame shown_{};

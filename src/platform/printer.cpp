@@ -59,7 +59,7 @@ void appendForSpooler(std::string& out, std::string_view text) {
 
 // SIGPIPE ignored for the lifetime of the guard, so that a spooler gone away shows as EPIPE.
 class SigpipeIgnored {
-public:
+  public:
     SigpipeIgnored() {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
@@ -70,7 +70,7 @@ public:
     SigpipeIgnored(const SigpipeIgnored&) = delete;
     SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
 
-private:
+  private:
     struct sigaction saved_ {};
 };
 
@@ -134,13 +134,15 @@ pid_t spawnSpooler(const std::vector<std::string>& command, int readFd) {
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (const int signal : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&defaults, signal);
+    for (const int signal : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD})
+        sigaddset(&defaults, signal);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     sigset_t noneBlocked;
     sigemptyset(&noneBlocked);
     posix_spawnattr_setsigmask(&attributes, &noneBlocked);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     std::vector<char*> argv;
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -155,7 +157,9 @@ pid_t spawnSpooler(const std::vector<std::string>& command, int readFd) {
 
 }  // namespace
 
-void setPrinterPatience(std::chrono::milliseconds patience) { patienceLimit = patience; }
+void setPrinterPatience(std::chrono::milliseconds patience) {
+    patienceLimit = patience;
+}
 
 PrinterChannel::~PrinterChannel() {
     if (childPid_ >= 0) close();

@@ -10,7 +10,7 @@
 namespace platform {
 
 class PrinterChannel {
-public:
+  public:
     PrinterChannel() = default;
     PrinterChannel(const PrinterChannel&) = delete;
     PrinterChannel& operator=(const PrinterChannel&) = delete;
@@ -23,7 +23,7 @@ public:
     // Ends the report and waits for the spooler; false when it exited with an error.
     bool close();
 
-private:
+  private:
     bool flushPending();
     bool fail();
 

@@ -128,8 +128,8 @@ void ScriptConsole::noteConsumed(PollKind kind) {
 void ScriptConsole::runChecks(PollKind kind) {
     constexpr int otherKindPolls = 3;
     ++pollsSinceConsumed_;
-    const bool stepActedOn = lastConsumer_ == PollKind::none || lastConsumer_ == kind ||
-                             pollsSinceConsumed_ >= otherKindPolls;
+    const bool stepActedOn =
+        lastConsumer_ == PollKind::none || lastConsumer_ == kind || pollsSinceConsumed_ >= otherKindPolls;
     if (!stepActedOn) return;
     while (!script_.empty()) {
         auto* step = std::get_if<CheckStep>(&script_.front());

@@ -44,7 +44,8 @@ int waitFor(pid_t child) {
 // this program is not stopped when it touches the terminal again.
 void reclaimTerminal() {
     if (::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) return;
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGTTOU, &ignore, &previous);
@@ -60,7 +61,8 @@ int runCommandInterpreter() {
     const char* path = interpreterPath();
     // Ignored from before the fork, so that a Ctrl+C aimed at the interpreter can never reach this
     // program in between; the child sets every signal back to its default.
-    struct sigaction ignore {}, previousInterrupt {}, previousQuit {};
+    struct sigaction ignore {
+    }, previousInterrupt{}, previousQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGINT, &ignore, &previousInterrupt);

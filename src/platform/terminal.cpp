@@ -46,7 +46,7 @@ bool terminalReportsPointer() {
 }
 
 class TerminalConsole final : public Console {
-public:
+  public:
     bool open();
     ~TerminalConsole() override;
 
@@ -59,7 +59,7 @@ public:
     void present() override;
     int runShell() override;
 
-private:
+  private:
     void readAvailable();
     void waitForInput();
     void followSize();
@@ -200,7 +200,8 @@ void TerminalConsole::present() {
     Frame frame = videoMemory;
     if (pointerVisible_ && decoder_.pointerReported()) {
         Cell& under = frame[cellIndex(decoder_.latestPointer().row, decoder_.latestPointer().column)];
-        under = makeCell(cellCharacter(under), static_cast<std::uint8_t>(cellAttribute(under) ^ pointerAttributeMask));
+        under = makeCell(cellCharacter(under),
+                         static_cast<std::uint8_t>(cellAttribute(under) ^ pointerAttributeMask));
     }
     output_.clear();
     presenter_.update(frame, output_);

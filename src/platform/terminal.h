@@ -13,11 +13,11 @@ namespace platform {
 // on a crash signal and around the shell.
 //
 // The console's rules: readKey presents the screen and sleeps in poll() (at most 40 ms) only when no
-// key is waiting and no pointer change waits for a loop that reads the pointer. A lone ESC, ESC[ or ESC O waits 30 ms for the rest of its
-// sequence, then counts as Escape (ESC O as Alt+O). The pointer counts as present unless TERM is
-// unset or names a terminal without xterm mouse reports (dumb, linux, vt100, vt102, vt220, cons25,
-// ansi); it is drawn, while visible and once the terminal has reported where it is, as its cell with
-// both colours inverted (attribute XOR 77h), never in video memory. A terminal smaller than 80 x 25
+// key is waiting and no pointer change waits for a loop that reads the pointer. A lone ESC, ESC[ or ESC O
+// waits 30 ms for the rest of its sequence, then counts as Escape (ESC O as Alt+O). The pointer counts as
+// present unless TERM is unset or names a terminal without xterm mouse reports (dumb, linux, vt100, vt102,
+// vt220, cons25, ansi); it is drawn, while visible and once the terminal has reported where it is, as its
+// cell with both colours inverted (attribute XOR 77h), never in video memory. A terminal smaller than 80 x 25
 // gets a notice instead of the screen; a larger one shows the screen centred.
 std::unique_ptr<Console> openTerminalConsole();
 

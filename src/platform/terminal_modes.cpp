@@ -23,15 +23,15 @@ struct Mode {
 };
 // Entered in this order, left in the reverse one.
 constexpr Mode screenModes[] = {
-    {"\x1b[?1049h", "\x1b[?1049l"},                          // alternate screen
-    {"\x1b[?25l", "\x1b[?25h"},                              // cursor off
-    {"\x1b[?7l", "\x1b[?7h"},                                // no autowrap: row 25 column 80 can be written
-    {"\x1b[?1003h\x1b[?1006h", "\x1b[?1006l\x1b[?1003l"},   // all pointer movement, SGR reports
-    {"", "\x1b[0m"},                                         // the colours are the terminal's again
+    {"\x1b[?1049h", "\x1b[?1049l"},                        // alternate screen
+    {"\x1b[?25l", "\x1b[?25h"},                            // cursor off
+    {"\x1b[?7l", "\x1b[?7h"},                              // no autowrap: row 25 column 80 can be written
+    {"\x1b[?1003h\x1b[?1006h", "\x1b[?1006l\x1b[?1003l"},  // all pointer movement, SGR reports
+    {"", "\x1b[0m"},                                       // the colours are the terminal's again
 };
 
-constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT,
-                                SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
+                                SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int highestSignal = 65;
 
@@ -84,8 +84,12 @@ void onCrash(int signalNumber) {
     ::raise(signalNumber);
 }
 
-void onTermination(int) { terminationFlag = 1; }
-void onResize(int) { resizeFlag = 1; }
+void onTermination(int) {
+    terminationFlag = 1;
+}
+void onResize(int) {
+    resizeFlag = 1;
+}
 
 void install(int signalNumber, void (*handler)(int), int flags) {
     struct sigaction action {};
@@ -118,9 +122,13 @@ bool enterTerminalModes(int input, int output) {
     return true;
 }
 
-void leaveTerminalModes() { giveTerminalBack(); }
+void leaveTerminalModes() {
+    giveTerminalBack();
+}
 
-bool terminalModesEntered() { return modesEntered != 0; }
+bool terminalModesEntered() {
+    return modesEntered != 0;
+}
 
 void installTerminalSignalHandlers() {
     if (handlersInstalled) return;
@@ -135,7 +143,8 @@ void installTerminalSignalHandlers() {
 void removeTerminalSignalHandlers() {
     if (!handlersInstalled) return;
     for (int signalNumber : crashSignals) ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
-    for (int signalNumber : terminationSignals) ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    for (int signalNumber : terminationSignals)
+        ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
     ::sigaction(SIGWINCH, &previousActions[SIGWINCH], nullptr);
     handlersInstalled = false;
 }
@@ -146,9 +155,13 @@ bool takeResizeNotice() {
     return true;
 }
 
-void requestTermination() { terminationFlag = 1; }
+void requestTermination() {
+    terminationFlag = 1;
+}
 
-bool terminationRequested() { return terminationFlag != 0; }
+bool terminationRequested() {
+    return terminationFlag != 0;
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     constexpr int patienceMilliseconds = 2000;  // a terminal that reads nothing for this long is gone

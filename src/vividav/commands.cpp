@@ -10,10 +10,10 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
+#include "vividav/dialogs/dialogs.h"
 #include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_texts.h"
-#include "vividav/dialogs/dialogs.h"
 #include "vividav/stats/stats.h"
 #include "win10/win10.h"
 
@@ -32,17 +32,17 @@ struct CommandEntry {
 };
 
 const std::array<CommandEntry, 11> commandTable{{
-    {Command::goal, 'O', showGoalRanking},        // Goal: goal-scorer ranking
-    {Command::matchday, 'G', openMatchdayEntry},  // Giornata: matchday entry of currentMatchday
-    {Command::lineup, 'F', runLineupDialog},      // Formazione: lineup of currentMatchday
-    {Command::averages, 'V', toggleAverageMode},  // Vis. medie
-    {Command::player, 'I', showPlayerGraph},      // Giocatore: graph of currentPlayer
-    {Command::team, 'Q', showTeamTrend},          // Squadra: the team's trend
+    {Command::goal, 'O', showGoalRanking},           // Goal: goal-scorer ranking
+    {Command::matchday, 'G', openMatchdayEntry},     // Giornata: matchday entry of currentMatchday
+    {Command::lineup, 'F', runLineupDialog},         // Formazione: lineup of currentMatchday
+    {Command::averages, 'V', toggleAverageMode},     // Vis. medie
+    {Command::player, 'I', showPlayerGraph},         // Giocatore: graph of currentPlayer
+    {Command::team, 'Q', showTeamTrend},             // Squadra: the team's trend
     {Command::statistics, 'T', showTeamStatistics},  // Statistiche
-    {Command::load, 'C', loadCommand},            // Carica
-    {Command::save, 'S', saveCommand},            // Salva
-    {Command::exit, 'E', exitCommand},            // Esci
-    {Command::shell, 'H', shellCommand},          // Shell
+    {Command::load, 'C', loadCommand},               // Carica
+    {Command::save, 'S', saveCommand},               // Salva
+    {Command::exit, 'E', exitCommand},               // Esci
+    {Command::shell, 'H', shellCommand},             // Shell
 }};
 
 const CommandEntry* entryForKey(std::string_view key) {

@@ -1,4 +1,6 @@
 // The executable: everything happens in the program's entry.
 #include "vividav/vividav.h"
 
-int main() { return runVividav(); }
+int main() {
+    return runVividav();
+}

@@ -24,7 +24,9 @@ struct ColourRole {
 };
 
 // Makes the role's colours the current text colours.
-inline void setColours(ColourRole colours) { platform::setColours(colours.foreground, colours.background); }
+inline void setColours(ColourRole colours) {
+    platform::setColours(colours.foreground, colours.background);
+}
 
 namespace role {
 

@@ -21,7 +21,9 @@ constexpr int messageColumn = 40;
 constexpr int messageRow = 12;
 constexpr int retryAnswer = 2;
 
-bool userRetries() { return askCancelRetry(failureText, messageColumn, messageRow) == retryAnswer; }
+bool userRetries() {
+    return askCancelRetry(failureText, messageColumn, messageRow) == retryAnswer;
+}
 
 // Opens the help file, asking after each failure; false when the user gives up.
 bool openHelpFile(std::ifstream& file, std::string_view helpFile) {

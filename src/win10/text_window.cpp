@@ -20,22 +20,22 @@ const std::string& keyLine() {
 
 // Where everything of one window lies, from its centre and size; rows and columns from 1.
 struct TextWindowLayout {
-    int textLeft;     // the column of the blank before each line
-    int topRow;       // the first text row
-    int bottomRow;    // the last text row
-    int barColumn;    // the scroll bar, on the right frame line
+    int textLeft;   // the column of the blank before each line
+    int topRow;     // the first text row
+    int bottomRow;  // the last text row
+    int barColumn;  // the scroll bar, on the right frame line
     int barCentreRow;
     int barHeight;
     int upArrowRow;
     int downArrowRow;
-    int markSpan;     // the rows over which a click on the track is weighed
+    int markSpan;  // the rows over which a click on the track is weighed
     int keyLineRow;
     int keyLineColumn;
-    int scrollLeft;   // the area a one-line move scrolls
+    int scrollLeft;  // the area a one-line move scrolls
     int scrollRight;
-    int lineCells;    // blank, line and padding together
+    int lineCells;  // blank, line and padding together
     int maxLineLength;
-    int height;       // the window's height: a page has height + 1 text rows
+    int height;  // the window's height: a page has height + 1 text rows
 };
 
 TextWindowLayout layoutFor(int column, int row, int width, int height) {
@@ -156,7 +156,8 @@ std::string keyForBarClick(const TextWindow& window, int clickRow, const std::st
     if (clickRow == layout.downArrowRow) return std::string(keys::down);
     // With a single line the mark is undefined; a page down keeps the click harmless.
     if (window.lastIndex == 0) return std::string(keys::pageDown);
-    const double mark = layout.topRow + static_cast<double>(layout.markSpan) * window.firstShown / window.lastIndex;
+    const double mark =
+        layout.topRow + static_cast<double>(layout.markSpan) * window.firstShown / window.lastIndex;
     if (clickRow < mark) return std::string(keys::pageUp);
     if (clickRow > mark) return std::string(keys::pageDown);
     return keyRead;
@@ -194,10 +195,14 @@ void showTextWindow(int column, int row, int width, int height, int background, 
         const std::string key = pollInput(window);
         if (key.empty()) continue;
         if (key == keys::escape) break;
-        if (key == keys::up) lineUp(window);
-        else if (key == keys::down) lineDown(window);
-        else if (key == keys::pageUp) pageUp(window);
-        else if (key == keys::pageDown) pageDown(window);
+        if (key == keys::up)
+            lineUp(window);
+        else if (key == keys::down)
+            lineDown(window);
+        else if (key == keys::pageUp)
+            pageUp(window);
+        else if (key == keys::pageDown)
+            pageDown(window);
     }
     restoreScreen(screen);
 }

@@ -18,7 +18,9 @@ extern bool highlightOn;
 
 // Screen save and restore: a buffer of 4001 entries, 0..1999 the screen's cells row by row.
 using ScreenSaveBuffer = std::vector<std::uint16_t>;
-inline ScreenSaveBuffer newScreenSaveBuffer() { return ScreenSaveBuffer(4001, 0); }
+inline ScreenSaveBuffer newScreenSaveBuffer() {
+    return ScreenSaveBuffer(4001, 0);
+}
 void saveScreen(ScreenSaveBuffer& buffer);
 void restoreScreen(const ScreenSaveBuffer& buffer);
 void restoreScreenDissolve(const ScreenSaveBuffer& buffer);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (decoder.takeKey(key))
             if (key.empty()) __builtin_trap();
         while (decoder.takePointerChange(pointer))
-            if (pointer.row < 1 || pointer.row > 25 || pointer.column < 1 || pointer.column > 80) __builtin_trap();
+            if (pointer.row < 1 || pointer.row > 25 || pointer.column < 1 || pointer.column > 80)
+                __builtin_trap();
     }
     return 0;
 }

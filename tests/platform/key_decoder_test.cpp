@@ -20,10 +20,14 @@ std::string describe(const Keys& keys) {
     for (const std::string& key : keys) {
         if (!text.empty()) text += ' ';
         const auto first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-        if (keys::isExtended(key)) text.append("<0;").append(std::to_string(keys::scanCode(key))).append(">");
-        else if (key.size() == 1 && first < 0x20) text.append("<").append(std::to_string(first)).append(">");
-        else if (key.size() == 1 && first >= 0x80) text.append("<cp").append(std::to_string(first)).append(">");
-        else text += key;
+        if (keys::isExtended(key))
+            text.append("<0;").append(std::to_string(keys::scanCode(key))).append(">");
+        else if (key.size() == 1 && first < 0x20)
+            text.append("<").append(std::to_string(first)).append(">");
+        else if (key.size() == 1 && first >= 0x80)
+            text.append("<cp").append(std::to_string(first)).append(">");
+        else
+            text += key;
     }
     return text;
 }
@@ -49,8 +53,12 @@ struct Case {
     Keys keys;
 };
 
-const std::string alt(char letter) { return keys::alt(letter); }
-const std::string key(std::string_view k) { return std::string(k); }
+const std::string alt(char letter) {
+    return keys::alt(letter);
+}
+const std::string key(std::string_view k) {
+    return std::string(k);
+}
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
@@ -75,21 +83,33 @@ const std::vector<Case>& cases() {
         {"\x1b[Z", {key(keys::shiftTab)}},
         {"\x1bOM", {key(keys::enter)}},
         {"\x1bo\x1bO", {alt('o'), alt('O')}},  // ESC O cut by the end of the read is Alt+O
-        {"\x1bg\x1bG\x1bh\x1b" "E", {alt('g'), alt('g'), alt('h'), alt('e')}},
+        {"\x1bg\x1bG\x1bh\x1b"
+         "E",
+         {alt('g'), alt('g'), alt('h'), alt('e')}},
         {"\x1b", {key(keys::escape)}},
         {"\x1b[", {key(keys::escape)}},
         {"\x1b\x1b", {key(keys::escape), key(keys::escape)}},
         {"\x1b\x1b[A", {key(keys::escape), key(keys::up)}},
-        {"\xC3\xA0\xC3\xA8\xC3\xA9\xC3\xB2\xC3\xB9\xC3\xAC", {"\x85", "\x8A", "\x82", "\x95", "\x97", "\x8D"}},
+        {"\xC3\xA0\xC3\xA8\xC3\xA9\xC3\xB2\xC3\xB9\xC3\xAC",
+         {"\x85", "\x8A", "\x82", "\x95", "\x97", "\x8D"}},
         {"\xE2\x96\x91", {"\xB0"}},  // ░
         // Dropped whole: unknown sequences, keys with modifiers, glyphs of control codes, broken UTF-8.
         {"\x1b[1;5A\x1b[2~\x1b[3~\x1b[H\x1b[I\x1b[99~x", {"x"}},
         {"\x1bOHy", {"y"}},
-        {"\x1bO2P\x1bO5A" "v", {"v"}},  // Shift+F1 and Ctrl+Up as some terminals send them
-        {"\x1b" "1\x1b\xC3\xA0z", {"z"}},
+        {"\x1bO2P\x1bO5A"
+         "v",
+         {"v"}},  // Shift+F1 and Ctrl+Up as some terminals send them
+        {"\x1b"
+         "1\x1b\xC3\xA0z",
+         {"z"}},
         {"\xE2\x98\xBA\xE2\x97\x98\xE2\x8C\x82q", {"q"}},  // ☺ ◘ ⌂ are no control keys
-        {"\xE4\xB8\xAD" "w", {"w"}},                         // a character code page 437 lacks
-        {"\xC3" "a\x80\xFF" "b", {"a", "b"}},
+        {"\xE4\xB8\xAD"
+         "w",
+         {"w"}},  // a character code page 437 lacks
+        {"\xC3"
+         "a\x80\xFF"
+         "b",
+         {"a", "b"}},
         {"\x1b[12;\x1b[A", {key(keys::up)}},  // a sequence broken off by another
         {"\x1b[" + std::string(40, '1') + "~k", {"k"}},
         {"\x1b[<0;5;5M\x1b[<0;5;5m", {}},  // mouse reports are no keys
@@ -178,10 +198,10 @@ TEST(KeyDecoder, MouseReportsQueueEachChangeOfCellAndButtons) {
         {"\x1b[<0;1;1M\x1b[<32;2;1M\x1b[<35;3;1M", "(1,1 L)(1,2 L)(1,3)"},  // a lost release, then a move
         {"\x1b[<64;7;7M\x1b[<65;7;7M", "(7,7)"},                            // the wheel presses nothing
         {"\x1b[<1;4;4M\x1b[<1;4;4m", "(4,4)"},                              // nor does the middle button
-        {"\x1b[<128;8;8M\x1b[<128;8;8m\x1b[<130;8;8M", "(8,8)"},           // nor do the side buttons
-        {"\x1b[<0;200;90M\x1b[<0;200;90m", "(25,80 L)(25,80)"},            // clamped to the screen
+        {"\x1b[<128;8;8M\x1b[<128;8;8m\x1b[<130;8;8M", "(8,8)"},            // nor do the side buttons
+        {"\x1b[<0;200;90M\x1b[<0;200;90m", "(25,80 L)(25,80)"},             // clamped to the screen
         {"\x1b[M !!\x1b[M#!!", "(1,1 L)(1,1)"},                             // the X10 form
-        {"\x1b[<0;9M\x1b[<0;1;1;1M\x1b[<;1;1M", ""},                                   // broken reports
+        {"\x1b[<0;9M\x1b[<0;1;1;1M\x1b[<;1;1M", ""},                        // broken reports
     };
     for (const MouseCase& c : table) {
         KeyDecoder decoder;

@@ -32,10 +32,12 @@ void expectShows(const model::Terminal& terminal, const Frame& frame, int top = 
             const char32_t shownCharacter = shown.character == 0 ? U' ' : shown.character;
             const int attribute = platform::cellAttribute(wanted);
             ASSERT_TRUE(shownCharacter == glyphOf(platform::cellCharacter(wanted)) &&
-                        shown.foreground == ansiOf[attribute & 15] && shown.background == ansiOf[attribute >> 4])
-                << "row " << row << " column " << column << ": wanted code " << int(platform::cellCharacter(wanted))
-                << " attribute " << attribute << ", shown U+" << std::hex << unsigned(shownCharacter) << std::dec
-                << " colours " << shown.foreground << " on " << shown.background;
+                        shown.foreground == ansiOf[attribute & 15] &&
+                        shown.background == ansiOf[attribute >> 4])
+                << "row " << row << " column " << column << ": wanted code "
+                << int(platform::cellCharacter(wanted)) << " attribute " << attribute << ", shown U+"
+                << std::hex << unsigned(shownCharacter) << std::dec << " colours " << shown.foreground
+                << " on " << shown.background;
         }
 }
 
@@ -46,7 +48,8 @@ Frame filled(std::uint8_t character, std::uint8_t attribute) {
 }
 
 void put(Frame& frame, int row, int column, std::string_view text, std::uint8_t attribute) {
-    for (unsigned char character : text) frame[platform::cellIndex(row, column++)] = makeCell(character, attribute);
+    for (unsigned char character : text)
+        frame[platform::cellIndex(row, column++)] = makeCell(character, attribute);
 }
 
 // The list screen of the benchmarks: white on blue, a double frame in light grey, nine lines of text.
@@ -59,8 +62,8 @@ Frame listScreen() {
     }
     put(frame, 25, 1, "\xC8" + std::string(78, '\xCD') + "\xBC", 0x17);
     for (int line = 1; line <= 9; ++line)
-        put(frame, 2 + line, 3, std::to_string(line) + "  Giocatore numero " + std::to_string(line) + "   P  6.50",
-            0x1F);
+        put(frame, 2 + line, 3,
+            std::to_string(line) + "  Giocatore numero " + std::to_string(line) + "   P  6.50", 0x1F);
     return frame;
 }
 
@@ -72,7 +75,8 @@ void paintBar(Frame& frame, int row, std::uint8_t attribute) {
 }
 
 TEST(AnsiColour, SwapsTheRedAndBlueBitsOfAllSixteenColours) {
-    for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(platform::ansiColour(colour), ansiOf[colour]) << colour;
+    for (int colour = 0; colour < 16; ++colour)
+        EXPECT_EQ(platform::ansiColour(colour), ansiOf[colour]) << colour;
 }
 
 TEST(Presenter, FirstPaintShowsTheWholeFrame) {
@@ -101,7 +105,8 @@ TEST(Presenter, EveryUpdateLeavesTheWantedFrame) {
     const std::uint8_t attributes[] = {0x1F, 0x17, 0x70, 0x4F, 0x3E, 0x07, 0x00};
     for (int round = 0; round < 300; ++round) {
         const int top = 1 + static_cast<int>(random() % 25), left = 1 + static_cast<int>(random() % 80);
-        const int height = 1 + static_cast<int>(random() % (26 - top)), width = 1 + static_cast<int>(random() % (81 - left));
+        const int height = 1 + static_cast<int>(random() % (26 - top)),
+                  width = 1 + static_cast<int>(random() % (81 - left));
         const std::uint8_t attribute = attributes[random() % std::size(attributes)];
         const bool blanks = random() % 2 == 0;
         for (int row = top; row < top + height; ++row)

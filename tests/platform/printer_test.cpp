@@ -19,7 +19,7 @@ namespace {
 const std::string bigReport(1024 * 1024, 'x');
 
 class PrinterChannelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::setPrinterPatience(std::chrono::milliseconds(300)); }
     void TearDown() override { platform::setPrinterPatience(std::chrono::milliseconds(15000)); }
 };

@@ -19,7 +19,7 @@
 #include <string_view>
 
 class PtyChild {
-public:
+  public:
     // Starts body in the child; its return value is the child's exit code.
     explicit PtyChild(const std::function<int()>& body, int rows = 25, int columns = 80) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -94,7 +94,7 @@ public:
         return status_;
     }
 
-private:
+  private:
     bool readSome(int milliseconds) {
         pollfd ready{master_, POLLIN, 0};
         if (::poll(&ready, 1, milliseconds) <= 0 || !(ready.revents & POLLIN)) return status_ < 0;

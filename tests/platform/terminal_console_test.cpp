@@ -1,8 +1,6 @@
 // The terminal console on a real pseudo-terminal: the terminal is given back on every way out (one
 // forked child per signal), keys and pointer reports come through, a resize repaints, and the shell
 // command leaves and re-enters the modes.
-#include "platform/terminal.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <fstream>
 
 #include "platform/keys.h"
+#include "platform/terminal.h"
 #include "pty_child.h"
 #include "terminal_model.h"
 
@@ -23,7 +22,13 @@ const std::string enterSequence = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1003h\x1b[?
 const std::string leaveSequence = "\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // Exit codes of the children when something went wrong inside them.
-enum ChildFailure : int { noConsole = 10, signalIgnored = 11, survivedCrash = 12, wrongKeys = 13, wrongResult = 14 };
+enum ChildFailure : int {
+    noConsole = 10,
+    signalIgnored = 11,
+    survivedCrash = 12,
+    wrongKeys = 13,
+    wrongResult = 14
+};
 
 void expectSettingsGivenBack(const PtyChild& child) {
     const termios before = child.originalSettings();
@@ -44,8 +49,8 @@ TEST(TerminalConsole, GivesTheTerminalBackOnEverySignal) {
         int signalNumber;
         bool ends;  // true: a termination signal, the program ends cleanly; false: a crash
     };
-    const SignalCase table[] = {{SIGINT, true},   {SIGTERM, true},  {SIGHUP, true},  {SIGSEGV, false},
-                                {SIGBUS, false},  {SIGFPE, false},  {SIGILL, false}, {SIGABRT, false},
+    const SignalCase table[] = {{SIGINT, true},   {SIGTERM, true}, {SIGHUP, true},  {SIGSEGV, false},
+                                {SIGBUS, false},  {SIGFPE, false}, {SIGILL, false}, {SIGABRT, false},
                                 {SIGQUIT, false}, {SIGTRAP, false}};
     for (const SignalCase& c : table) {
         SCOPED_TRACE(strsignal(c.signalNumber));
@@ -144,7 +149,8 @@ TEST(TerminalConsole, DeliversKeysAndPointerChangesFromTheTerminal) {
         for (int poll = 0; poll < 500 && changes < 2; ++poll) {
             if (console->readPointer(state)) {
                 ++changes;
-                if (state.row != 12 || state.column != 36 || state.left != (changes == 1)) return int(wrongResult);
+                if (state.row != 12 || state.column != 36 || state.left != (changes == 1))
+                    return int(wrongResult);
             }
             console->readKey();
         }
@@ -179,7 +185,8 @@ TEST(TerminalConsole, AKeyLoopThatNeverReadsThePointerStillPresentsAndSleeps) {
                 write("SCRITTO");
                 const auto start = std::chrono::steady_clock::now();
                 for (int idle = 0; idle < 5; ++idle) console->readKey();
-                if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) return int(wrongResult);
+                if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100))
+                    return int(wrongResult);
                 write("ATTESO ");
             }
         }

@@ -18,7 +18,7 @@ struct Cell {
 };
 
 class Terminal {
-public:
+  public:
     Terminal(int rows, int columns) : rows_(rows), columns_(columns), cells_(rows * columns) {}
 
     void feed(std::string_view bytes) {
@@ -28,12 +28,18 @@ public:
     int cursorRow() const { return row_ + 1; }
     int cursorColumn() const { return column_ + 1; }
 
-private:
+  private:
     std::size_t step(std::string_view bytes, std::size_t i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte == 0x1b) return controlSequence(bytes, i);
-        if (byte == '\r') { column_ = 0; return i + 1; }
-        if (byte == '\n') { if (row_ + 1 < rows_) ++row_; return i + 1; }
+        if (byte == '\r') {
+            column_ = 0;
+            return i + 1;
+        }
+        if (byte == '\n') {
+            if (row_ + 1 < rows_) ++row_;
+            return i + 1;
+        }
         if (byte == '\a') return i + 1;
         EXPECT_GE(byte, 0x20) << "control byte " << int(byte);
         std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
@@ -53,8 +59,11 @@ private:
         std::vector<int> numbers;
         std::string current;
         for (std::size_t k = i + 2; k < end; ++k) {
-            if (bytes[k] == ';') { numbers.push_back(current.empty() ? 0 : std::stoi(current)); current.clear(); }
-            else current += bytes[k];
+            if (bytes[k] == ';') {
+                numbers.push_back(current.empty() ? 0 : std::stoi(current));
+                current.clear();
+            } else
+                current += bytes[k];
         }
         numbers.push_back(current.empty() ? 0 : std::stoi(current));
         const char final = end < bytes.size() ? bytes[end] : '?';
@@ -62,31 +71,44 @@ private:
             return index < numbers.size() && numbers[index] > 0 ? numbers[index] : fallback;
         };
         switch (final) {
-        case 'H': row_ = clampRow(number(0, 1) - 1); column_ = clampColumn(number(1, 1) - 1); break;
-        case 'G': column_ = clampColumn(number(0, 1) - 1); break;
-        case 'C': column_ = clampColumn(column_ + number(0, 1)); break;
-        case 'X':
-            for (int k = 0; k < number(0, 1) && column_ + k < columns_; ++k)
-                cells_[row_ * columns_ + column_ + k] = Cell{0, foreground_, background_};
-            break;
-        case 'J':
-            EXPECT_EQ(numbers[0], 2);
-            for (Cell& cell : cells_) cell = Cell{0, foreground_, background_};
-            break;
-        case 'm':
-            for (int value : numbers) colour(value);
-            break;
-        default: ADD_FAILURE() << "unexpected sequence ending in '" << final << "'";
+            case 'H':
+                row_ = clampRow(number(0, 1) - 1);
+                column_ = clampColumn(number(1, 1) - 1);
+                break;
+            case 'G':
+                column_ = clampColumn(number(0, 1) - 1);
+                break;
+            case 'C':
+                column_ = clampColumn(column_ + number(0, 1));
+                break;
+            case 'X':
+                for (int k = 0; k < number(0, 1) && column_ + k < columns_; ++k)
+                    cells_[row_ * columns_ + column_ + k] = Cell{0, foreground_, background_};
+                break;
+            case 'J':
+                EXPECT_EQ(numbers[0], 2);
+                for (Cell& cell : cells_) cell = Cell{0, foreground_, background_};
+                break;
+            case 'm':
+                for (int value : numbers) colour(value);
+                break;
+            default:
+                ADD_FAILURE() << "unexpected sequence ending in '" << final << "'";
         }
         return end + 1;
     }
 
     void colour(int value) {
-        if (value == 0) foreground_ = background_ = -1;
-        else if (value >= 30 && value <= 37) foreground_ = value - 30;
-        else if (value >= 90 && value <= 97) foreground_ = value - 90 + 8;
-        else if (value >= 40 && value <= 47) background_ = value - 40;
-        else ADD_FAILURE() << "unexpected SGR " << value;
+        if (value == 0)
+            foreground_ = background_ = -1;
+        else if (value >= 30 && value <= 37)
+            foreground_ = value - 30;
+        else if (value >= 90 && value <= 97)
+            foreground_ = value - 90 + 8;
+        else if (value >= 40 && value <= 47)
+            background_ = value - 40;
+        else
+            ADD_FAILURE() << "unexpected SGR " << value;
     }
     int clampRow(int row) const { return std::max(0, std::min(row, rows_ - 1)); }
     int clampColumn(int column) const { return std::max(0, std::min(column, columns_ - 1)); }

@@ -13,7 +13,9 @@ using namespace report_fixture;
 namespace {
 
 // The line of a matchday without an opponent: its number, the 19 stored characters, 3 blanks.
-std::string numberOnly(const std::string& numberText) { return numberText + blanks(19) + "   "; }
+std::string numberOnly(const std::string& numberText) {
+    return numberText + blanks(19) + "   ";
+}
 
 std::string emptyMatchdays(int first) {
     std::string text;
@@ -25,11 +27,11 @@ std::string emptyMatchdays(int first) {
 }
 
 const std::string matchdayListTop = heading + lines({
-    "   Giornate di campionato:",
-    "   ",
-    "  N°  Avversario            pts  pta  gs ga Risultato  ",
-    separator,
-});
+                                                  "   Giornate di campionato:",
+                                                  "   ",
+                                                  "  N°  Avversario            pts  pta  gs ga Risultato  ",
+                                                  separator,
+                                              });
 const std::string matchdayListBottom = lines({
     separator,
     " pts=punti squadra; pta=punti avv.; gs=goal segnati; ga=goal avv.",
@@ -67,23 +69,25 @@ TEST(SquadListReport, ListsPresencesCountAndNetAverageOfEveryPlayer) {
     StandInSpooler lp;
     platform::ScriptConsole console;
     printSquadList();
-    const std::string expected = heading + lines({
-        "   Giocatori in squadra:",
-        "   ",
-        "  N°  Nome                 R.  Presenze                        Pr.  Media",
-        separator,
-        // Fielded, championship only, fielded without a mark: the last counts and lowers the average.
-        "   1  Rossi Mario" + blanks(8) + " P   " + "*+*" + blanks(27) + "  3 " + "   41.67" + "   ",
-        // A NUL-padded name; the mark of matchday 30 is the last one counted.
-        "   7  Neri" + blanks(15) + " C   " + "**" + blanks(27) + "+" + "  3 " + "   63.33" + "   ",
-        // An average of 100 or more overflows its picture; matchday 31 is not counted.
-        "  10  Verdi Paolo" + blanks(8) + " A   " + "*" + blanks(29) + "  1 " + "   %127.00" + "   ",
-        // No marks: 30 blanks, a count of 0 and no average.
-        "  12  Gialli Ugo" + blanks(9) + " D   " + blanks(30) + "  0 " + "   ",
-        "   9  Blu Enzo" + blanks(11) + " D   " + "+" + blanks(29) + "  1 " + "   60.00" + "   ",
-        separator,
-        "  * = presenza in squadra     + = presenza in campionato",
-    });
+    const std::string expected =
+        heading +
+        lines({
+            "   Giocatori in squadra:",
+            "   ",
+            "  N°  Nome                 R.  Presenze                        Pr.  Media",
+            separator,
+            // Fielded, championship only, fielded without a mark: the last counts and lowers the average.
+            "   1  Rossi Mario" + blanks(8) + " P   " + "*+*" + blanks(27) + "  3 " + "   41.67" + "   ",
+            // A NUL-padded name; the mark of matchday 30 is the last one counted.
+            "   7  Neri" + blanks(15) + " C   " + "**" + blanks(27) + "+" + "  3 " + "   63.33" + "   ",
+            // An average of 100 or more overflows its picture; matchday 31 is not counted.
+            "  10  Verdi Paolo" + blanks(8) + " A   " + "*" + blanks(29) + "  1 " + "   %127.00" + "   ",
+            // No marks: 30 blanks, a count of 0 and no average.
+            "  12  Gialli Ugo" + blanks(9) + " D   " + blanks(30) + "  0 " + "   ",
+            "   9  Blu Enzo" + blanks(11) + " D   " + "+" + blanks(29) + "  1 " + "   60.00" + "   ",
+            separator,
+            "  * = presenza in squadra     + = presenza in campionato",
+        });
     EXPECT_EQ(lp.input(), expected);
 }
 
@@ -93,14 +97,15 @@ TEST(SquadListReport, EmptySquadHasNoPlayerLines) {
     StandInSpooler lp;
     platform::ScriptConsole console;
     printSquadList();
-    const std::string expected = heading + lines({
-        "   Giocatori in squadra:",
-        "   ",
-        "  N°  Nome                 R.  Presenze                        Pr.  Media",
-        separator,
-        separator,
-        "  * = presenza in squadra     + = presenza in campionato",
-    });
+    const std::string expected =
+        heading + lines({
+                      "   Giocatori in squadra:",
+                      "   ",
+                      "  N°  Nome                 R.  Presenze                        Pr.  Media",
+                      separator,
+                      separator,
+                      "  * = presenza in squadra     + = presenza in campionato",
+                  });
     EXPECT_EQ(lp.input(), expected);
 }
 

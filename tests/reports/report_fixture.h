@@ -43,8 +43,9 @@ inline PlayerRecord& addPlayer(std::string_view number, std::string_view name, c
 }
 
 inline void setMark(PlayerRecord& player, int matchday, int markByte, int bonus = 0, int penalty = 0) {
-    player.marks[matchday - 1] = MarkEntry{static_cast<std::uint8_t>(markByte), static_cast<std::uint8_t>(bonus),
-                                           static_cast<std::uint8_t>(penalty)};
+    player.marks[matchday - 1] =
+        MarkEntry{static_cast<std::uint8_t>(markByte), static_cast<std::uint8_t>(bonus),
+                  static_cast<std::uint8_t>(penalty)};
 }
 
 // Five matchdays: a win, a defeat (its opponent NUL-padded), a draw, one whose opponent is only
@@ -66,8 +67,9 @@ inline void buildSmallLeague() {
 
     MatchdayRecord& third = league.matchdays[3];
     put(third.formation, "4 4 2");
-    const char* names[] = {"Rossi Mario", "Neri", "Verdi Paolo", "Gialli Ugo", "Blu Enzo", "Bruni Ivo",
-                           "Viola Dino", "Grigi Aldo", "Rosa Nino", "Mori Ezio", "Conti Raoul"};
+    const char* names[] = {"Rossi Mario", "Neri",      "Verdi Paolo", "Gialli Ugo",
+                           "Blu Enzo",    "Bruni Ivo", "Viola Dino",  "Grigi Aldo",
+                           "Rosa Nino",   "Mori Ezio", "Conti Raoul"};
     for (int slot = 1; slot <= 11; ++slot) put(third.lineup[slot], names[slot - 1]);
     put(third.lineup[12], "Sala Tito");
     put(third.lineup[13], "Fabbri Omar");
@@ -93,7 +95,9 @@ inline void buildSmallLeague() {
     setMark(blu, 1, 60);
 }
 
-inline std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+inline std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
 
 // The lines, each ended by CR LF.
 inline std::string lines(std::initializer_list<std::string> texts) {

@@ -39,7 +39,7 @@ void drawCallerScreen() {
 }
 
 class ReportFrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         buildSmallLeague();
         league.currentMatchday = 1;
@@ -78,8 +78,8 @@ TEST_F(ReportFrameTest, DeviceChoosesTheSpoolerDestination) {
 TEST_F(ReportFrameTest, FailingPrinterEndsEveryReportInOneMessage) {
     for (const Behaviour behaviour : {Behaviour::missing, Behaviour::failAfterReading, Behaviour::hang}) {
         for (const Report& report : reports) {
-            const std::string what = std::string(report.name) + " behaviour " +
-                                     std::to_string(static_cast<int>(behaviour));
+            const std::string what =
+                std::string(report.name) + " behaviour " + std::to_string(static_cast<int>(behaviour));
             StandInSpooler lp(behaviour);
             platform::ScriptConsole console;
             drawCallerScreen();

@@ -11,7 +11,7 @@
 #include <string>
 
 class StandInSpooler {
-public:
+  public:
     enum class Behaviour {
         keepInput,           // reads everything, exits 0
         failAfterReading,    // reads everything, exits 1
@@ -47,17 +47,26 @@ public:
     // How many times `lp` was started.
     int runs() const { return static_cast<int>(contents("runs").size()); }
 
-private:
+  private:
     void writeScript(Behaviour behaviour) const {
         const std::string dir = folder_.string();
         std::string body = "printf x >> '" + dir + "/runs'\n" +
                            "for a in \"$@\"; do printf '[%s]' \"$a\"; done > '" + dir + "/arguments'\n";
         switch (behaviour) {
-            case Behaviour::keepInput: body += "cat > '" + dir + "/input'\nexit 0\n"; break;
-            case Behaviour::failAfterReading: body += "cat > '" + dir + "/input'\nexit 1\n"; break;
-            case Behaviour::exitWithoutReading: body += "exit 0\n"; break;
-            case Behaviour::hang: body += "exec sleep 60\n"; break;
-            case Behaviour::missing: break;
+            case Behaviour::keepInput:
+                body += "cat > '" + dir + "/input'\nexit 0\n";
+                break;
+            case Behaviour::failAfterReading:
+                body += "cat > '" + dir + "/input'\nexit 1\n";
+                break;
+            case Behaviour::exitWithoutReading:
+                body += "exit 0\n";
+                break;
+            case Behaviour::hang:
+                body += "exec sleep 60\n";
+                break;
+            case Behaviour::missing:
+                break;
         }
         const std::filesystem::path script = folder_ / "lp";
         std::ofstream(script) << "#!/bin/sh\n" << body;

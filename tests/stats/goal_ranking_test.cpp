@@ -25,8 +25,8 @@ namespace {
 
 using platform::attributeAt;
 using platform::characterAt;
-using platform::ScriptConsole;
 using platform::screenText;
+using platform::ScriptConsole;
 
 constexpr int firstListRow = 6;
 constexpr int lastListRow = 18;
@@ -101,10 +101,12 @@ void scribble(int row, int column) {
     platform::videoMemory[platform::cellIndex(row, column)] = platform::makeCell('#', 0x3e);
 }
 
-bool windowOpen() { return screenText(3, 30, 22) == " Classifaica GOLEADOR "; }
+bool windowOpen() {
+    return screenText(3, 30, 22) == " Classifaica GOLEADOR ";
+}
 
 class GoalRankingWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetLeague();
         league.printerDevice = "lpt1:";
@@ -315,7 +317,7 @@ TEST_F(GoalRankingWindow, UpAndDownScrollOneRowAndDrawOnlyTheNewRow) {
     script.key(keys::pageDown).check(expectState(8, 17, 0));
     script.check(mark);
     script.key(keys::down).check(expectState(8, 17, 10));  // at the last position nothing moves
-    script.key(keys::up).check(expectState(7, 16, 11));  // 6 of 7 is 86 %: row 7 + 8.6
+    script.key(keys::up).check(expectState(7, 16, 11));    // 6 of 7 is 86 %: row 7 + 8.6
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
@@ -368,7 +370,7 @@ TEST_F(GoalRankingWindow, TheLegendsLeftZoneClosesTheWindow) {
         int row, column;
         bool closes;
     };
-    const Case cases[] = {{20, 11, true}, {20, 25, true}, {20, 39, true},
+    const Case cases[] = {{20, 11, true},  {20, 25, true},  {20, 39, true},
                           {20, 10, false}, {20, 40, false}, {21, 20, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " column " + std::to_string(c.column));
@@ -394,8 +396,10 @@ TEST_F(GoalRankingWindow, F12AndTheLegendsRightZonePrintTheRankingAndTheWindowSt
     };
     const Case cases[] = {{20, 41, 1}, {20, 69, 2}, {20, 70, 2}, {20, 40, 2}, {0, 0, 3}};
     for (const Case& c : cases) {
-        if (c.row == 0) script.key(keys::f12).pointer(1, 1);
-        else script.click(c.row, c.column);
+        if (c.row == 0)
+            script.key(keys::f12).pointer(1, 1);
+        else
+            script.click(c.row, c.column);
         script.check([&spooler, c] {
             SCOPED_TRACE("column " + std::to_string(c.column));
             EXPECT_EQ(c.runs, spooler.runs());
@@ -407,7 +411,8 @@ TEST_F(GoalRankingWindow, F12AndTheLegendsRightZonePrintTheRankingAndTheWindowSt
     EXPECT_SCRIPT_RUNS(showGoalRanking());
     // The report lists the ranking in the window's order.
     const std::string report = spooler.input();
-    const auto neri = report.find("Neri Ugo"), verdi = report.find("Verdi Paolo"), rossi = report.find("Rossi Mario");
+    const auto neri = report.find("Neri Ugo"), verdi = report.find("Verdi Paolo"),
+               rossi = report.find("Rossi Mario");
     ASSERT_NE(std::string::npos, rossi);
     EXPECT_LT(neri, verdi);
     EXPECT_LT(verdi, rossi);
@@ -430,7 +435,8 @@ TEST_F(GoalRankingWindow, APrinterFailureIsReportedAndTheWindowStaysOpen) {
 TEST_F(GoalRankingWindow, PointerMovementEndsTheWaitAndRedrawsTheBar) {
     addRankedPlayers(20);
     script.pointer(1, 1);
-    script.check([] { platform::videoMemory[platform::cellIndex(7, barColumn)] = platform::makeCell('X', 0x3f); });
+    script.check(
+        [] { platform::videoMemory[platform::cellIndex(7, barColumn)] = platform::makeCell('X', 0x3f); });
     script.pointer(10, 30);
     script.check([] { EXPECT_EQ(thumb, characterAt(7, barColumn)); });
     script.key(keys::escape);

@@ -14,8 +14,8 @@
 namespace {
 
 using platform::attributeText;
-using platform::ScriptConsole;
 using platform::screenText;
+using platform::ScriptConsole;
 
 struct EditCase {
     const char* what;
@@ -27,7 +27,9 @@ struct EditCase {
     int expectedBeeps;
 };
 
-std::string k(std::string_view key) { return std::string(key); }
+std::string k(std::string_view key) {
+    return std::string(key);
+}
 
 std::string repeated(const std::string& text, int times) {
     std::string result;
@@ -38,33 +40,83 @@ std::string repeated(const std::string& text, int times) {
 TEST(EditField, EditsTheValueAndReturnsTheEndingKey) {
     const std::vector<EditCase> cases = {
         {"a typed character is appended", "12", 3, {"3", k(keys::enter)}, "123", k(keys::enter), 0},
-        {"typing into a full field replaces its last character", "12", 3, {"3", "4", k(keys::enter)}, "124",
-         k(keys::enter), 0},
-        {"a full field at the start takes the new character last", "ABC", 3, {"Z", k(keys::enter)}, "ABZ",
-         k(keys::enter), 0},
-        {"backspace removes the last character", "ABC", 5, {k(keys::backspace), k(keys::backspace), "Z",
-         k(keys::enter)}, "AZ", k(keys::enter), 0},
-        {"backspace in a full field frees a cell", "ABC", 3, {k(keys::backspace), "Z", "Y", k(keys::enter)},
-         "ABY", k(keys::enter), 0},
-        {"backspace on an empty field beeps and changes nothing", "", 5, {k(keys::backspace), k(keys::enter)},
-         "", k(keys::enter), 1},
-        {"backspace beeps once the value is used up", "A", 5,
-         {k(keys::backspace), k(keys::backspace), "B", k(keys::enter)}, "B", k(keys::enter), 1},
-        {"trailing blanks are removed before editing", "ABC   ", 10, {"D", k(keys::enter)}, "ABCD",
-         k(keys::enter), 0},
+        {"typing into a full field replaces its last character",
+         "12",
+         3,
+         {"3", "4", k(keys::enter)},
+         "124",
+         k(keys::enter),
+         0},
+        {"a full field at the start takes the new character last",
+         "ABC",
+         3,
+         {"Z", k(keys::enter)},
+         "ABZ",
+         k(keys::enter),
+         0},
+        {"backspace removes the last character",
+         "ABC",
+         5,
+         {k(keys::backspace), k(keys::backspace), "Z", k(keys::enter)},
+         "AZ",
+         k(keys::enter),
+         0},
+        {"backspace in a full field frees a cell",
+         "ABC",
+         3,
+         {k(keys::backspace), "Z", "Y", k(keys::enter)},
+         "ABY",
+         k(keys::enter),
+         0},
+        {"backspace on an empty field beeps and changes nothing",
+         "",
+         5,
+         {k(keys::backspace), k(keys::enter)},
+         "",
+         k(keys::enter),
+         1},
+        {"backspace beeps once the value is used up",
+         "A",
+         5,
+         {k(keys::backspace), k(keys::backspace), "B", k(keys::enter)},
+         "B",
+         k(keys::enter),
+         1},
+        {"trailing blanks are removed before editing",
+         "ABC   ",
+         10,
+         {"D", k(keys::enter)},
+         "ABCD",
+         k(keys::enter),
+         0},
         {"an all-blank value edits as empty", "    ", 4, {k(keys::tab)}, "", k(keys::tab), 0},
         {"a value longer than the field is cut", "ABCDEFGH", 5, {k(keys::enter)}, "ABCDE", k(keys::enter), 0},
-        {"Esc gives back the value exactly as passed", "ABC   ", 10, {"X", "Y", k(keys::escape)}, "ABC   ",
-         k(keys::escape), 0},
-        {"Esc gives back a value longer than the field", "ABCDEFGH", 5, {"X", k(keys::escape)}, "ABCDEFGH",
-         k(keys::escape), 0},
+        {"Esc gives back the value exactly as passed",
+         "ABC   ",
+         10,
+         {"X", "Y", k(keys::escape)},
+         "ABC   ",
+         k(keys::escape),
+         0},
+        {"Esc gives back a value longer than the field",
+         "ABCDEFGH",
+         5,
+         {"X", k(keys::escape)},
+         "ABCDEFGH",
+         k(keys::escape),
+         0},
         {"Tab ends the edit", "7", 3, {"5", k(keys::tab)}, "75", k(keys::tab), 0},
         {"Shift+Tab ends the edit", "7", 3, {k(keys::shiftTab)}, "7", k(keys::shiftTab), 0},
         {"F1 ends the edit", "7", 3, {"1", k(keys::f1)}, "71", k(keys::f1), 0},
         {"an arrow ends the edit", "7", 3, {k(keys::up)}, "7", k(keys::up), 0},
         {"F12 ends the edit", "", 3, {k(keys::f12)}, "", k(keys::f12), 0},
-        {"any single character is typed, whatever its code", "", 3, {"à"_cp, "\x01", k(keys::enter)},
-         "à"_cp + "\x01", k(keys::enter), 0},
+        {"any single character is typed, whatever its code",
+         "",
+         3,
+         {"à"_cp, "\x01", k(keys::enter)},
+         "à"_cp + "\x01",
+         k(keys::enter),
+         0},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.what);

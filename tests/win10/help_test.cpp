@@ -18,14 +18,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::ScriptConsole;
 using platform::screenText;
+using platform::ScriptConsole;
 
 const std::string keyLine = "[↑], [↓] Per scrollare [Esc] per uscire ";
-const std::string failureText = "Errore nella ricerca dell'HELP ";  // 31 characters: columns 26..56
+const std::string failureText = "Errore nella ricerca dell'HELP ";         // 31 characters: columns 26..56
 const std::string notFoundText = "Topic non trovato nel file quadri.hlp";  // 37: columns 22..58
 
-void openHelp(std::string_view topic) { showHelp(40, 12, 60, 15, "quadri.hlp", topic, 4, 15); }
+void openHelp(std::string_view topic) {
+    showHelp(40, 12, 60, 15, "quadri.hlp", topic, 4, 15);
+}
 
 // The text of a window row after its leading blank, trailing blanks dropped.
 std::string shownLine(int row) {
@@ -43,7 +45,7 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 // Runs each test in a fresh folder of its own and goes back afterwards.
 class HelpFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = fs::current_path();
         char pattern[] = "/tmp/vividav-help-XXXXXX";
@@ -68,7 +70,7 @@ protected:
 
     ScriptConsole script;
 
-private:
+  private:
     fs::path previous_;
     fs::path folder_;
 };
@@ -236,7 +238,7 @@ TEST_F(HelpFile, ATopicOfMoreThanAThousandLinesAsksUntilCancelled) {
 // Our own help file: every topic the program asks for is there, fits the window and is stored as
 // the reader expects (code page 437, CR LF, ended by the end marker).
 class ShippedHelpFile : public ::testing::Test {
-protected:
+  protected:
     static fs::path shareFolder() {
         const char* source = std::getenv("VIVIDAV_SOURCE_DIR");
         return fs::path(source ? source : ".") / "share";
@@ -244,8 +246,8 @@ protected:
 };
 
 const std::vector<std::string> programTopics = {
-    "GESTIONE_CAMPIONATO", "MENU_CAMPIONATO", "IMPOSTA_GIORNATA",  "IMPOSTA_FORMAZIONE", "FORMAZIONE_IDEALE",
-    "IMPOSTA_PERCENTUALI", "CLASSIFICA_GOAL", "TEAM_STAT",         "PLAYER_STAT",
+    "GESTIONE_CAMPIONATO", "MENU_CAMPIONATO", "IMPOSTA_GIORNATA", "IMPOSTA_FORMAZIONE", "FORMAZIONE_IDEALE",
+    "IMPOSTA_PERCENTUALI", "CLASSIFICA_GOAL", "TEAM_STAT",        "PLAYER_STAT",
 };
 
 TEST_F(ShippedHelpFile, IsStoredAsTheReaderExpects) {

@@ -13,14 +13,16 @@
 
 namespace {
 
-using platform::ScriptConsole;
 using platform::screenText;
+using platform::ScriptConsole;
 
-constexpr int firstTextRow = 5;   // text rows 5..20
+constexpr int firstTextRow = 5;  // text rows 5..20
 constexpr int lastTextRow = 20;
-constexpr int barColumn = 70;     // up arrow row 6, down arrow row 19, thumb rows 7..18
+constexpr int barColumn = 70;  // up arrow row 6, down arrow row 19, thumb rows 7..18
 
-std::string lineText(int index) { return (index < 10 ? "Riga 0" : "Riga ") + std::to_string(index); }
+std::string lineText(int index) {
+    return (index < 10 ? "Riga 0" : "Riga ") + std::to_string(index);
+}
 
 std::vector<std::string> numberedLines(int count) {
     std::vector<std::string> lines;
@@ -30,7 +32,9 @@ std::vector<std::string> numberedLines(int count) {
 
 // A key, then the pointer at rest: the window acts on the key in the poll that reads it, and the
 // pointer step holds the next check back until that poll is over.
-void press(ScriptConsole& script, std::string_view key) { script.key(key).pointer(1, 1); }
+void press(ScriptConsole& script, std::string_view key) {
+    script.key(key).pointer(1, 1);
+}
 
 // The line shown on a text row: the 58 cells after the leading blank, trailing blanks dropped.
 std::string shownLine(int row) {
@@ -155,7 +159,8 @@ TEST(TextWindow, ShowsTheLinesUpToLastIndexNotTheWholeList) {
     // A list longer than lastIndex keeps its tail out of view; a lastIndex past the list stops at its end.
     const Case cases[] = {{40, 9, 9}, {40, 20, 20}, {3, 10, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("lastIndex " + std::to_string(c.lastIndex) + " of " + std::to_string(c.lines) + " lines");
+        SCOPED_TRACE("lastIndex " + std::to_string(c.lastIndex) + " of " + std::to_string(c.lines) +
+                     " lines");
         ScriptConsole script;
         script.withoutPointer();
         auto lines = numberedLines(c.lines);
@@ -188,9 +193,9 @@ TEST(TextWindow, CutsLongLinesToTheWindowInTheArrayItself) {
 TEST(TextWindow, ClicksOnTheBarScrollLikeTheKeys) {
     ScriptConsole script;
     auto lines = numberedLines(40);
-    script.click(19, barColumn).check(expectPage(1, 7));   // down arrow
-    script.click(6, barColumn).check(expectPage(0, 7));    // up arrow
-    script.click(15, barColumn).check(expectPage(13, 13)); // below the mark (5): page down
+    script.click(19, barColumn).check(expectPage(1, 7));    // down arrow
+    script.click(6, barColumn).check(expectPage(0, 7));     // up arrow
+    script.click(15, barColumn).check(expectPage(13, 13));  // below the mark (5): page down
     // The mark is now 5 + 15 * 13 / 39 = 10: row 9 pages up, row 10 does nothing, row 11 pages down.
     script.click(10, barColumn).check(expectPage(13, 13));
     script.click(9, barColumn).check(expectPage(0, 7));

@@ -1,11 +1,10 @@
 // The frame every printed report runs in: open the printer device, the page heading, the body,
 // close, and one message at the end when any step failed. A failed step is skipped, never retried.
-#include "vividav/reports/reports.h"
-
 #include <string>
 
 #include "vividav/league.h"
 #include "vividav/reports/report_texts.h"
+#include "vividav/reports/reports.h"
 #include "win10/win10.h"
 
 void ReportRun::line(std::string_view text) {
@@ -30,4 +29,6 @@ void printPageHeader(ReportRun& run) {
     run.line("");
 }
 
-void printSeparator(ReportRun& run) { run.line(reportTexts().separator); }
+void printSeparator(ReportRun& run) {
+    run.line(reportTexts().separator);
+}

@@ -153,8 +153,10 @@ std::string keyForClick(const GoalRanking& ranking, int row, int column) {
         if (row > mark) return std::string(keys::pageDown);
         return {};
     }
-    if (row == legendRow && column >= closeZoneFirst && column <= closeZoneLast) return std::string(keys::enter);
-    if (row == legendRow && column >= printZoneFirst && column <= printZoneLast) return std::string(keys::f12);
+    if (row == legendRow && column >= closeZoneFirst && column <= closeZoneLast)
+        return std::string(keys::enter);
+    if (row == legendRow && column >= printZoneFirst && column <= printZoneLast)
+        return std::string(keys::f12);
     return loneNul;
 }
 
@@ -182,7 +184,9 @@ std::string waitForKey(GoalRanking& ranking) {
     }
 }
 
-void clampToLastTop(GoalRanking& ranking) { ranking.top = std::min(ranking.top, ranking.lastTop()); }
+void clampToLastTop(GoalRanking& ranking) {
+    ranking.top = std::min(ranking.top, ranking.lastTop());
+}
 
 // The list moved by one row: the area shifts and the one position that came into view is drawn.
 void scrollOneRow(GoalRanking& ranking) {
@@ -190,8 +194,10 @@ void scrollOneRow(GoalRanking& ranking) {
     scrollArea(ranking.previousTop - ranking.top, rowStartColumn - 2, firstListRow - 1, rowEndColumn - 1,
                lastListRow - 1, scrolledRowAttribute);
     hideMousePointer();
-    if (movedDown) drawPosition(ranking, ranking.top + listRows, lastListRow);
-    else drawPosition(ranking, ranking.top + 1, firstListRow);
+    if (movedDown)
+        drawPosition(ranking, ranking.top + listRows, lastListRow);
+    else
+        drawPosition(ranking, ranking.top + 1, firstListRow);
     setColours(listColours);
     showMousePointer();
 }
