@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
+#include "support/scratch_folder.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/league.h"
 
@@ -389,21 +390,10 @@ TEST_F(IdealLineup, EscAndOtherKeysLeaveTheFieldsAndTheScreenIsGivenBack) {
     EXPECT_NE(fields, lineupFields);
 }
 
+// Each test in a folder of its own, for the help file it writes.
 class IdealLineupHelp : public IdealLineup {
   protected:
-    void SetUp() override {
-        IdealLineup::SetUp();
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/vividav-ideal-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-    std::filesystem::path previous_, folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(IdealLineupHelp, F1ShowsItsTopicAndThenWaitsAgain) {

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
+#include "support/scratch_folder.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/league.h"
 #include "win10/win10.h"
@@ -378,21 +379,10 @@ TEST_F(LineupDialog, OutsideMatchdaysOneToFortyNothingOpens) {
     }
 }
 
+// Each test in a folder of its own, for the help file it writes.
 class LineupHelp : public LineupDialog {
   protected:
-    void SetUp() override {
-        LineupDialog::SetUp();
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/vividav-lineup-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-    std::filesystem::path previous_, folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(LineupHelp, F1ShowsItsTopicAndTheSameFieldIsEditedAfterIt) {

@@ -11,6 +11,7 @@
 
 #include "matchday_entry_fixture.h"
 #include "platform/cp437.h"
+#include "support/scratch_folder.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/matchday_entry_grid.h"
 
@@ -361,22 +362,10 @@ TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackOverItsWholeLength) {
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
+// Each test in a folder of its own, for the help file it writes.
 class EntryHelp : public EntryTest {
   protected:
-    void SetUp() override {
-        EntryTest::SetUp();
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/vividav-entry-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-        EntryTest::TearDown();
-    }
-    std::filesystem::path previous_, folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(EntryHelp, F1ShowsTheTopicAndTheSameFieldIsEditedAfterIt) {

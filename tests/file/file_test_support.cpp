@@ -96,21 +96,15 @@ bool questionShown(const std::string& text) {
 }
 
 void FileTest::SetUp() {
-    char pattern[] = "/tmp/vividav-file-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    previousFolder_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(folder);
     resetLeague();
     fileio::operations = fileio::systemOperations();
 }
 
 void FileTest::TearDown() {
     fileio::operations = fileio::systemOperations();
-    std::filesystem::current_path(previousFolder_);
+    // A test may have left the folder read-only; the scratch folder is removed after this.
     std::error_code ignored;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(folder, ignored);
 }
 
 void FileTest::queueBox(const std::string& text, bool question, std::string_view key) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/script_console.h"
+#include "support/scratch_folder.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -55,11 +56,11 @@ class FileTest : public ::testing::Test {
     void verifyBoxes();
     bool boxesAllShown() const;
 
-    std::string folder;
+    ScratchFolder scratch_;
+    std::string folder = scratch_.path().string();
     platform::ScriptConsole console;
 
   private:
-    std::string previousFolder_;
     std::vector<std::string> expectedBoxes_;
     std::vector<bool> seenBoxes_;
     std::vector<std::string> screensAtBoxes_;  // rows 11 and 12 when each box was expected

@@ -111,11 +111,6 @@ std::string attributes(std::uint8_t attribute, int count) {
 }
 
 void MainScreenTest::SetUp() {
-    previousFolder_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vividav-main-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    fs::current_path(folder);
     freshConsole();
 }
 
@@ -127,9 +122,6 @@ void MainScreenTest::freshConsole() {
 
 void MainScreenTest::TearDown() {
     console.reset();
-    fs::current_path(previousFolder_);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 void MainScreenTest::runUntilScriptEnds() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/script_console.h"
+#include "support/scratch_folder.h"
 
 namespace main_test {
 
@@ -57,11 +58,9 @@ class MainScreenTest : public ::testing::Test {
     // A league file "STAGIONE.QDL" named by "Files.dat", reopened at start.
     void installLeague(const LeagueFileImage& image, int averageMode = -1);
 
-    std::filesystem::path folder;
+    ScratchFolder scratch_;
+    std::filesystem::path folder = scratch_.path();
     std::unique_ptr<platform::ScriptConsole> console;
-
-  private:
-    std::filesystem::path previousFolder_;
 };
 
 // A league of n players without marks and no matchday played.

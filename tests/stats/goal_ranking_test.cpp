@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
+#include "support/scratch_folder.h"
 #include "vividav/league.h"
 #include "vividav/stats/stats.h"
 
@@ -454,11 +455,7 @@ TEST_F(GoalRankingWindow, AKeyThatComesWithAPointerMoveIsNotLost) {
 }
 
 TEST_F(GoalRankingWindow, F1ShowsTheHelpTopicAndComesBackToTheList) {
-    namespace fs = std::filesystem;
-    const fs::path previous = fs::current_path();
-    char pattern[] = "/tmp/vividav-ranking-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    fs::current_path(pattern);
+    const ScratchFolder folder;
     std::ofstream("quadri.hlp", std::ios::binary)
         << "##Topic##\r\nTEAM_STAT\r\naltro\r\n##Topic##\r\nCLASSIFICA_GOAL\r\nI marcatori della squadra\r\n"
            "##EndFl##\r\n";
@@ -477,9 +474,6 @@ TEST_F(GoalRankingWindow, F1ShowsTheHelpTopicAndComesBackToTheList) {
     script.check([&shown] { EXPECT_TRUE(shown == platform::videoMemory); });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
-
-    fs::current_path(previous);
-    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
+#include "support/scratch_folder.h"
 #include "vividav/league.h"
 #include "vividav/stats/stats.h"
 
@@ -161,23 +162,13 @@ TEST(GraphWindows, TeamTrendLabelsItsLevelsInTheirColours) {
 class GraphKeys : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/vividav-graphs-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
         std::ofstream("quadri.hlp", std::ios::binary)
             << "##Topic##\r\nTEAM_STAT\r\nAiuto: andamento squadra\r\n"
             << "##Topic##\r\nPLAYER_STAT\r\nAiuto: voti del giocatore\r\n##EndFl##\r\n";
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
 
   private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(GraphKeys, EnterOrEscapeCloseAndTheScreenIsAsItWas) {

@@ -16,6 +16,7 @@
 #include "platform/script_console.h"
 #include "reports/report_fixture.h"
 #include "reports/stand_in_spooler.h"
+#include "support/scratch_folder.h"
 #include "vividav/league.h"
 #include "vividav/stats/stats.h"
 
@@ -308,11 +309,7 @@ TEST_F(TeamStatistics, PrinterTroubleIsReportedAndTheWindowStays) {
 }
 
 TEST_F(TeamStatistics, F1OpensTheHelpTopicOfTheWindow) {
-    namespace fs = std::filesystem;
-    const fs::path previous = fs::current_path();
-    char pattern[] = "/tmp/vividav-stats-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    fs::current_path(pattern);
+    const ScratchFolder folder;
     std::ofstream("quadri.hlp", std::ios::binary)
         << "##Topic##\r\nMENU_CAMPIONATO\r\naltro\r\n##Topic##\r\nTEAM_STAT\r\nLe cifre della "
            "stagione\r\n##EndFl##\r\n";
@@ -329,9 +326,6 @@ TEST_F(TeamStatistics, F1OpensTheHelpTopicOfTheWindow) {
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_TRUE(blueScreen() == platform::videoMemory);
-
-    fs::current_path(previous);
-    fs::remove_all(pattern);
 }
 
 }  // namespace

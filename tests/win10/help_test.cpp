@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
+#include "support/scratch_folder.h"
 #include "win10/win10.h"
 
 namespace {
@@ -47,19 +48,10 @@ std::string crlf(const std::vector<std::string>& lines) {
 class HelpFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/vividav-help-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        folder_ = pattern;
-        fs::current_path(folder_);
         platform::setColours(15, 1);
         platform::clearScreen();
         // By keyboard alone, so that each check runs once the key before it has been acted on.
         script.withoutPointer();
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
     }
     static void write(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
@@ -71,8 +63,7 @@ class HelpFile : public ::testing::Test {
     ScriptConsole script;
 
   private:
-    fs::path previous_;
-    fs::path folder_;
+    ScratchFolder folder_;
 };
 
 const std::vector<std::string> twoTopics = {
