@@ -27,7 +27,6 @@ constexpr int starterPositions = startersPerFormation;
 
 constexpr ColourRole windowColours = role::messageBox;  // white on red
 constexpr ColourRole cappedNameColours{colour::yellow, colour::red};
-constexpr ColourRole keyNameColours{role::hotLetter, colour::red};
 
 constexpr int cappedPlayersAllowed = 3;
 constexpr char cappedFlag = 'S';                  // exactly; a lower-case s does not count
@@ -127,16 +126,6 @@ void drawPosition(int position, int player, char role) {
                 formatUsing(text::presencesPicture, presenceCount(player)));
 }
 
-void drawButtons() {
-    platform::locate(buttonRow, buttonColumn);
-    for (const text::ButtonText& button : text::buttons) {
-        setColours(keyNameColours);
-        platform::print(button.key);
-        setColours(windowColours);
-        platform::print(button.text);
-    }
-}
-
 // The proposal replaces the waiting text in the same window.
 void drawProposal(std::string_view formation, std::string_view rolePattern, const Lineup& lineup) {
     hideMousePointer();
@@ -147,7 +136,7 @@ void drawProposal(std::string_view formation, std::string_view rolePattern, cons
     for (int position = 1; position <= starterPositions; ++position)
         drawPosition(position, lineup[static_cast<std::size_t>(position)],
                      rolePattern[static_cast<std::size_t>(position - 1)]);
-    drawButtons();
+    printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
     showMousePointer();
 }
 

@@ -7,14 +7,9 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "win10/key_legend.h"
 
 namespace idealLineupText {
-
-// A key name (yellow) and the words after it (white), as the button rows show them.
-struct ButtonText {
-    std::string_view key;
-    std::string_view text;
-};
 
 constexpr std::string_view noFormation = "Impostare il modulo della formazione";
 constexpr std::string_view unknownFormation = "Impostare un modulo di formazione standard";
@@ -31,7 +26,7 @@ constexpr std::string_view matchdayPicture = "##";
 constexpr std::string_view averagePicture = "      ###.#";
 constexpr std::string_view presencesPicture = "    ##";
 
-constexpr std::array<ButtonText, 2> buttons = {{
+constexpr std::array<KeyLegendItem, 2> buttons = {{
     {"[CR]", " Accetta dati     "},
     {"[ESC]", " Annulla"},
 }};
@@ -64,7 +59,7 @@ constexpr std::string_view performanceLabel = "Valutazione rendimento: ";
 constexpr std::string_view percentOpening = "%  ";
 constexpr std::string_view percentAfterEdit = "%   ";
 
-constexpr std::array<idealLineupText::ButtonText, 3> buttons = {{
+constexpr std::array<KeyLegendItem, 3> buttons = {{
     {"[CR] ", "OK    "},
     {"[ESC] ", "Annulla  "},
     {"[F1] ", "Help"},

@@ -19,7 +19,6 @@ namespace text = criteriaText;
 using namespace criteriaLayout;
 
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
-constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 constexpr int highestWeight = 100;
 
 using platform::printAt;
@@ -35,16 +34,6 @@ void printPerformanceWeight(std::string_view percentTail) {
             signedText(highestWeight - league.presenceWeight) + std::string(percentTail));
 }
 
-void drawButtons() {
-    platform::locate(buttonRow, buttonColumn);
-    for (const idealLineupText::ButtonText& button : text::buttons) {
-        setColours(keyNameColours);
-        platform::print(button.key);
-        setColours(windowColours);
-        platform::print(button.text);
-    }
-}
-
 void drawCriteriaWindow() {
     drawWindow(windowColumn, windowRow, windowWidth, windowHeight, windowColours.background,
                windowColours.foreground, 1);
@@ -55,7 +44,7 @@ void drawCriteriaWindow() {
     setColours(windowColours);
     printAt(performanceRow, labelColumn, text::performanceLabel);
     printPerformanceWeight(text::percentOpening);
-    drawButtons();
+    printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
 }
 
 // A text that is no number reads as 0; one above 100 leaves the weight as it was.

@@ -90,16 +90,6 @@ void drawSlotCells() {
     }
 }
 
-void drawButtons() {
-    platform::locate(buttonRow, buttonColumn);
-    for (const LineupButton& button : lineupTexts().buttons) {
-        platform::setColours(role::hotLetter, colour::cyan);
-        platform::print(button.key);
-        setColours(role::dialog);
-        platform::print(button.text);
-    }
-}
-
 void drawDialog(const LineupDialog& dialog) {
     const MatchdayRecord& record = recordOf(dialog);
     drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
@@ -109,7 +99,7 @@ void drawDialog(const LineupDialog& dialog) {
     drawFormation(fieldText(record.formation));
     setColours(role::dialog);
     printAt(matchdayLabelRow, matchdayLabelColumn, lineupTexts().matchdayLabel + formatFree(dialog.matchday));
-    drawButtons();
+    printKeyLegend(buttonRow, buttonColumn, lineupTexts().buttons, role::dialog);
     redrawSlots();
 }
 

@@ -6,11 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-
-struct LineupButton {
-    std::string key;   // yellow
-    std::string text;  // white
-};
+#include "win10/key_legend.h"
 
 // The texts as code page 437.
 struct LineupTexts {
@@ -18,12 +14,12 @@ struct LineupTexts {
     std::string formationLabel = "Formazione tipo: "_cp;
     std::string matchdayLabel = "Giornata: "_cp;
     std::string starterPointer = " ►"_cp;  // between a starter's name and his role letter
-    std::array<LineupButton, 5> buttons = {{
-        {"[CR]"_cp, " OK  "_cp},
-        {"[ESC]"_cp, " Annulla "_cp},
-        {"[F12]"_cp, " Stampa "_cp},
-        {"[F10]"_cp, " Optimum "_cp},
-        {"[F11]"_cp, " % "_cp},
+    std::array<KeyLegendItem, 5> buttons = {{
+        {"[CR]", " OK  "},
+        {"[ESC]", " Annulla "},
+        {"[F12]", " Stampa "},
+        {"[F10]", " Optimum "},
+        {"[F11]", " % "},
     }};
     std::string helpFile = "quadri.hlp"_cp;
     std::string helpTopic = "IMPOSTA_FORMAZIONE"_cp;

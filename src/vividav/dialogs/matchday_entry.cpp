@@ -90,16 +90,6 @@ void drawLabels(const EntryDialog& dialog) {
     }
 }
 
-void drawButtons() {
-    platform::locate(buttonRow, buttonColumn);
-    for (const EntryButton& button : entryTexts().buttons) {
-        platform::setColours(role::hotLetter, colour::cyan);
-        platform::print(button.key);
-        setColours(role::dialog);
-        platform::print(button.text);
-    }
-}
-
 void drawDialog(const EntryDialog& dialog) {
     drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
     const EntryTexts& texts = entryTexts();
@@ -111,7 +101,7 @@ void drawDialog(const EntryDialog& dialog) {
     printAt(gridHeadingRow, numberHeadingColumn, texts.numberHeading);
     printAt(gridHeadingRow, nameHeadingColumn, texts.nameHeading);
     printAt(gridHeadingRow, gridHeadingColumn, texts.gridHeading);
-    drawButtons();
+    printKeyLegend(buttonRow, buttonColumn, entryTexts().buttons, role::dialog);
 }
 
 void openDialog(EntryDialog& dialog) {

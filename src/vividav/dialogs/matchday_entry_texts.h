@@ -7,11 +7,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-
-struct EntryButton {
-    std::string key;   // yellow
-    std::string text;  // white
-};
+#include "win10/key_legend.h"
 
 // The texts as code page 437; the labels of the fields stand in the field table below.
 struct EntryTexts {
@@ -20,10 +16,10 @@ struct EntryTexts {
     std::string numberHeading = "N°"_cp;
     std::string nameHeading = "Nome"_cp;
     std::string gridHeading = "Pt═P+═P-═Gp"_cp;
-    std::array<EntryButton, 3> buttons = {{
-        {"[CR]"_cp, " OK   "_cp},
-        {"[ESC]"_cp, " Annulla  "_cp},
-        {"[F12]"_cp, " Stampa "_cp},
+    std::array<KeyLegendItem, 3> buttons = {{
+        {"[CR]", " OK   "},
+        {"[ESC]", " Annulla  "},
+        {"[F12]", " Stampa "},
     }};
     std::string helpFile = "quadri.hlp"_cp;
     std::string helpTopic = "IMPOSTA_GIORNATA"_cp;

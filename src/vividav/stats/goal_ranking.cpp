@@ -38,7 +38,6 @@ constexpr int closeZoneFirst = 11, closeZoneLast = 39;
 constexpr int printZoneFirst = 41, printZoneLast = 69;
 
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
-constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 constexpr ColourRole listColours{colour::yellow, colour::cyan};
 constexpr ColourRole goalkeeperFigures{colour::black, colour::cyan};
 constexpr int scrolledRowAttribute = colour::attribute(colour::white, colour::cyan);  // 63
@@ -64,14 +63,6 @@ void drawWindows() {
     drawWindow(centreColumn, centreRow, 60, 16, windowColours.background, windowColours.foreground, 1);
     drawWindow(centreColumn, centreRow, 56, 12, windowColours.background, windowColours.foreground, 0);
     printCentred(3, text::title);
-}
-
-void drawLegend() {
-    platform::locate(text::legendRow, text::legendColumn);
-    for (const text::LegendPiece& piece : text::legend) {
-        setColours(piece.keyName ? keyNameColours : windowColours);
-        platform::print(piece.text);
-    }
 }
 
 // The message stays on row 12 while the squad is ranked, in the colours the legend left.
@@ -237,7 +228,7 @@ void showGoalRanking() {
     ScreenSaveBuffer screen = newScreenSaveBuffer();
     saveScreen(screen);
     drawWindows();
-    drawLegend();
+    printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
     GoalRanking ranking;
     rankSquad(ranking);
     drawHeadings();

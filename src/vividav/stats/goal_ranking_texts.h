@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "win10/key_legend.h"
 
 namespace goalRankingText {
 
@@ -15,19 +16,12 @@ constexpr std::string_view waitMessage = " Attendere prego...";
 constexpr int waitMessageLength = 19;  // the blanks that erase it
 
 // The key legend on row 20 from column 17: key names and the words between them.
-struct LegendPiece {
-    std::string_view text;
-    bool keyName;
-};
 constexpr int legendRow = 20;
 constexpr int legendColumn = 17;
-constexpr std::array<LegendPiece, 6> legend = {{
-    {"[CR]", true},
-    {" o ", false},
-    {"[ESC]", true},
-    {" esci              ", false},
-    {"[F12]", true},
-    {" stampa", false},
+constexpr std::array<KeyLegendItem, 3> legend = {{
+    {"[CR]", " o "},
+    {"[ESC]", " esci              "},
+    {"[F12]", " stampa"},
 }};
 
 // The column headings, on the inner frame's top border.

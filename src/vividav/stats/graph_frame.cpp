@@ -26,7 +26,6 @@ constexpr int legendRow = 22;
 constexpr int legendColumn = 20;
 
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
-constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 
 void showHelpTopic(std::string_view topic) {
     showHelp(40, 12, 60, 15, graphText::helpFile, topic, role::messageBox.background,
@@ -48,11 +47,7 @@ void drawWindowAndAxes() {
 }
 
 void drawLegend(const graphText::Legend& legend) {
-    platform::locate(legendRow, legendColumn);
-    for (const graphText::LegendPiece& piece : legend) {
-        setColours(piece.keyName ? keyNameColours : windowColours);
-        platform::print(piece.text);
-    }
+    printKeyLegend(legendRow, legendColumn, legend, windowColours);
 }
 
 void putGlyph(int row, int column, char glyph) {

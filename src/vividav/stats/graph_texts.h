@@ -7,15 +7,12 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "win10/key_legend.h"
 
 namespace graphText {
 
 // A legend is written piece by piece on row 22 from column 20: key names in yellow, words in white.
-struct LegendPiece {
-    std::string_view text;
-    bool keyName;
-};
-using Legend = std::array<LegendPiece, 6>;
+using Legend = std::array<KeyLegendItem, 3>;
 
 constexpr std::string_view helpFile = "quadri.hlp";
 
@@ -29,12 +26,9 @@ namespace player {
 constexpr std::string_view title = "Voti totalizzati per giornata di campionato";
 constexpr std::string_view nameLabel = " Giocatore: ";
 constexpr Legend legend = {{
-    {"[CR] ", true},
-    {"o ", false},
-    {"[ESC] ", true},
-    {"esci        ", false},
-    {"[F12] ", true},
-    {"stampa", false},
+    {"[CR] ", "o "},
+    {"[ESC] ", "esci        "},
+    {"[F12] ", "stampa"},
 }};
 constexpr std::string_view helpTopic = "PLAYER_STAT";
 }  // namespace player
@@ -42,12 +36,9 @@ constexpr std::string_view helpTopic = "PLAYER_STAT";
 namespace team {
 constexpr std::string_view title = "Grafico andamento squadra";
 constexpr Legend legend = {{
-    {"[CR] ", true},
-    {"o ", false},
-    {"[ESC] ", true},
-    {"esci   ", false},
-    {"[F12] ", true},
-    {"stampa", false},
+    {"[CR] ", "o "},
+    {"[ESC] ", "esci   "},
+    {"[F12] ", "stampa"},
 }};
 constexpr std::string_view helpTopic = "TEAM_STAT";
 }  // namespace team

@@ -21,7 +21,6 @@ namespace {
 namespace text = teamStatisticsText;
 
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
-constexpr ColourRole keyNameColours{role::hotLetter, colour::cyan};
 
 // The window and its frame: rows 3 to 23, columns 7 to 73, the title on the top border.
 constexpr int centreColumn = 40, centreRow = 13, width = 65, height = 18, titleRow = 3;
@@ -60,14 +59,6 @@ std::string playerFigure(int index, double value) {
 
 using platform::printAt;
 
-void drawLegend() {
-    platform::locate(text::legendRow, text::legendColumn);
-    for (const text::LegendPiece& piece : text::legend) {
-        setColours(piece.keyName ? keyNameColours : windowColours);
-        platform::print(piece.text);
-    }
-}
-
 void drawFigure(int row, std::string_view label, const std::string& value) {
     printAt(row, text::labelColumn, label);
     platform::print(value);
@@ -93,7 +84,7 @@ void drawTeamStatistics() {
     drawWindow(centreColumn, centreRow, width, height, windowColours.background, windowColours.foreground, 1);
     setColours(windowColours);
     printCentred(titleRow, text::title);
-    drawLegend();
+    printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
     drawFigures();
     showMousePointer();
 }

@@ -7,25 +7,19 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "win10/key_legend.h"
 
 namespace teamStatisticsText {
 
 constexpr std::string_view title = " Statistiche in numeri ";
 
 // The key legend on row 22 from column 17: key names and the words after them.
-struct LegendPiece {
-    std::string_view text;
-    bool keyName;
-};
 constexpr int legendRow = 22;
 constexpr int legendColumn = 17;
-constexpr std::array<LegendPiece, 6> legend = {{
-    {"[CR] ", true},
-    {"o ", false},
-    {"[ESC] ", true},
-    {"esci              ", false},
-    {"[F12] ", true},
-    {"stampa", false},
+constexpr std::array<KeyLegendItem, 3> legend = {{
+    {"[CR] ", "o "},
+    {"[ESC] ", "esci              "},
+    {"[F12] ", "stampa"},
 }};
 
 // The labels of the seven figures, each at column 15 of its row; the value follows directly.
