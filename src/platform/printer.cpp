@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/text_case.h"
 
 extern char** environ;
 
@@ -27,19 +28,10 @@ using Clock = std::chrono::steady_clock;
 std::chrono::milliseconds patienceLimit{15000};
 constexpr std::size_t flushThreshold = 16 * 1024;
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 // The spooler's command line for a device; empty for a device we do not know.
 std::vector<std::string> spoolerCommand(std::string_view device) {
-    if (sameIgnoringCase(device, "lpt1:")) return {"lp"};
-    if (sameIgnoringCase(device, "lpt2:")) return {"lp", "-d", "lpt2"};
+    if (equalIgnoringCase(device, "lpt1:")) return {"lp"};
+    if (equalIgnoringCase(device, "lpt2:")) return {"lp", "-d", "lpt2"};
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "file/leaguefile.h"
+#include "platform/text_case.h"
 #include "vividav/commands.h"
 #include "vividav/league.h"
 #include "vividav/main_lists.h"
@@ -14,16 +15,9 @@ namespace {
 
 constexpr char cancelMark = 27;  // promptText appends it when the prompt was left with Escape
 
-std::string inCapitals(std::string text) {
-    for (char& character : text) {
-        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-    }
-    return text;
-}
-
 // Asks for a file name offered as the current one in capitals; false when the prompt was cancelled.
 bool askFileName(std::string_view title, std::string& name) {
-    name = inCapitals(league.leagueFileName);
+    name = platform::inCapitals(league.leagueFileName);
     promptText(40, 12, 40, title, mainColour::prompt.background, mainColour::prompt.foreground, name);
     return name.find(cancelMark) == std::string::npos;
 }

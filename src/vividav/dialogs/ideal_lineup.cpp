@@ -10,6 +10,7 @@
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
 #include "vividav/dialogs/ideal_lineup_texts.h"
@@ -50,16 +51,12 @@ bool isCapped(int player) {
     return playerRecord(player).quotaFlag == cappedFlag;
 }
 
-char upperCase(char letter) {
-    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
-
 // Players whose role is none of the four go to no list.
 RoleLists splitByRole(const std::vector<int>& ranking) {
     RoleLists lists;
     for (std::size_t position = 1; position < ranking.size(); ++position) {
         const int player = ranking[position];
-        const std::size_t list = roleLetters.find(upperCase(playerRecord(player).role));
+        const std::size_t list = roleLetters.find(platform::upperAscii(playerRecord(player).role));
         if (list != std::string_view::npos) lists[list].players.push_back(player);
     }
     return lists;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
 #include "vividav/dialogs/lineup_texts.h"
@@ -27,17 +28,7 @@ std::string_view comparableName(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-// Only the ASCII letters change case; the accented letters of code page 437 are compared as they are.
-char upperCase(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upperCase(a[i]) != upperCase(b[i])) return false;
-    return true;
-}
+using platform::equalIgnoringCase;
 
 }  // namespace
 
@@ -47,7 +38,7 @@ int playerNamedBy(std::string_view slotText) {
     for (int player = 1; player <= players; ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
         const std::string_view name(record.name, sizeof record.name);
-        if (sameIgnoringCase(wanted, comparableName(name))) return player;
+        if (equalIgnoringCase(wanted, comparableName(name))) return player;
     }
     return 0;
 }
@@ -70,7 +61,7 @@ std::array<int, lastSlot + 1> playersNamedBySlots() {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
         const std::string_view name = comparableName(std::string_view(record.name, sizeof record.name));
         for (std::size_t slot = 1; slot <= lastSlot; ++slot) {
-            if (found[slot] != 0 || !sameIgnoringCase(wanted[slot], name)) continue;
+            if (found[slot] != 0 || !equalIgnoringCase(wanted[slot], name)) continue;
             found[slot] = player;
             --unmatched;
         }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/text_case.h"
 #include "vividav/dialogs/matchday_entry_texts.h"
 #include "win10/colours.h"
 
@@ -25,15 +26,9 @@ std::size_t entryIndex(int matchday) {
     return static_cast<std::size_t>(matchday - 1);
 }
 
-// Upper case as the records know it: a to z only, whatever the locale.
-char upper(char character) {
-    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 32) : character;
-}
-
 bool sameName(const char* name, const char* slot) {
-    for (int i = 0; i < nameWidth; ++i)
-        if (upper(name[i]) != upper(slot[i])) return false;
-    return true;
+    const auto width = static_cast<std::size_t>(nameWidth);
+    return platform::equalIgnoringCase(std::string_view(name, width), std::string_view(slot, width));
 }
 
 ColourRole statusColours(int status) {

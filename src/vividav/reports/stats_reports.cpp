@@ -1,11 +1,11 @@
 // The three statistics reports on paper: the goal-scorer ranking, one player's marks as a bar chart
 // and the team's trend as a column chart lying on its side.
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text_case.h"
 #include "vividav/league.h"
 #include "vividav/numbers.h"
 #include "vividav/reports/reports.h"
@@ -20,7 +20,7 @@ constexpr int trendStarColumnOffset = 35;  // blanks before "*" at a balance of 
 // ---- Goal-scorer ranking ----
 
 bool isGoalkeeper(const PlayerRecord& player) {
-    return std::toupper(static_cast<unsigned char>(player.role)) == 'P';
+    return platform::upperAscii(player.role) == 'P';
 }
 
 std::string rankingLine(int index) {

@@ -1,7 +1,6 @@
 // The goal-scorer ranking window: the squad ordered by goals scored, highest first, in a scrolling
 // list of 13 rows, each goalkeeper's goals conceded beside his goals. F12 prints the same ranking.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/text_case.h"
 #include "vividav/league.h"
 #include "vividav/numbers.h"
 #include "vividav/reports/reports.h"
@@ -82,7 +82,7 @@ void drawHeadings() {
 }
 
 bool isGoalkeeper(const PlayerRecord& player) {
-    return std::toupper(static_cast<unsigned char>(player.role)) == 'P';
+    return platform::upperAscii(player.role) == 'P';
 }
 
 // One ranking position on its row, written over what the row held. What is left of the row up to
