@@ -212,6 +212,17 @@ std::uint8_t characterAt(int row, int column) {
     return cellCharacter(videoMemory.at(cellIndex(row, column)));
 }
 
+std::string sameAttributeText(std::uint8_t attribute, int count) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02x", attribute);
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ' ';
+        text += hex;
+    }
+    return text;
+}
+
 std::string attributeText(int row, int column, int length) {
     const auto [first, last] = runBounds(row, column, length);
     std::string text;

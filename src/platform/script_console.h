@@ -110,6 +110,8 @@ std::uint8_t attributeAt(int row, int column);
 std::uint8_t characterAt(int row, int column);
 // Attributes of a run of cells as two hex digits each, blank-separated ("1f 1f 70").
 std::string attributeText(int row, int column, int length);
+// What attributeText gives for count cells that all have attribute.
+std::string sameAttributeText(std::uint8_t attribute, int count);
 // A rectangle of rows top..top + height - 1, columns left..left + width - 1, one string a row.
 std::vector<std::string> screenBlock(int top, int left, int width, int height);     // UTF-8
 std::vector<std::string> attributeBlock(int top, int left, int width, int height);  // as attributeText

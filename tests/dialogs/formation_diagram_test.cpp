@@ -37,18 +37,6 @@ struct DiagramCase {
     int defenceLength;  // the defence text's exact length: the cursor stops right after it
 };
 
-// count times the attribute, as attributeText shows it.
-std::string cellAttributes(unsigned attribute, int count) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
-        text += hex[attribute >> 4];
-        text += hex[attribute & 15];
-    }
-    return text;
-}
-
 const std::vector<DiagramCase> diagramCases = {
     {"4 4 2", {1, 9}, {0, 3, 7, 10}, {0, 3, 7, 10}, 11},
     {"4 3 3", {1, 5, 8}, {1, 5, 8}, {0, 3, 7, 10}, 11},
@@ -80,16 +68,18 @@ TEST_F(FormationDiagram, DrawsThePitchAndTheMarksOfEachFormation) {
         drawFormationDiagram(left, top, test.formation);
         EXPECT_EQ(expectedPicture(test.attack, test.midfield, test.defence),
                   platform::screenBlock(top, left, 15, 6));
-        EXPECT_EQ(std::vector<std::string>(6, cellAttributes(0x3f, 15)),
+        EXPECT_EQ(std::vector<std::string>(6, platform::sameAttributeText(0x3f, 15)),
                   platform::attributeBlock(top, left, 15, 6));
         EXPECT_EQ(top + 3, platform::output.row);
         EXPECT_EQ(left + 2 + test.defenceLength, platform::output.column);
     }
     // Nothing outside the pitch is touched.
-    EXPECT_EQ(std::vector<std::string>(8, cellAttributes(0x1f, 17)), platform::attributeBlock(6, 1, 17, 8));
-    EXPECT_EQ(std::vector<std::string>(8, cellAttributes(0x1f, 48)), platform::attributeBlock(6, 33, 48, 8));
-    EXPECT_EQ(cellAttributes(0x1f, 15), platform::attributeText(6, 18, 15));
-    EXPECT_EQ(cellAttributes(0x1f, 15), platform::attributeText(13, 18, 15));
+    EXPECT_EQ(std::vector<std::string>(8, platform::sameAttributeText(0x1f, 17)),
+              platform::attributeBlock(6, 1, 17, 8));
+    EXPECT_EQ(std::vector<std::string>(8, platform::sameAttributeText(0x1f, 48)),
+              platform::attributeBlock(6, 33, 48, 8));
+    EXPECT_EQ(platform::sameAttributeText(0x1f, 15), platform::attributeText(6, 18, 15));
+    EXPECT_EQ(platform::sameAttributeText(0x1f, 15), platform::attributeText(13, 18, 15));
 }
 
 TEST_F(FormationDiagram, ANewFormationOverAnOldOneLeavesNoStaleMark) {

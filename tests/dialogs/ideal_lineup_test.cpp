@@ -40,18 +40,6 @@ std::string padded(std::string_view text, std::size_t width) {
     return result;
 }
 
-// count times the attribute, in the form of attributeText.
-std::string attributes(std::uint8_t attribute, int count) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
-        text += hex[attribute >> 4];
-        text += hex[attribute & 15];
-    }
-    return text;
-}
-
 // A player as the league file holds him: the name blank-padded to 19 bytes, the capped flag, the
 // role letter and one mark a matchday from matchday 1 on, each with the same bonus.
 struct Player {
@@ -306,10 +294,11 @@ TEST_F(IdealLineup, FailuresShowTheirMessageOverTheDialogAndLeaveTheFields) {
         script.check([&] {
             const int length = static_cast<int>(c.message.size());
             EXPECT_EQ(c.message, screenText(12, c.messageColumn, length));
-            EXPECT_EQ(attributes(whiteOnRed, length), attributeText(12, c.messageColumn, length));
+            EXPECT_EQ(platform::sameAttributeText(whiteOnRed, length),
+                      attributeText(12, c.messageColumn, length));
             // Nothing of the proposal's window is left behind the box.
             EXPECT_EQ(blanks(60), screenText(6, 10, 60));
-            EXPECT_EQ(attributes(whiteOnBlue, 60), attributeText(6, 10, 60));
+            EXPECT_EQ(platform::sameAttributeText(whiteOnBlue, 60), attributeText(6, 10, 60));
         });
         script.key("x");
         EXPECT_SCRIPT_RUNS(proposeIdealLineup());
@@ -327,20 +316,21 @@ TEST_F(IdealLineup, ShowsTheProposalInItsWindowWithItsFormats) {
         EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
         EXPECT_EQ("═╗", screenText(4, 69, 2));
         EXPECT_EQ("╚", screenText(21, 9, 1));
-        EXPECT_EQ(attributes(whiteOnRed, 60), attributeText(5, 10, 60));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 60), attributeText(5, 10, 60));
 
         EXPECT_EQ("Modulo utilizzato: 4 4 2            Giornata n°:  5", screenText(6, 14, 51));
-        EXPECT_EQ(attributes(whiteOnRed, 51), attributeText(6, 14, 51));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 51), attributeText(6, 14, 51));
         EXPECT_EQ(blanks(60), screenText(7, 10, 60));
 
         // Name from column 20, role letter at 43, the average in tenths, the presences.
         EXPECT_EQ(blanks(10) + padded("Portiere S", 19) + "    P       67.5     2" + blanks(9),
                   screenText(8, 10, 60));
-        EXPECT_EQ(
-            attributes(whiteOnRed, 10) + " " + attributes(yellowOnRed, 19) + " " + attributes(whiteOnRed, 31),
-            attributeText(8, 10, 60));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 10) + " " +
+                      platform::sameAttributeText(yellowOnRed, 19) + " " +
+                      platform::sameAttributeText(whiteOnRed, 31),
+                  attributeText(8, 10, 60));
         EXPECT_EQ(padded("Difensore 1", 19) + "    D       59.0     1", screenText(9, 20, 41));
-        EXPECT_EQ(attributes(whiteOnRed, 41), attributeText(9, 20, 41));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 41), attributeText(9, 20, 41));
         // The waiting text of row 12 is gone where no position covers it.
         EXPECT_EQ(blanks(10) + padded("Difensore 4", 19) + "    D       56.0     1" + blanks(9),
                   screenText(12, 10, 60));
@@ -349,8 +339,10 @@ TEST_F(IdealLineup, ShowsTheProposalInItsWindowWithItsFormats) {
         EXPECT_EQ(blanks(60), screenText(19, 10, 60));
 
         EXPECT_EQ("[CR] Accetta dati     [ESC] Annulla", screenText(20, 20, 35));
-        EXPECT_EQ(attributes(yellowOnRed, 4) + " " + attributes(whiteOnRed, 18) + " " +
-                      attributes(yellowOnRed, 5) + " " + attributes(whiteOnRed, 8),
+        EXPECT_EQ(platform::sameAttributeText(yellowOnRed, 4) + " " +
+                      platform::sameAttributeText(whiteOnRed, 18) + " " +
+                      platform::sameAttributeText(yellowOnRed, 5) + " " +
+                      platform::sameAttributeText(whiteOnRed, 8),
                   attributeText(20, 20, 35));
     });
     script.key(keys::escape);

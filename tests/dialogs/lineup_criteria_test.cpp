@@ -27,17 +27,6 @@ using Screen = std::array<platform::Cell, platform::screenCells>;
 
 constexpr std::uint8_t whiteOnCyan = 0x3f, yellowOnCyan = 0x3e, whiteOnBlack = 0x0f, whiteOnRed = 0x4f;
 
-std::string attributes(std::uint8_t attribute, int count) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
-        text += hex[attribute >> 4];
-        text += hex[attribute & 15];
-    }
-    return text;
-}
-
 // The performance line from its value's column 45 on, and the presence field of columns 46..48.
 std::string performanceText() {
     return screenText(12, 45, 8);
@@ -69,20 +58,25 @@ TEST_F(LineupCriteria, DrawsTheWindowTheLabelsTheWeightsAndTheButtons) {
         EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33));
         EXPECT_EQ("═══╗", screenText(8, 57, 4));
         EXPECT_EQ("╚", screenText(16, 19, 1));
-        EXPECT_EQ(attributes(whiteOnCyan, 40), attributeText(9, 20, 40));
-        EXPECT_EQ(attributes(whiteOnCyan, 40), attributeText(14, 20, 40));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 40), attributeText(9, 20, 40));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 40), attributeText(14, 20, 40));
 
         // The field holds the weight without a blank before it, edited white on black.
         EXPECT_EQ("Valutazione presenze:   30_", screenText(11, 22, 27));
-        EXPECT_EQ(attributes(whiteOnCyan, 24) + " " + attributes(whiteOnBlack, 3), attributeText(11, 22, 27));
+        EXPECT_EQ(
+            platform::sameAttributeText(whiteOnCyan, 24) + " " + platform::sameAttributeText(whiteOnBlack, 3),
+            attributeText(11, 22, 27));
         // The weight's sign position is the label's last blank.
         EXPECT_EQ("Valutazione rendimento: 70%  ", screenText(12, 22, 29));
-        EXPECT_EQ(attributes(whiteOnCyan, 29), attributeText(12, 22, 29));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 29), attributeText(12, 22, 29));
 
         EXPECT_EQ("[CR] OK    [ESC] Annulla  [F1] Help", screenText(15, 22, 35));
-        EXPECT_EQ(attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 6) + " " +
-                      attributes(yellowOnCyan, 6) + " " + attributes(whiteOnCyan, 9) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 4),
+        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 6) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 6) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 9) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 4),
                   attributeText(15, 22, 35));
     });
     script.key(keys::escape);
@@ -128,7 +122,7 @@ TEST_F(LineupCriteria, TakesTheWeightAfterEveryEditNotAbove100) {
         script.check([&] {
             EXPECT_EQ(c.field, presenceField());
             EXPECT_EQ(c.performance, performanceText().substr(0, c.performance.size()));
-            EXPECT_EQ(attributes(whiteOnCyan, 8), attributeText(12, 45, 8));
+            EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 8), attributeText(12, 45, 8));
         });
         script.key(c.closingKey);
         EXPECT_SCRIPT_RUNS(editLineupCriteria());

@@ -73,18 +73,6 @@ std::string padded(std::string_view text, int width) {
     return fitted;
 }
 
-// count times the attribute, as attributeText shows it.
-std::string attributes(std::uint8_t attribute, int count) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
-        text += hex[attribute >> 4];
-        text += hex[attribute & 15];
-    }
-    return text;
-}
-
 // Where slot k's name field and number cell stand.
 int slotRow(int slot) {
     return slot <= 11 ? 7 + slot : slot + 1;
@@ -155,14 +143,18 @@ TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
 
         // The formation's label, then its field being edited; the matchday.
         EXPECT_EQ("Formazione tipo: 4 4 2", screenText(5, 14, 22));
-        EXPECT_EQ(attributes(whiteOnCyan, 17) + " " + attributes(beingEdited, 5), attributeText(5, 14, 22));
+        EXPECT_EQ(
+            platform::sameAttributeText(whiteOnCyan, 17) + " " + platform::sameAttributeText(beingEdited, 5),
+            attributeText(5, 14, 22));
         EXPECT_EQ("Giornata:  5 ", screenText(6, 50, 13));
-        EXPECT_EQ(attributes(whiteOnCyan, 13), attributeText(6, 50, 13));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 13), attributeText(6, 50, 13));
 
         // A starter: number cell, name field, the pointer and the role letter.
         EXPECT_EQ(" 1 " + padded("Rossi Mario", 20) + " ► P", screenText(8, 38, 27));
-        EXPECT_EQ(attributes(whiteOnBlack, 2) + " " + attributes(whiteOnCyan, 1) + " " +
-                      attributes(whiteOnBlack, 20) + " " + attributes(whiteOnCyan, 4),
+        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 2) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 1) + " " +
+                      platform::sameAttributeText(whiteOnBlack, 20) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 4),
                   attributeText(8, 38, 27));
         EXPECT_EQ(blanks(23) + " ► D", screenText(9, 38, 27));
         EXPECT_EQ(attributeText(8, 38, 27), attributeText(18, 38, 27));
@@ -170,25 +162,32 @@ TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
 
         // A bench slot: number cell and name field, nothing beside it.
         EXPECT_EQ("16 " + padded("Bianchi", 20) + " ", screenText(13, 13, 24));
-        EXPECT_EQ(attributes(whiteOnBlack, 2) + " " + attributes(whiteOnCyan, 1) + " " +
-                      attributes(whiteOnBlack, 20) + " " + attributes(whiteOnCyan, 1),
+        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 2) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 1) + " " +
+                      platform::sameAttributeText(whiteOnBlack, 20) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 1),
                   attributeText(13, 13, 24));
         EXPECT_EQ(attributeText(13, 13, 24), attributeText(19, 13, 24));
-        EXPECT_EQ(attributes(whiteOnCyan, 24), attributeText(12, 13, 24));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(12, 13, 24));
 
         // The pitch of 4 4 2, white on cyan.
         EXPECT_EQ((std::vector<std::string>{"├─────────────┤", "│  X       X  │", "│ X  X   X  X │",
                                             "│ X  X   X  X │", "│    ┌───┐    │", "└────┴───┴────┘"}),
                   platform::screenBlock(7, 18, 15, 6));
-        EXPECT_EQ(std::vector<std::string>(6, attributes(whiteOnCyan, 15)),
+        EXPECT_EQ(std::vector<std::string>(6, platform::sameAttributeText(whiteOnCyan, 15)),
                   platform::attributeBlock(7, 18, 15, 6));
 
         EXPECT_EQ("[CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] % ", screenText(20, 11, 58));
-        EXPECT_EQ(attributes(yellowOnCyan, 4) + " " + attributes(whiteOnCyan, 5) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 9) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 8) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 9) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 3),
+        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 4) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 5) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 9) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 8) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 9) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 3),
                   attributeText(20, 11, 58));
     });
     script.key(keys::escape);
@@ -244,7 +243,8 @@ TEST_F(LineupDialog, LeavingASlotShowsTheNumberOfItsNewName) {
     script.key(keys::tab).check([] {
         EXPECT_EQ(" 7", numberCell(1));
         EXPECT_EQ(padded("neri", 20), screenText(8, 41, 20));
-        EXPECT_EQ(attributes(whiteOnBlack, 20), attributeText(8, 41, 20));  // no longer edited
+        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 20),
+                  attributeText(8, 41, 20));  // no longer edited
         EXPECT_TRUE(editedAt(9, 41));
     });
     script.key(keys::shiftTab);
@@ -266,7 +266,7 @@ TEST_F(LineupDialog, LeavingTheFormationRedrawsPitchAndLettersBeforeAnythingIsSt
         EXPECT_EQ((std::vector<std::string>{"  X   X  X   ", "  X   X  X   ", " X  X   X  X "}),
                   pitchMarks());
         EXPECT_EQ("4 3 3", screenText(5, 31, 5));
-        EXPECT_EQ(attributes(whiteOnBlack, 5), attributeText(5, 31, 5));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 5), attributeText(5, 31, 5));
         for (int row = 8; row <= 18; ++row) EXPECT_EQ(whiteOnCyan, attributeAt(row, 64)) << row;
         EXPECT_EQ("4 4 2", fieldText(record().formation));
     });

@@ -23,18 +23,6 @@ using platform::attributeText;
 using platform::characterAt;
 using platform::screenText;
 
-// count times the attribute, in the form of attributeText.
-std::string attributes(std::uint8_t attribute, int count) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
-        text += hex[attribute >> 4];
-        text += hex[attribute & 15];
-    }
-    return text;
-}
-
 std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
 }
@@ -49,7 +37,7 @@ int highlightedRow() {
     int found = 0;
     for (int row = 14; row <= 18; ++row) {
         if (attributeAt(row, 21) != highlighted) continue;
-        EXPECT_EQ(attributes(highlighted, 24), attributeText(row, 21, 24)) << row;
+        EXPECT_EQ(platform::sameAttributeText(highlighted, 24), attributeText(row, 21, 24)) << row;
         EXPECT_NE(highlighted, attributeAt(row, 20));
         EXPECT_NE(highlighted, attributeAt(row, 45));
         EXPECT_EQ(0, found) << "a second bar on row " << row;
@@ -88,19 +76,26 @@ TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
         EXPECT_EQ(whiteOnCyan, attributeAt(7, 15));
         EXPECT_EQ(whiteOnCyan, attributeAt(20, 64));
         EXPECT_EQ("Giornata: 5 ", screenText(8, 24, 12));
-        EXPECT_EQ(attributes(whiteOnCyan, 12), attributeText(8, 24, 12));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 12), attributeText(8, 24, 12));
 
         // Labels white on cyan; the values after them white on black; the opponent under edit.
         EXPECT_EQ("Avversario: Roma_" + blanks(14), screenText(9, 22, 31));
-        EXPECT_EQ(attributes(whiteOnCyan, 12) + " " + attributes(beingEdited, 19), attributeText(9, 22, 31));
+        EXPECT_EQ(
+            platform::sameAttributeText(whiteOnCyan, 12) + " " + platform::sameAttributeText(beingEdited, 19),
+            attributeText(9, 22, 31));
         EXPECT_EQ("C", screenText(9, 60, 1));
         EXPECT_EQ(whiteOnBlack, attributeAt(9, 60));
         EXPECT_EQ("Punti subiti: 650", screenText(10, 20, 17));
-        EXPECT_EQ(attributes(whiteOnCyan, 14) + " " + attributes(whiteOnBlack, 3), attributeText(10, 20, 17));
+        EXPECT_EQ(
+            platform::sameAttributeText(whiteOnCyan, 14) + " " + platform::sameAttributeText(whiteOnBlack, 3),
+            attributeText(10, 20, 17));
         EXPECT_EQ("Punti segnati: 725", screenText(11, 19, 18));
-        EXPECT_EQ(attributes(whiteOnCyan, 15) + " " + attributes(whiteOnBlack, 3), attributeText(11, 19, 18));
+        EXPECT_EQ(
+            platform::sameAttributeText(whiteOnCyan, 15) + " " + platform::sameAttributeText(whiteOnBlack, 3),
+            attributeText(11, 19, 18));
         EXPECT_EQ("Data partita: 05-10-1997", screenText(12, 20, 24));
-        EXPECT_EQ(attributes(whiteOnCyan, 14) + " " + attributes(whiteOnBlack, 10),
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 14) + " " +
+                      platform::sameAttributeText(whiteOnBlack, 10),
                   attributeText(12, 20, 24));
 
         // The grid window and its headings on its top border.
@@ -111,9 +106,12 @@ TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
         EXPECT_EQ("╝", screenText(19, 63, 1));
 
         EXPECT_EQ("[CR] OK   [ESC] Annulla  [F12] Stampa ", screenText(20, 22, 38));
-        EXPECT_EQ(attributes(yellowOnCyan, 4) + " " + attributes(whiteOnCyan, 6) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 10) + " " +
-                      attributes(yellowOnCyan, 5) + " " + attributes(whiteOnCyan, 8),
+        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 4) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 6) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 10) + " " +
+                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
+                      platform::sameAttributeText(whiteOnCyan, 8),
                   attributeText(20, 22, 38));
     });
     script.key(keys::escape);
@@ -132,11 +130,11 @@ TEST_F(EntryScreen, GridRowsShowNumberNameAndTheFourValuesInTheirColours) {
     put(record.lineup[17], "Giocatore 3");  // slot 17 is not looked at
     script.check([] {
         EXPECT_EQ(" 1  Giocatore 1        ", screenText(14, 18, 23));
-        EXPECT_EQ(attributes(blackOnCyan, 2), attributeText(14, 18, 2));  // beside the bar
+        EXPECT_EQ(platform::sameAttributeText(blackOnCyan, 2), attributeText(14, 18, 2));  // beside the bar
         EXPECT_EQ(" 2  Giocatore 2        ", screenText(15, 18, 23));
-        EXPECT_EQ(attributes(yellowOnCyan, 23), attributeText(15, 18, 23));
+        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 23), attributeText(15, 18, 23));
         EXPECT_EQ(" 3  Giocatore 3        ", screenText(16, 18, 23));
-        EXPECT_EQ(attributes(whiteOnCyan, 23), attributeText(16, 18, 23));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 23), attributeText(16, 18, 23));
 
         EXPECT_EQ("65 30 0  1", screenText(14, 48, 10));
         EXPECT_EQ("70 20 5  0", screenText(15, 48, 10));
@@ -147,9 +145,9 @@ TEST_F(EntryScreen, GridRowsShowNumberNameAndTheFourValuesInTheirColours) {
 
         // Three players: the rows below keep the blank interior of the grid window.
         EXPECT_EQ(blanks(46), screenText(17, 17, 46));
-        EXPECT_EQ(attributes(whiteOnCyan, 46), attributeText(17, 17, 46));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 46), attributeText(17, 17, 46));
         EXPECT_EQ(blanks(46), screenText(18, 17, 46));
-        EXPECT_EQ(attributes(whiteOnCyan, 46), attributeText(18, 17, 46));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 46), attributeText(18, 17, 46));
 
         EXPECT_EQ(14, highlightedRow());
         EXPECT_EQ(24, characterAt(14, 63));  // the scroll bar on the grid's right border
@@ -197,7 +195,7 @@ TEST_F(EntryScreen, DownStopsAtTheLastOfThreePlayersAndTheBarFollows) {
     tabs(5);  // field 6, Pt
     script.key(keys::down).check([] {
         EXPECT_EQ(15, highlightedRow());
-        EXPECT_EQ(attributes(whiteOnCyan, 24), attributeText(14, 21, 24));  // given back
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(14, 21, 24));  // given back
         EXPECT_TRUE(editedAt(15, 48));
         EXPECT_EQ(16, thumbRow());  // 67 %
     });
@@ -211,7 +209,7 @@ TEST_F(EntryScreen, DownStopsAtTheLastOfThreePlayersAndTheBarFollows) {
     });
     script.key(keys::up).check([] {
         EXPECT_EQ(15, highlightedRow());
-        EXPECT_EQ(attributes(whiteOnCyan, 24), attributeText(16, 21, 24));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(16, 21, 24));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
@@ -349,12 +347,12 @@ TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackOverItsWholeLength) {
     script.check([] {
         EXPECT_EQ("Roma" + blanks(15), screenText(9, 34, 19));
         // No cell of the 19 keeps the light grey of the edit.
-        EXPECT_EQ(attributes(whiteOnBlack, 19), attributeText(9, 34, 19));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 19), attributeText(9, 34, 19));
     });
     tabs(4);
     script.type("7").key(keys::down).check([] {
         EXPECT_EQ("07", screenText(14, 48, 2));  // typed after the 0 it held
-        EXPECT_EQ(attributes(whiteOnBlack, 2), attributeText(14, 48, 2));
+        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 2), attributeText(14, 48, 2));
     });
     // Back on player 1, his fields are reloaded from the grid.
     script.key(keys::up).check([] { EXPECT_EQ("7_", screenText(14, 48, 2)); });

@@ -93,7 +93,7 @@ TEST_F(MainScreenTest, AverageToggleInTheSquadWindowKeepsItsBar) {
     installLeague(leagueWithBonus());
     console->key(keys::f6).key(keys::alt('V')).check([] {
         EXPECT_EQ(screenText(2, 70, 7), "  60.00");
-        EXPECT_EQ(attributeText(2, 3, 76), main_test::attributes(barColour, 76));
+        EXPECT_EQ(attributeText(2, 3, 76), platform::sameAttributeText(barColour, 76));
     });
     console->key(keys::down).check([] {
         EXPECT_EQ(attributeAt(2, 8), 0x1e);

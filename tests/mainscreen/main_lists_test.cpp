@@ -31,15 +31,6 @@ std::string rowWith(std::initializer_list<std::pair<int, std::string_view>> piec
     return row;
 }
 
-// count attributes in the form of attributeText.
-std::string attributes(std::uint8_t attribute, int count) {
-    std::string text;
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", attribute);
-    for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::string(hex);
-    return text;
-}
-
 template <std::size_t N>
 void put(char (&field)[N], std::string_view text) {
     std::memset(field, ' ', N);
@@ -98,12 +89,13 @@ TEST_F(MainListsTest, PlayedMatchdayShowsEveryFieldInItsColumnAndColour) {
                                               {52, "1"},
                                               {56, "Vittoria     "},
                                               {69, "12-10-2025"}}));
-    EXPECT_EQ(attributeText(12, 3, 31), attributes(white, 31));
-    const std::string figures = attributes(yellow, 3) + " " + attributes(white, 4) + " " +
-                                attributes(lightRed, 3) + " " + attributes(white, 4) + " " +
-                                attributes(yellow, 1) + " " + attributes(white, 3) + " " +
-                                attributes(lightRed, 1) + " " + attributes(white, 3) + " " +
-                                attributes(yellow, 13) + " " + attributes(white, 10);
+    EXPECT_EQ(attributeText(12, 3, 31), platform::sameAttributeText(white, 31));
+    const std::string figures =
+        platform::sameAttributeText(yellow, 3) + " " + platform::sameAttributeText(white, 4) + " " +
+        platform::sameAttributeText(lightRed, 3) + " " + platform::sameAttributeText(white, 4) + " " +
+        platform::sameAttributeText(yellow, 1) + " " + platform::sameAttributeText(white, 3) + " " +
+        platform::sameAttributeText(lightRed, 1) + " " + platform::sameAttributeText(white, 3) + " " +
+        platform::sameAttributeText(yellow, 13) + " " + platform::sameAttributeText(white, 10);
     EXPECT_EQ(attributeText(12, 34, 45), figures);
     EXPECT_EQ(platform::output.row, 13);
     EXPECT_EQ(platform::output.column, 1);
@@ -125,7 +117,7 @@ TEST_F(MainListsTest, ResultWordComparesTheGoalDigitsAsNumbers) {
         drawMatchdayAt(14, 3);
         SCOPED_TRACE(std::string(1, c.goalsFor) + "-" + std::string(1, c.goalsAgainst));
         EXPECT_EQ(screenText(14, 56, 13), c.word);
-        EXPECT_EQ(attributeText(14, 56, 13), attributes(c.colour, 13));
+        EXPECT_EQ(attributeText(14, 56, 13), platform::sameAttributeText(c.colour, 13));
     }
 }
 
@@ -136,7 +128,7 @@ TEST_F(MainListsTest, MatchdayNotPlayedShowsOnlyNumberOpponentAndVenue) {
         drawMatchdayAt(19, 40);
         SCOPED_TRACE(std::string(points));
         EXPECT_EQ(screenText(19, 1, 80), rowWith({{3, "40   "}, {8, "Sporting Lago"}, {29, "c"}}));
-        EXPECT_EQ(attributeText(19, 3, 77), attributes(white, 77));
+        EXPECT_EQ(attributeText(19, 3, 77), platform::sameAttributeText(white, 77));
     }
 }
 
@@ -155,9 +147,9 @@ TEST_F(MainListsTest, SquadLineShowsNumberNameRoleMarksCountAndAverage) {
     EXPECT_EQ(
         screenText(2, 1, 80),
         rowWith({{4, "10"}, {8, "Bianchi Luca"}, {29, "C"}, {36, "* * +"}, {66, "  3 "}, {70, "  68.33"}}));
-    EXPECT_EQ(attributeText(2, 4, 32), attributes(white, 32));
+    EXPECT_EQ(attributeText(2, 4, 32), platform::sameAttributeText(white, 32));
     EXPECT_EQ(attributeText(2, 36, 5), "1c 1f 1c 1f 1f");
-    EXPECT_EQ(attributeText(2, 41, 36), attributes(white, 36));
+    EXPECT_EQ(attributeText(2, 41, 36), platform::sameAttributeText(white, 36));
 }
 
 TEST_F(MainListsTest, AverageFollowsTheAverageMode) {
@@ -177,7 +169,7 @@ TEST_F(MainListsTest, AverageFollowsTheAverageMode) {
         EXPECT_EQ(screenText(3, 36, 30), "* *" + std::string(27, ' '));
         EXPECT_EQ(screenText(3, 66, 4), "  2 ");  // the count right-aligned in columns 67-68
         EXPECT_EQ(screenText(3, 70, 7), c.average);
-        EXPECT_EQ(attributeText(3, 66, 11), attributes(white, 11));
+        EXPECT_EQ(attributeText(3, 66, 11), platform::sameAttributeText(white, 11));
     }
 }
 
@@ -188,8 +180,9 @@ TEST_F(MainListsTest, PlayerWithoutMarksShowsCountZeroAndNoAverage) {
     drawSquadAt(4, 1);
     EXPECT_EQ(screenText(4, 1, 80),
               rowWith({{4, " 1"}, {8, "Rossi Mario"}, {29, "P"}, {66, "  0 "}, {77, "XXX"}}));
-    EXPECT_EQ(attributeText(4, 8, 21), attributes(yellow, 21));  // a capped player's name and its 2 blanks
-    EXPECT_EQ(attributeText(4, 29, 48), attributes(white, 48));
+    EXPECT_EQ(attributeText(4, 8, 21),
+              platform::sameAttributeText(yellow, 21));  // a capped player's name and its 2 blanks
+    EXPECT_EQ(attributeText(4, 29, 48), platform::sameAttributeText(white, 48));
 }
 
 TEST_F(MainListsTest, FieldedWithoutAMarkIsAPresenceOfMarkZero) {
@@ -208,7 +201,7 @@ TEST_F(MainListsTest, AverageModeLabelCoversFourteenColumns) {
     league.averageMode = 0;
     drawAverageModeLabel();
     EXPECT_EQ(screenText(1, 65, 14), "Medie nette   ");
-    EXPECT_EQ(attributeText(1, 65, 14), attributes(lightRed, 14));
+    EXPECT_EQ(attributeText(1, 65, 14), platform::sameAttributeText(lightRed, 14));
 }
 
 TEST_F(MainListsTest, ListsDrawFromTheirFirstIndexAndStopAtTheEnd) {

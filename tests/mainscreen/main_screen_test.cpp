@@ -14,7 +14,6 @@
 
 namespace {
 
-using main_test::attributes;
 using main_test::MainScreenTest;
 using platform::attributeAt;
 using platform::attributeText;
@@ -37,17 +36,17 @@ void expectFrame() {
     EXPECT_EQ(screenText(1, 30, 22), " Giocatori in squadra ");
     EXPECT_EQ(screenText(1, 52, 13), repeated("═", 13));
     EXPECT_EQ(screenText(1, 65, 16), "Medie complete═╗");
-    EXPECT_EQ(attributeText(1, 1, 64), attributes(frameColour, 64));
-    EXPECT_EQ(attributeText(1, 65, 14), attributes(labelColour, 14));
-    EXPECT_EQ(attributeText(1, 79, 2), attributes(frameColour, 2));
+    EXPECT_EQ(attributeText(1, 1, 64), platform::sameAttributeText(frameColour, 64));
+    EXPECT_EQ(attributeText(1, 65, 14), platform::sameAttributeText(labelColour, 14));
+    EXPECT_EQ(attributeText(1, 79, 2), platform::sameAttributeText(frameColour, 2));
 
     EXPECT_EQ(screenText(11, 1, 28), "╠" + repeated("═", 27));
     EXPECT_EQ(screenText(11, 29, 24), " Giornate di campionato ");
     EXPECT_EQ(screenText(11, 53, 28), repeated("═", 27) + "╣");
-    EXPECT_EQ(attributeText(11, 1, 80), attributes(frameColour, 80));
+    EXPECT_EQ(attributeText(11, 1, 80), platform::sameAttributeText(frameColour, 80));
 
     EXPECT_EQ(screenText(20, 1, 80), "╚" + rule + "╝");
-    EXPECT_EQ(attributeText(20, 1, 80), attributes(frameColour, 80));
+    EXPECT_EQ(attributeText(20, 1, 80), platform::sameAttributeText(frameColour, 80));
 
     for (int row = 2; row <= 19; ++row) {
         if (row == 11) continue;
@@ -98,8 +97,8 @@ void expectCreditsAndStatusLine() {
     for (int row = 21; row <= 23; ++row) EXPECT_EQ(attributeAt(row, 63), frameColour) << row;
     const std::string status = "[F1] - Help  [ESC] - Menu   [F6] o [TAB] - Cambia finestra   [F12] - Stampa";
     EXPECT_EQ(screenText(25, 1, 80), status + std::string(80 - status.size(), ' '));
-    EXPECT_EQ(attributeText(25, 1, 80), attributes(statusColour, 80));
-    EXPECT_EQ(attributeText(24, 1, 80), attributes(textColour, 80));
+    EXPECT_EQ(attributeText(25, 1, 80), platform::sameAttributeText(statusColour, 80));
+    EXPECT_EQ(attributeText(24, 1, 80), platform::sameAttributeText(textColour, 80));
 }
 
 TEST_F(MainScreenTest, FirstStartShowsTheWholeLayout) {
@@ -111,15 +110,16 @@ TEST_F(MainScreenTest, FirstStartShowsTheWholeLayout) {
         expectCreditsAndStatusLine();
         // The start message is gone and the squad pane is empty.
         for (int row = 2; row <= 10; ++row) EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
-        EXPECT_EQ(attributeText(3, 4, 39), attributes(textColour, 39));  // blanked where it stood
+        EXPECT_EQ(attributeText(3, 4, 39),
+                  platform::sameAttributeText(textColour, 39));  // blanked where it stood
         // Matchdays 1 to 8 listed, the first one under the bar, no marker.
         for (int m = 1; m <= 8; ++m) {
             EXPECT_EQ(screenText(11 + m, 2, 6), "  " + std::to_string(m) + "   ") << m;
         }
-        EXPECT_EQ(attributeText(12, 3, 76), attributes(barColour, 76));
+        EXPECT_EQ(attributeText(12, 3, 76), platform::sameAttributeText(barColour, 76));
         EXPECT_EQ(attributeAt(12, 2), textColour);
         EXPECT_EQ(attributeAt(12, 79), textColour);
-        EXPECT_EQ(attributeText(13, 3, 76), attributes(textColour, 76));
+        EXPECT_EQ(attributeText(13, 3, 76), platform::sameAttributeText(textColour, 76));
     });
     runUntilScriptEnds();
 }
@@ -131,7 +131,7 @@ TEST_F(MainScreenTest, StartMessageIsShownWhileTheLeagueIsReopened) {
     main_test::writeLastFileMemory("VECCHIA.QDL");
     console->check([] {
         EXPECT_EQ(screenText(3, 4, 39), "Avvio del programma... Attendere prego.");
-        EXPECT_EQ(attributeText(3, 4, 39), attributes(textColour, 39));
+        EXPECT_EQ(attributeText(3, 4, 39), platform::sameAttributeText(textColour, 39));
     });
     console->key(" ");  // dismisses the message of the unreadable header
     runUntilScriptEnds();
@@ -143,7 +143,7 @@ TEST_F(MainScreenTest, FirstRunWithoutFilesDatKeepsTheMatchdayWindowOnF6) {
         EXPECT_EQ(league.activeWindow, 2);
         EXPECT_EQ(league.currentMatchday, 2);
         EXPECT_EQ(league.currentPlayer, 0);
-        EXPECT_EQ(attributeText(13, 3, 76), attributes(barColour, 76));
+        EXPECT_EQ(attributeText(13, 3, 76), platform::sameAttributeText(barColour, 76));
         EXPECT_EQ(characterAt(13, 2), ' ');  // the marker written on leaving is erased again
     });
     console->key(keys::tab).check([] { EXPECT_EQ(league.activeWindow, 2); });
@@ -185,7 +185,8 @@ TEST_F(MainScreenTest, MissingLeagueFileLeavesTheLeagueEmptyWithoutAMessage) {
     main_test::writeLastFileMemory("PERSA.QDL");
     console->check([] {
         EXPECT_EQ(screenText(12, 3, 76).substr(0, 5), " 1   ");
-        EXPECT_EQ(attributeText(12, 3, 76), attributes(barColour, 76));  // no box over the lists
+        EXPECT_EQ(attributeText(12, 3, 76),
+                  platform::sameAttributeText(barColour, 76));  // no box over the lists
     });
     runUntilScriptEnds();
     EXPECT_EQ(squadSize(), 0);

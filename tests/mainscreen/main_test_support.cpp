@@ -102,14 +102,6 @@ std::string readWholeFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string attributes(std::uint8_t attribute, int count) {
-    std::string text;
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", attribute);
-    for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::string(hex);
-    return text;
-}
-
 void MainScreenTest::SetUp() {
     freshConsole();
 }

@@ -41,8 +41,6 @@ class LeagueFileImage {
 // "Files.dat" naming a league file, with presenceWeight 0 and the given averageMode (-1 or 0).
 void writeLastFileMemory(std::string_view leagueFile, int averageMode = -1);
 std::string readWholeFile(const std::filesystem::path& path);
-// count times one attribute, in the form of platform::attributeText ("1f 1f 1f").
-std::string attributes(std::uint8_t attribute, int count);
 
 // Each test in an empty folder of its own, on a fresh scripted console.
 class MainScreenTest : public ::testing::Test {
