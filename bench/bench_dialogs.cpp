@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/script_console.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/league.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "file/leaguefile.h"
-#include "vividav/league.h"
+#include "league/league.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <random>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/script_console.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/league.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "vividav/league.h"
-#include "vividav/scoring/scoring.h"
+#include "league/league.h"
+#include "league/scoring.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 #include "vividav/stats/stats.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "file/leaguefile.h"
-#include "platform/cp437.h"
-#include "vividav/league.h"
+#include "league/league.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "file/fileio.h"
 #include "file/leaguefile.h"
+#include "league/league.h"
+#include "league/numbers.h"
 #include "platform/files.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "file/file_texts.h"
 #include "file/fileio.h"
 #include "file/leaguefile.h"
+#include "league/league.h"
 #include "platform/files.h"
-#include "vividav/league.h"
 #include "win10/win10.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "platform/text_case.h"
+#include "text/text_case.h"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ std::optional<std::string> findIgnoringCase(const std::string& folder, std::stri
     std::optional<std::string> best;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view entryName = entry->d_name;
-        if (equalIgnoringCase(entryName, component) && (!best || entryName < *best))
+        if (textcase::equalIgnoringCase(entryName, component) && (!best || entryName < *best))
             best = std::string(entryName);
     }
     ::closedir(dir);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/cp437.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 namespace platform {
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/text_case.h"
+#include "text/cp437.h"
+#include "text/text_case.h"
 
 extern char** environ;
 
@@ -30,8 +30,8 @@ constexpr std::size_t flushThreshold = 16 * 1024;
 
 // The spooler's command line for a device; empty for a device we do not know.
 std::vector<std::string> spoolerCommand(std::string_view device) {
-    if (equalIgnoringCase(device, "lpt1:")) return {"lp"};
-    if (equalIgnoringCase(device, "lpt2:")) return {"lp", "-d", "lpt2"};
+    if (textcase::equalIgnoringCase(device, "lpt1:")) return {"lp"};
+    if (textcase::equalIgnoringCase(device, "lpt2:")) return {"lp", "-d", "lpt2"};
     return {};
 }
 

@@ -16,11 +16,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/presenter.h"
 #include "platform/shell.h"
 #include "platform/terminal_modes.h"
+#include "text/cp437.h"
 
 namespace platform {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "file/leaguefile.h"
+#include "league/league.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_texts.h"
 #include "vividav/stats/stats.h"

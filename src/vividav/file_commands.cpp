@@ -3,9 +3,9 @@
 #include <string>
 
 #include "file/leaguefile.h"
-#include "platform/text_case.h"
+#include "league/league.h"
+#include "text/text_case.h"
 #include "vividav/commands.h"
-#include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_screen.h"
 #include "vividav/main_texts.h"
@@ -17,7 +17,7 @@ constexpr char cancelMark = 27;  // promptText appends it when the prompt was le
 
 // Asks for a file name offered as the current one in capitals; false when the prompt was cancelled.
 bool askFileName(std::string_view title, std::string& name) {
-    name = platform::inCapitals(league.leagueFileName);
+    name = textcase::inCapitals(league.leagueFileName);
     promptText(40, 12, 40, title, mainColour::prompt.background, mainColour::prompt.foreground, name);
     return name.find(cancelMark) == std::string::npos;
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "platform/platform.h"
-#include "vividav/league.h"
 #include "vividav/main_texts.h"
-#include "vividav/numbers.h"
-#include "vividav/scoring/scoring.h"
 
 namespace {
 

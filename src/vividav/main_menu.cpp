@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "vividav/commands.h"
-#include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_texts.h"
 #include "vividav/menu_items.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/platform.h"
+#include "text/cp437.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_texts.h"
 #include "vividav/menu_items.h"

@@ -6,15 +6,15 @@
 #include <limits>
 #include <string>
 
+#include "league/league.h"
+#include "league/numbers.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/commands.h"
-#include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_menu.h"
 #include "vividav/main_screen.h"
 #include "vividav/main_texts.h"
-#include "vividav/numbers.h"
 #include "vividav/pointer_watch.h"
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"

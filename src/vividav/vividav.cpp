@@ -5,12 +5,12 @@
 #include <string>
 
 #include "file/leaguefile.h"
+#include "league/league.h"
 #include "mouse/mouse.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "vividav/commands.h"
-#include "vividav/league.h"
 #include "vividav/main_lists.h"
 #include "vividav/main_screen.h"
 #include "vividav/main_texts.h"

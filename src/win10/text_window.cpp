@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "mouse/mouse.h"
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "text/cp437.h"
 #include "win10/win10.h"
 
 namespace {

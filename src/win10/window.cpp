@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 

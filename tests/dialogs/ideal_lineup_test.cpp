@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "support/scratch_folder.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/league.h"
 
 namespace {
 

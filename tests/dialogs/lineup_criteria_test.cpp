@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "support/scratch_folder.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/league.h"
 
 namespace {
 

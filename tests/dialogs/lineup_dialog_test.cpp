@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
 #include "support/scratch_folder.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/league.h"
 #include "win10/win10.h"
 
 namespace {

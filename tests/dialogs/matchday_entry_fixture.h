@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 #include "win10/win10.h"
 
 namespace entry_fixture {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "matchday_entry_fixture.h"
-#include "platform/cp437.h"
 #include "support/scratch_folder.h"
+#include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/matchday_entry_grid.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "matchday_entry_fixture.h"
-#include "platform/cp437.h"
 #include "reports/stand_in_spooler.h"
+#include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 
 namespace {

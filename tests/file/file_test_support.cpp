@@ -11,10 +11,10 @@
 #include <iterator>
 
 #include "file/fileio.h"
-#include "platform/cp437.h"
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "vividav/league.h"
+#include "text/cp437.h"
 
 void appendLe16(Bytes& bytes, int value) {
     bytes.push_back(static_cast<unsigned char>(value & 0xFF));

@@ -6,7 +6,7 @@
 #include "file/fileio.h"
 #include "file/leaguefile.h"
 #include "file_test_support.h"
-#include "vividav/league.h"
+#include "league/league.h"
 
 namespace {
 

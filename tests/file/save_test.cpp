@@ -9,9 +9,9 @@
 
 #include "file/fileio.h"
 #include "file/leaguefile.h"
+#include "league/league.h"
 #include "league_fixtures.h"
-#include "platform/cp437.h"
-#include "vividav/league.h"
+#include "text/cp437.h"
 
 namespace {
 

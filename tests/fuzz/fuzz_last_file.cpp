@@ -3,7 +3,7 @@
 
 #include "file/leaguefile.h"
 #include "fuzz_folder.h"
-#include "vividav/league.h"
+#include "league/league.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::writeInput("Files.dat", data, size);

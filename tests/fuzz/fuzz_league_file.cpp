@@ -5,9 +5,9 @@
 
 #include "file/leaguefile.h"
 #include "fuzz_folder.h"
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::writeInput("FUZZ.QDL", data, size);

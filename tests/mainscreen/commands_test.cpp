@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "league/league.h"
 #include "main_test_support.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
+#include "league/league.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 
 namespace {
 

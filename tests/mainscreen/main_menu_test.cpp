@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "league/league.h"
 #include "main_test_support.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 
 namespace {
 

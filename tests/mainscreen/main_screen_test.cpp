@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "league/league.h"
 #include "main_test_support.h"
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
+#include "text/cp437.h"
 
 namespace {
 

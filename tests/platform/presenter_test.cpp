@@ -7,8 +7,8 @@
 
 #include <random>
 
-#include "platform/cp437.h"
 #include "terminal_model.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/cp437.h"
 #include "reports/stand_in_spooler.h"
+#include "text/cp437.h"
 
 using platform::PrinterChannel;
 using Behaviour = StandInSpooler::Behaviour;

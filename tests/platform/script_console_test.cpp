@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
 #include "platform/keys.h"
+#include "text/cp437.h"
 
 namespace platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "vividav/league.h"
+#include "league/league.h"
+#include "text/cp437.h"
 
 namespace report_fixture {
 

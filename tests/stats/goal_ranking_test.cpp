@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
 #include "support/scratch_folder.h"
-#include "vividav/league.h"
 #include "vividav/stats/stats.h"
 
 namespace {

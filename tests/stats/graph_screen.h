@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 
 namespace graph_screen {
 

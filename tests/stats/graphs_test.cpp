@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "graph_screen.h"
-#include "platform/cp437.h"
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
 #include "support/scratch_folder.h"
-#include "vividav/league.h"
+#include "text/cp437.h"
 #include "vividav/stats/stats.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "reports/report_fixture.h"
 #include "reports/stand_in_spooler.h"
 #include "support/scratch_folder.h"
-#include "vividav/league.h"
+#include "text/cp437.h"
 #include "vividav/stats/stats.h"
 
 using namespace report_fixture;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "graph_screen.h"
+#include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
-#include "vividav/league.h"
 #include "vividav/stats/stats.h"
 
 namespace {

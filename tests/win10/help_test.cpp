@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script_console.h"
 #include "support/scratch_folder.h"
+#include "text/cp437.h"
 #include "win10/win10.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/platform.h"
+#include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
 

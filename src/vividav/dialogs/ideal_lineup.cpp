@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/text_case.h"
+#include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
 #include "vividav/dialogs/ideal_lineup_texts.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
-#include "vividav/scoring/scoring.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
 
@@ -56,7 +56,7 @@ RoleLists splitByRole(const std::vector<int>& ranking) {
     RoleLists lists;
     for (std::size_t position = 1; position < ranking.size(); ++position) {
         const int player = ranking[position];
-        const std::size_t list = roleLetters.find(platform::upperAscii(playerRecord(player).role));
+        const std::size_t list = roleLetters.find(textcase::upperAscii(playerRecord(player).role));
         if (list != std::string_view::npos) lists[list].players.push_back(player);
     }
     return lists;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "win10/key_legend.h"
 
 namespace idealLineupText {

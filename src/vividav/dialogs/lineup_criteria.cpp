@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
+#include "league/numbers.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/ideal_lineup_texts.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/lineup_slots.h"
 #include "vividav/dialogs/lineup_texts.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
 #include "vividav/reports/reports.h"
-#include "vividav/scoring/scoring.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
 #include "platform/platform.h"
-#include "platform/text_case.h"
+#include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
 #include "vividav/dialogs/lineup_texts.h"
-#include "vividav/league.h"
 #include "win10/colours.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::string_view comparableName(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-using platform::equalIgnoringCase;
+using textcase::equalIgnoringCase;
 
 }  // namespace
 

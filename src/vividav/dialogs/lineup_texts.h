@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "win10/key_legend.h"
 
 // The texts as code page 437.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/text_case.h"
+#include "text/text_case.h"
 #include "vividav/dialogs/matchday_entry_texts.h"
 #include "win10/colours.h"
 
@@ -28,7 +28,7 @@ std::size_t entryIndex(int matchday) {
 
 bool sameName(const char* name, const char* slot) {
     const auto width = static_cast<std::size_t>(nameWidth);
-    return platform::equalIgnoringCase(std::string_view(name, width), std::string_view(slot, width));
+    return textcase::equalIgnoringCase(std::string_view(name, width), std::string_view(slot, width));
 }
 
 ColourRole statusColours(int status) {

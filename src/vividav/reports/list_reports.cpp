@@ -2,11 +2,11 @@
 // its presences and average.
 #include <string>
 
-#include "vividav/league.h"
-#include "vividav/numbers.h"
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "vividav/reports/report_texts.h"
 #include "vividav/reports/reports.h"
-#include "vividav/scoring/scoring.h"
 
 namespace {
 

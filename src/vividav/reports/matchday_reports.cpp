@@ -1,8 +1,8 @@
 // The two reports of one matchday, printed from its dialogs: the lineup and every player's marks.
 #include <string>
 
-#include "vividav/league.h"
-#include "vividav/numbers.h"
+#include "league/league.h"
+#include "league/numbers.h"
 #include "vividav/reports/report_texts.h"
 #include "vividav/reports/reports.h"
 

@@ -2,7 +2,7 @@
 // close, and one message at the end when any step failed. A failed step is skipped, never retried.
 #include <string>
 
-#include "vividav/league.h"
+#include "league/league.h"
 #include "vividav/reports/report_texts.h"
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 struct ReportTexts {
     // The frame.

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_case.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
+#include "text/text_case.h"
 #include "vividav/reports/reports.h"
 #include "vividav/reports/stats_report_texts.h"
-#include "vividav/scoring/scoring.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int trendStarColumnOffset = 35;  // blanks before "*" at a balance of 
 // ---- Goal-scorer ranking ----
 
 bool isGoalkeeper(const PlayerRecord& player) {
-    return platform::upperAscii(player.role) == 'P';
+    return textcase::upperAscii(player.role) == 'P';
 }
 
 std::string rankingLine(int index) {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/text_case.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
+#include "text/text_case.h"
 #include "vividav/reports/reports.h"
-#include "vividav/scoring/scoring.h"
 #include "vividav/stats/goal_ranking_texts.h"
 #include "vividav/stats/stats.h"
 #include "win10/colours.h"
@@ -82,7 +82,7 @@ void drawHeadings() {
 }
 
 bool isGoalkeeper(const PlayerRecord& player) {
-    return platform::upperAscii(player.role) == 'P';
+    return textcase::upperAscii(player.role) == 'P';
 }
 
 // One ranking position on its row, written over what the row held. What is left of the row up to

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "vividav/stats/graph_texts.h"
 
 namespace graph {

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "league/league.h"
+#include "league/scoring.h"
 #include "platform/platform.h"
-#include "vividav/league.h"
 #include "vividav/reports/reports.h"
-#include "vividav/scoring/scoring.h"
 #include "vividav/stats/graph_frame.h"
 #include "vividav/stats/graph_texts.h"
 #include "vividav/stats/stats.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
 #include "vividav/reports/reports.h"
-#include "vividav/scoring/scoring.h"
 #include "vividav/stats/stats.h"
 #include "vividav/stats/team_statistics_texts.h"
 #include "win10/colours.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 #include "platform/platform.h"
-#include "vividav/league.h"
-#include "vividav/numbers.h"
 #include "vividav/reports/reports.h"
-#include "vividav/scoring/scoring.h"
 #include "vividav/stats/graph_frame.h"
 #include "vividav/stats/graph_texts.h"
 #include "vividav/stats/stats.h"

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "mouse/mouse.h"
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
+#include "text/cp437.h"
 #include "win10/win10.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Reading numbers from texts, rounding, and the free and picture number texts.
-#include "vividav/numbers.h"
+#include "league/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Goals a player scored or conceded, and the goals a match score in points is worth.
-#include "vividav/numbers.h"
-#include "vividav/scoring/entries.h"
-#include "vividav/scoring/scoring.h"
+#include "league/entries.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 
 using scoring::countedMatchdays;
 using scoring::playerMarks;

@@ -1,6 +1,6 @@
 // Number reading and number texts. Both texts round on the shortest decimal text of a value, halves
 // away from zero, so that a figure such as 15.625 prints the way a person reading it expects.
-#include "vividav/numbers.h"
+#include "league/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "scoring/squad_fixture.h"
-#include "vividav/scoring/scoring.h"
+#include "league/scoring.h"
+#include "league/squad_fixture.h"
 
 namespace {
 

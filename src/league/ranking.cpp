@@ -6,9 +6,9 @@
 #include <limits>
 #include <utility>
 
-#include "vividav/league.h"
-#include "vividav/numbers.h"
-#include "vividav/scoring/scoring.h"
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 
 std::int16_t weightedScore(int player) {
     int weight = league.presenceWeight;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "scoring/squad_fixture.h"
-#include "vividav/scoring/scoring.h"
+#include "league/scoring.h"
+#include "league/squad_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The one league of the run, made in its start state.
-#include "vividav/league.h"
+#include "league/league.h"
 
 League league;
 

@@ -1,5 +1,5 @@
 // The code page 437 table and the conversions between its bytes and UTF-8.
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 #include <algorithm>
 #include <utility>

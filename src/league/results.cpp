@@ -1,9 +1,9 @@
 // The team's season: played matchdays, results, points average and English average.
 #include <string_view>
 
-#include "vividav/league.h"
-#include "vividav/numbers.h"
-#include "vividav/scoring/scoring.h"
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 
 namespace {
 

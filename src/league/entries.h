@@ -1,7 +1,7 @@
 // Access to one player's mark entries for the scoring operations, with the masks they apply.
 #pragma once
 
-#include "vividav/league.h"
+#include "league/league.h"
 
 namespace scoring {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace textcase {
 
 constexpr char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -24,4 +24,4 @@ inline std::string inCapitals(std::string_view text) {
     return capitals;
 }
 
-}  // namespace platform
+}  // namespace textcase

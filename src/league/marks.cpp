@@ -1,7 +1,7 @@
 // A player's effective marks, his average, his presences and the two squad-list averages.
-#include "vividav/numbers.h"
-#include "vividav/scoring/entries.h"
-#include "vividav/scoring/scoring.h"
+#include "league/entries.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
 
 using scoring::countedMatchdays;
 using scoring::markEntry;

@@ -1,5 +1,5 @@
 // The code page 437 table, its reverse, and the conversion of texts both ways.
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Goals of a player, goals from match points, and the team's results and averages.
 #include <gtest/gtest.h>
 
-#include "scoring/squad_fixture.h"
-#include "vividav/scoring/scoring.h"
+#include "league/scoring.h"
+#include "league/squad_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "vividav/league.h"
+#include "league/league.h"
 
 namespace fixture {
 

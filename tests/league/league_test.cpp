@@ -1,6 +1,6 @@
 // The league records are exact byte images: fields written through the model land at the offsets
 // of the file layout, and the league starts empty.
-#include "vividav/league.h"
+#include "league/league.h"
 
 #include <gtest/gtest.h>
 
