@@ -12,8 +12,9 @@
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/main_lists.h"
-#include "vividav/main_texts.h"
+#include "vividav/list_lines.h"
+#include "vividav/main_screen_colours.h"
+#include "vividav/main_screen_texts.h"
 #include "vividav/stats/stats.h"
 #include "win10/win10.h"
 
@@ -84,10 +85,10 @@ void shellCommand() {
     hideMousePointer();
     ScreenSaveBuffer saved = newScreenSaveBuffer();
     saveScreen(saved);
-    platform::setColours(mainColour::shellScreen.foreground, mainColour::shellScreen.background);
+    platform::setColours(mainScreenColour::shellScreen.foreground, mainScreenColour::shellScreen.background);
     platform::clearScreen();
     platform::locate(1, 1);
-    platform::print(mainText::shellNotice);
+    platform::print(mainScreenText::shellNotice);
     platform::console().runShell();
     if (league.speedIndex < 300) {
         restoreScreen(saved);
@@ -98,12 +99,12 @@ void shellCommand() {
 }
 
 void exitCommand() {
-    if (askYesNo(mainText::exitQuestion, 40, 12) != 1) return;
+    if (askYesNo(mainScreenText::exitQuestion, 40, 12) != 1) return;
     endProgram();
 }
 
 void endProgram() {
-    platform::setColours(mainColour::shellScreen.foreground, mainColour::shellScreen.background);
+    platform::setColours(mainScreenColour::shellScreen.foreground, mainScreenColour::shellScreen.background);
     platform::clearScreen();
     int errorNumber = 0;
     writeLastFileMemory(league.leagueFileName, errorNumber);

@@ -6,9 +6,10 @@
 #include "league/league.h"
 #include "text/text_case.h"
 #include "vividav/commands.h"
-#include "vividav/main_lists.h"
+#include "vividav/list_lines.h"
 #include "vividav/main_screen.h"
-#include "vividav/main_texts.h"
+#include "vividav/main_screen_colours.h"
+#include "vividav/main_screen_texts.h"
 #include "win10/win10.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr char cancelMark = 27;  // promptText appends it when the prompt was le
 // Asks for a file name offered as the current one in capitals; false when the prompt was cancelled.
 bool askFileName(std::string_view title, std::string& name) {
     name = textcase::inCapitals(league.leagueFileName);
-    promptText(40, 12, 40, title, mainColour::prompt.background, mainColour::prompt.foreground, name);
+    promptText(40, 12, 40, title, mainScreenColour::prompt.background, mainScreenColour::prompt.foreground,
+               name);
     return name.find(cancelMark) == std::string::npos;
 }
 
@@ -31,7 +33,7 @@ std::string withSignPosition(int number) {
 
 void loadCommand() {
     std::string name;
-    if (!askFileName(mainText::loadTitle, name)) return;
+    if (!askFileName(mainScreenText::loadTitle, name)) return;
     loadLeagueFile(name);
     clearListPanes();
     league.currentPlayer = 0;
@@ -46,12 +48,12 @@ void loadCommand() {
 
 void saveCommand() {
     std::string name;
-    if (!askFileName(mainText::saveTitle, name)) return;
+    if (!askFileName(mainScreenText::saveTitle, name)) return;
     saveLeagueFile(name);
     int errorNumber = 0;
     const bool remembered = writeLastFileMemory(name, errorNumber);
     league.leagueFileName = name;
     if (!remembered) {
-        showMessage(40, 12, std::string(mainText::errorPrefix) + withSignPosition(errorNumber));
+        showMessage(40, 12, std::string(mainScreenText::errorPrefix) + withSignPosition(errorNumber));
     }
 }

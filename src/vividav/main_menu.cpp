@@ -7,8 +7,8 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "vividav/commands.h"
-#include "vividav/main_lists.h"
-#include "vividav/main_texts.h"
+#include "vividav/list_lines.h"
+#include "vividav/main_screen_texts.h"
 #include "vividav/menu_items.h"
 #include "vividav/pointer_watch.h"
 #include "win10/win10.h"
@@ -78,8 +78,7 @@ MenuEnd handleKey(const std::string& key, MenuPosition& selected) {
     if (key == keys::escape) return MenuEnd::closed;
     if (key == keys::enter) return MenuEnd::chosen;
     if (key == keys::f1) {
-        showHelp(40, 12, 60, 15, mainText::helpFile, mainText::menuHelpTopic, mainColour::prompt.background,
-                 mainColour::prompt.foreground);
+        showDialogHelp(mainScreenText::menuHelpTopic);
     } else if (key == keys::right || key == keys::left || key == keys::down || key == keys::up) {
         select(selected, moved(selected, key));
     }

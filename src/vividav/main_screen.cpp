@@ -6,8 +6,9 @@
 
 #include "platform/platform.h"
 #include "text/cp437.h"
-#include "vividav/main_lists.h"
-#include "vividav/main_texts.h"
+#include "vividav/list_lines.h"
+#include "vividav/main_screen_colours.h"
+#include "vividav/main_screen_texts.h"
 #include "vividav/menu_items.h"
 #include "win10/win10.h"
 
@@ -18,7 +19,7 @@ constexpr int creditsColumn = 63;
 constexpr int statusRow = 25;
 
 void drawDivider() {
-    setColours(mainColour::frame);
+    setColours(mainScreenColour::frame);
     platform::locate(dividerRow, 1);
     std::string line = "╠"_cp;
     for (int i = 0; i < 78; ++i) line += "═"_cp;
@@ -27,36 +28,36 @@ void drawDivider() {
 }
 
 void drawTitles() {
-    setColours(mainColour::frame);
-    printCentred(1, mainText::squadTitle);
-    printCentred(dividerRow, mainText::matchdayTitle);
+    setColours(mainScreenColour::frame);
+    printCentred(1, mainScreenText::squadTitle);
+    printCentred(dividerRow, mainScreenText::matchdayTitle);
 }
 
 // A hot piece that begins with a blank shows only its letter in yellow.
 void drawHotPiece(std::string_view hot) {
     if (!hot.empty() && hot.front() == ' ') {
-        setColours(mainColour::text);
+        setColours(mainScreenColour::text);
         platform::print(" ");
         hot.remove_prefix(1);
     }
-    setColours(mainColour::hotLetter);
+    setColours(mainScreenColour::hotLetter);
     platform::print(hot);
 }
 
 void drawMenuItem(const MenuItem& item) {
     const int zoneStart = 1 + menuZoneWidth * item.columnIndex;
     platform::locate(menuFirstRow + item.rowIndex, item.columnIndex == 0 ? 2 : zoneStart);
-    setColours(mainColour::text);
+    setColours(mainScreenColour::text);
     platform::print(item.before);
     drawHotPiece(item.hot);
-    setColours(mainColour::text);
+    setColours(mainScreenColour::text);
     platform::print(item.after);
 }
 
 void drawCredits() {
-    setColours(mainColour::frame);
-    const std::string_view lines[] = {mainText::creditsCopyright, mainText::creditsMakers,
-                                      mainText::creditsVersion};
+    setColours(mainScreenColour::frame);
+    const std::string_view lines[] = {mainScreenText::creditsCopyright, mainScreenText::creditsMakers,
+                                      mainScreenText::creditsVersion};
     for (int i = 0; i < 3; ++i) {
         platform::locate(menuFirstRow + i, creditsColumn);
         platform::print(lines[i]);
@@ -64,19 +65,19 @@ void drawCredits() {
 }
 
 void drawStatusLine() {
-    setColours(mainColour::statusLine);
+    setColours(mainScreenColour::statusLine);
     platform::locate(statusRow, 1);
     platform::print(std::string(80, ' '));
     platform::locate(statusRow, 1);
-    platform::print(mainText::statusLine);
+    platform::print(mainScreenText::statusLine);
 }
 
 }  // namespace
 
 void drawMainScreen() {
-    setColours(mainColour::text);
+    setColours(mainScreenColour::text);
     platform::clearScreen();
-    drawWindow(41, 10, 78, 17, mainColour::frame.background, mainColour::frame.foreground, 0);
+    drawWindow(41, 10, 78, 17, mainScreenColour::frame.background, mainScreenColour::frame.foreground, 0);
     drawDivider();
     drawTitles();
     drawAverageModeLabel();
@@ -85,7 +86,7 @@ void drawMainScreen() {
     drawMenuBar();
     drawCredits();
     drawStatusLine();
-    setColours(mainColour::text);
+    setColours(mainScreenColour::text);
 }
 
 void drawMenuBar() {
@@ -93,15 +94,15 @@ void drawMenuBar() {
 }
 
 void drawMatchdayScrollBar(int percent) {
-    drawScrollBar(80, 15, 7, mainColour::frame.background, mainColour::frame.foreground, percent);
+    drawScrollBar(80, 15, 7, mainScreenColour::frame.background, mainScreenColour::frame.foreground, percent);
 }
 
 void drawSquadScrollBar(int percent) {
-    drawScrollBar(80, 6, 8, mainColour::frame.background, mainColour::frame.foreground, percent);
+    drawScrollBar(80, 6, 8, mainScreenColour::frame.background, mainScreenColour::frame.foreground, percent);
 }
 
 void clearListPanes() {
-    const int blank = attributeOf(mainColour::text);
+    const int blank = mainScreenColour::attributeOf(mainScreenColour::text);
     scrollArea(20, 1, squadPaneTop - 1, 78, squadPaneTop + squadPaneLines - 2, blank);
     scrollArea(20, 1, matchdayPaneTop - 1, 78, matchdayPaneTop + matchdayPaneLines - 2, blank);
 }

@@ -11,10 +11,11 @@
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "vividav/commands.h"
-#include "vividav/main_lists.h"
+#include "vividav/list_lines.h"
+#include "vividav/list_windows.h"
 #include "vividav/main_screen.h"
-#include "vividav/main_texts.h"
-#include "vividav/main_windows.h"
+#include "vividav/main_screen_colours.h"
+#include "vividav/main_screen_texts.h"
 #include "vividav/pointer_watch.h"
 #include "win10/win10.h"
 
@@ -22,17 +23,18 @@ namespace {
 
 constexpr int startMessageRow = 3;
 constexpr int startMessageColumn = 4;
+// Only the marker's existence counts: it sends every report to the second printer.
+constexpr std::string_view secondPrinterMarker = "pLPT2.PRN";
 
 void writeStartMessage(std::string_view text) {
-    platform::setColours(mainColour::text.foreground, mainColour::text.background);
+    platform::setColours(mainScreenColour::text.foreground, mainScreenColour::text.background);
     platform::locate(startMessageRow, startMessageColumn);
     platform::print(text);
 }
 
 // The last-file memory and the league it names; a missing file of either kind leaves the league empty.
 void reopenLastLeague() {
-    if (!fileExists(mainText::lastFileMemory)) return;
-    readLastFileMemory();
+    if (!readLastFileMemory()) return;
     if (!fileExists(league.leagueFileName)) return;
     std::string name = league.leagueFileName;
     loadLeagueFile(name);
@@ -44,18 +46,17 @@ void startUp() {
     programEnded = false;
     resetLeague();
     drawMainScreen();
-    writeStartMessage(mainText::startMessage);
+    writeStartMessage(mainScreenText::startMessage);
     league.speedIndex = measureSpeed();
     resetMouse();
     forgetPointer();
     showMousePointer();
     reopenLastLeague();
-    league.printerDevice =
-        fileExists(mainText::secondPrinterMarker) ? mainText::secondPrinter : mainText::firstPrinter;
+    league.printerDevice = fileExists(secondPrinterMarker) ? "lpt2:" : "lpt1:";
     league.matchdayTop = 1;
     league.squadTop = 1;
     drawMatchdayList(league.matchdayTop);
-    writeStartMessage(std::string(mainText::startMessage.size(), ' '));
+    writeStartMessage(std::string(mainScreenText::startMessage.size(), ' '));
     drawSquadList(league.squadTop);
     if (squadSize() > 0) league.currentPlayer = 1;
 }

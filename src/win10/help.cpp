@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "win10/colours.h"
 #include "win10/win10.h"
 
 namespace {
@@ -94,4 +95,8 @@ void showHelp(int column, int row, int width, int height, std::string_view helpF
     }
     showTextWindow(column, row, width, height, background, foreground, lines,
                    static_cast<int>(lines.size()) - 1);
+}
+
+void showDialogHelp(std::string_view topic) {
+    showHelp(40, 12, 60, 15, "quadri.hlp", topic, role::messageBox.background, role::messageBox.foreground);
 }

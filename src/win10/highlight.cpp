@@ -17,12 +17,12 @@ std::array<std::uint8_t, platform::screenColumns> savedAttributes{};
 
 // Row and columns from 0. The cells past the row's end are left out.
 void toggleHighlight(int left, int row, int count) {
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     count = std::clamp(count, 0, platform::screenColumns);
     for (int offset = 0; offset < count; ++offset) {
         const int screenRow = row + 1, screenColumn = left + offset + 1;
-        if (!screen_cells::onScreen(screenRow, screenColumn)) continue;
-        platform::Cell& cell = screen_cells::cellAt(screenRow, screenColumn);
+        if (!screenCells::onScreen(screenRow, screenColumn)) continue;
+        platform::Cell& cell = screenCells::cellAt(screenRow, screenColumn);
         if (!highlightOn) {
             savedAttributes[static_cast<std::size_t>(offset)] = platform::cellAttribute(cell);
             cell = platform::makeCell(platform::cellCharacter(cell), role::selectionBar);

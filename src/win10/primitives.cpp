@@ -33,11 +33,11 @@ void printCentred(int row, std::string_view text) {
 }
 
 void drawScrollBar(int column, int centreRow, int height, int background, int foreground, int percent) {
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     platform::setColours(foreground, background);
     const int top = centreRow - height / 2;
     const int bottom = top + height;
-    using screen_cells::printClipped;
+    using screenCells::printClipped;
     printClipped(top, column, std::string(1, upArrow));
     for (int row = top + 1; row < bottom; ++row) printClipped(row, column, std::string(1, track));
     printClipped(bottom, column, std::string(1, downArrow));

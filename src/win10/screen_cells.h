@@ -8,7 +8,7 @@
 #include "mouse/mouse.h"
 #include "platform/platform.h"
 
-namespace screen_cells {
+namespace screenCells {
 
 constexpr bool onScreen(int row, int column) {
     return row >= 1 && row <= platform::screenRows && column >= 1 && column <= platform::screenColumns;
@@ -49,4 +49,4 @@ class PointerHidden {
     PointerHidden& operator=(const PointerHidden&) = delete;
 };
 
-}  // namespace screen_cells
+}  // namespace screenCells

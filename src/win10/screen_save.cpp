@@ -31,17 +31,17 @@ std::uint32_t nextTick() {
 
 void saveScreen(ScreenSaveBuffer& buffer) {
     if (buffer.size() < bufferEntries) showMessage(40, 12, wrongSizeText);  // then keeps what fits
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     std::copy_n(platform::videoMemory.begin(), cellsIn(buffer), buffer.begin());
 }
 
 void restoreScreen(const ScreenSaveBuffer& buffer) {
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     std::copy_n(buffer.begin(), cellsIn(buffer), platform::videoMemory.begin());
 }
 
 void restoreScreenDissolve(const ScreenSaveBuffer& buffer) {
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     const std::size_t cells = cellsIn(buffer);
     for (std::size_t pass = 0; pass < 3; ++pass)
         for (std::size_t index = pass; index < cells; index += 3)

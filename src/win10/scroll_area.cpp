@@ -23,7 +23,7 @@ void blankRow(int row, int left, int right, int attribute) {
 
 // Rows and columns from 0, corners inclusive; the part of the rectangle off the screen is left out.
 void scrollArea(int count, int left, int top, int right, int bottom, int attribute) {
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, platform::screenColumns - 1);

@@ -43,3 +43,6 @@ int askCancelRetry(std::string_view text, int column, int row);
 // Help: the topic of helpFile shown in a scrolling text window.
 void showHelp(int column, int row, int width, int height, std::string_view helpFile, std::string_view topic,
               int background, int foreground);
+// The help of every window and dialog: the topic of "quadri.hlp" centred on column 40, row 12, 60 wide
+// and 15 high, white on red.
+void showDialogHelp(std::string_view topic);

@@ -21,9 +21,9 @@ constexpr std::uint8_t shadowed(std::uint8_t attribute) {
 static_assert(shadowed(31) == 7 && shadowed(78) == 118);
 
 void darken(int row, int column) {
-    if (!screen_cells::onScreen(row, column)) return;
-    const platform::Cell cell = screen_cells::cellAt(row, column);
-    screen_cells::setAttribute(row, column, shadowed(platform::cellAttribute(cell)));
+    if (!screenCells::onScreen(row, column)) return;
+    const platform::Cell cell = screenCells::cellAt(row, column);
+    screenCells::setAttribute(row, column, shadowed(platform::cellAttribute(cell)));
 }
 
 // The row just below the frame from its second column to its last, and the column just right of
@@ -47,14 +47,14 @@ void drawWindow(int centreColumn, int centreRow, int width, int height, int back
                 int shadow) {
     static const std::string topLeft = "╔"_cp, horizontal = "═"_cp, topRight = "╗"_cp, vertical = "║"_cp,
                              bottomLeft = "╚"_cp, bottomRight = "╝"_cp;
-    screen_cells::PointerHidden hidden;
+    screenCells::PointerHidden hidden;
     const int left = centreColumn - width / 2;
     const int top = centreRow - height / 2;
     const int right = left + width;  // the right frame column
     const int bottom = top + height;
     platform::setColours(foreground, background);
 
-    using screen_cells::printClipped;
+    using screenCells::printClipped;
     printClipped(top - 1, left - 1, topLeft + repeated(horizontal, width) + topRight);
     const std::string interiorRow =
         vertical + std::string(static_cast<std::size_t>(std::max(width, 0)), ' ') + vertical;

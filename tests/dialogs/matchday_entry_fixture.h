@@ -15,7 +15,7 @@
 #include "platform/script_console.h"
 #include "win10/win10.h"
 
-namespace entry_fixture {
+namespace entryFixture {
 
 constexpr int matchday = 5;
 
@@ -97,4 +97,4 @@ class EntryTest : public ::testing::Test {
     platform::ScriptConsole script;
 };
 
-}  // namespace entry_fixture
+}  // namespace entryFixture

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace entry_fixture;
+using namespace entryFixture;
 using platform::attributeAt;
 using platform::attributeText;
 using platform::characterAt;

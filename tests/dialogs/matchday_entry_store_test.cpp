@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace entry_fixture;
+using namespace entryFixture;
 using platform::screenText;
 
 std::string blanks(int count) {

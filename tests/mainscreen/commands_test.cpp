@@ -22,9 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using main_test::MainScreenTest;
-using main_test::readWholeFile;
-using main_test::squadOf;
+using mainTest::MainScreenTest;
+using mainTest::readWholeFile;
+using mainTest::squadOf;
 using platform::attributeAt;
 using platform::attributeText;
 using platform::screenText;
@@ -47,8 +47,8 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find("\r\n"));
 }
 
-main_test::LeagueFileImage leagueWithBonus() {
-    main_test::LeagueFileImage image;
+mainTest::LeagueFileImage leagueWithBonus() {
+    mainTest::LeagueFileImage image;
     image.matchday(1, "Atletico Borgo", 'C', "715", "640", '2', '1', "12-10-2025");
     const int player = image.player("Bianchi Luca", 'S', "10", 'C');
     image.mark(player, 1, 128 + 60, 30, 0);
@@ -104,7 +104,7 @@ TEST_F(MainScreenTest, AverageToggleInTheSquadWindowKeepsItsBar) {
 
 TEST_F(MainScreenTest, LoadAndSavePromptsOfferTheNameInCapitalsAndEscapeChangesNothing) {
     leagueWithBonus().write("stagione.qdl");
-    main_test::writeLastFileMemory("stagione.qdl");
+    mainTest::writeLastFileMemory("stagione.qdl");
     const std::string memory = readWholeFile("Files.dat");
     struct Case {
         std::string key;
@@ -136,7 +136,7 @@ void clearPrompt(platform::ScriptConsole& console, int characters) {
 
 TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
     installLeague(squadOf(12));
-    main_test::LeagueFileImage other;
+    mainTest::LeagueFileImage other;
     other.matchday(2, "Real Pozzo", 'T', "655", "720", '0', '2', "19-10-2025");
     other.players(3);
     other.write("ALTRA.QDL");
@@ -196,7 +196,7 @@ TEST_F(MainScreenTest, LoadFromTheSquadWindowKeepsTheMatchdaySelectionInView) {
 
 TEST_F(MainScreenTest, LoadOfAnEmptySquadEndsTheSquadWindow) {
     installLeague(squadOf(12));
-    main_test::LeagueFileImage().write("VUOTA.QDL");
+    mainTest::LeagueFileImage().write("VUOTA.QDL");
     console->key(keys::f6).key(keys::alt('C'));
     clearPrompt(*console, 12);
     console->type("VUOTA").key(keys::enter).check([] {
@@ -210,7 +210,7 @@ TEST_F(MainScreenTest, LoadOfAnEmptySquadEndsTheSquadWindow) {
 }
 
 TEST_F(MainScreenTest, SaveWritesTheLeagueAsLoadedAndRemembersIt) {
-    const main_test::LeagueFileImage image = leagueWithBonus();
+    const mainTest::LeagueFileImage image = leagueWithBonus();
     installLeague(image);
     console->key(keys::alt('S'));
     clearPrompt(*console, 12);

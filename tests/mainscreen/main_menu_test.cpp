@@ -15,8 +15,8 @@
 
 namespace {
 
-using main_test::MainScreenTest;
-using main_test::squadOf;
+using mainTest::MainScreenTest;
+using mainTest::squadOf;
 using platform::attributeAt;
 using platform::characterAt;
 using platform::screenText;
@@ -114,7 +114,7 @@ TEST_F(MainScreenTest, EscapeClosesTheMenuWithoutACommand) {
 }
 
 TEST_F(MainScreenTest, EnterRunsTheSelectedItemAndClosesTheMenu) {
-    main_test::LeagueFileImage image;
+    mainTest::LeagueFileImage image;
     const int player = image.player("Bianchi Luca", 'N', "10", 'C');
     image.mark(player, 2, 128 + 60, 30, 0);
     installLeague(image);

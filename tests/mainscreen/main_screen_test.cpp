@@ -14,7 +14,7 @@
 
 namespace {
 
-using main_test::MainScreenTest;
+using mainTest::MainScreenTest;
 using platform::attributeAt;
 using platform::attributeText;
 using platform::characterAt;
@@ -128,7 +128,7 @@ TEST_F(MainScreenTest, StartMessageIsShownWhileTheLeagueIsReopened) {
     // The league file is the last thing read before the lists are drawn; a conversion question shows
     // the screen as it stands then.
     std::ofstream("VECCHIA.QDL", std::ios::binary).write("\x03\x01", 2);  // version 259, header cut short
-    main_test::writeLastFileMemory("VECCHIA.QDL");
+    mainTest::writeLastFileMemory("VECCHIA.QDL");
     console->check([] {
         EXPECT_EQ(screenText(3, 4, 39), "Avvio del programma... Attendere prego.");
         EXPECT_EQ(attributeText(3, 4, 39), platform::sameAttributeText(textColour, 39));
@@ -154,7 +154,7 @@ TEST_F(MainScreenTest, FirstRunWithoutFilesDatKeepsTheMatchdayWindowOnF6) {
 }
 
 TEST_F(MainScreenTest, StartReopensTheLeagueNamedInFilesDat) {
-    main_test::LeagueFileImage image;
+    mainTest::LeagueFileImage image;
     image.matchday(1, "Atletico Borgo", 'C', "715", "640", '2', '1', "12-10-2025");
     const int first = image.player("Rossi Mario", 'S', " 1", 'P');
     image.mark(first, 1, 128 + 65, 0, 10);
@@ -182,7 +182,7 @@ TEST_F(MainScreenTest, MarkerFileChoosesTheSecondPrinter) {
 }
 
 TEST_F(MainScreenTest, MissingLeagueFileLeavesTheLeagueEmptyWithoutAMessage) {
-    main_test::writeLastFileMemory("PERSA.QDL");
+    mainTest::writeLastFileMemory("PERSA.QDL");
     console->check([] {
         EXPECT_EQ(screenText(12, 3, 76).substr(0, 5), " 1   ");
         EXPECT_EQ(attributeText(12, 3, 76),

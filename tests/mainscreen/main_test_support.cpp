@@ -9,7 +9,7 @@
 #include "vividav/vividav.h"
 #include "win10/win10.h"
 
-namespace main_test {
+namespace mainTest {
 
 namespace fs = std::filesystem;
 
@@ -136,4 +136,4 @@ void MainScreenTest::installLeague(const LeagueFileImage& image, int averageMode
     writeLastFileMemory("STAGIONE.QDL", averageMode);
 }
 
-}  // namespace main_test
+}  // namespace mainTest

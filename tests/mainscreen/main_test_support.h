@@ -14,7 +14,7 @@
 #include "platform/script_console.h"
 #include "support/scratch_folder.h"
 
-namespace main_test {
+namespace mainTest {
 
 // The byte image of a version-260 league file: the 32-byte header, 40 matchday records of 429 bytes
 // and the player records of 203 bytes, each field put at its offset.
@@ -64,4 +64,4 @@ class MainScreenTest : public ::testing::Test {
 // A league of n players without marks and no matchday played.
 LeagueFileImage squadOf(int count);
 
-}  // namespace main_test
+}  // namespace mainTest

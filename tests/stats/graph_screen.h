@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "platform/script_console.h"
 
-namespace graph_screen {
+namespace graphScreen {
 
 constexpr int firstMatchdayColumn = 12;  // matchday q stands in column 2 q + 10
 constexpr int columnOf(int matchday) {
@@ -71,4 +71,4 @@ inline std::string columnText(int column, int top, int bottom) {
     return text;
 }
 
-}  // namespace graph_screen
+}  // namespace graphScreen

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace graph_screen;
+using namespace graphScreen;
 using platform::attributeAt;
 using platform::ScriptConsole;
 

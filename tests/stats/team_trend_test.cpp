@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace graph_screen;
+using namespace graphScreen;
 using platform::attributeAt;
 using platform::screenText;
 using platform::ScriptConsole;

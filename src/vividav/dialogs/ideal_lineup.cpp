@@ -16,7 +16,7 @@
 #include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
-#include "vividav/dialogs/ideal_lineup_texts.h"
+#include "vividav/dialogs/ideal_lineup_layout.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
 
@@ -150,10 +150,7 @@ bool acceptedByUser() {
         const std::string key = waitForKey();
         if (key == keys::enter) return true;
         if (key == keys::escape) return false;
-        if (key == keys::f1)
-            showHelp(lineupHelp::column, lineupHelp::row, lineupHelp::width, lineupHelp::height,
-                     lineupHelp::file, text::helpTopic, role::messageBox.background,
-                     role::messageBox.foreground);
+        if (key == keys::f1) showDialogHelp(text::helpTopic);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/dialogs/ideal_lineup_texts.h"
+#include "vividav/dialogs/ideal_lineup_layout.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
 
@@ -62,8 +62,7 @@ std::string editWeight(std::string& weightText) {
 }
 
 void showCriteriaHelp() {
-    showHelp(lineupHelp::column, lineupHelp::row, lineupHelp::width, lineupHelp::height, lineupHelp::file,
-             text::helpTopic, role::messageBox.background, role::messageBox.foreground);
+    showDialogHelp(text::helpTopic);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"
+#include "vividav/dialogs/lineup_layout.h"
 #include "vividav/dialogs/lineup_slots.h"
-#include "vividav/dialogs/lineup_texts.h"
 #include "vividav/reports/reports.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
@@ -132,8 +132,7 @@ void showEditedField(const LineupDialog& dialog) {
 }
 
 void showLineupHelp() {
-    showHelp(helpColumn, helpRow, helpWidth, helpHeight, lineupTexts().helpFile, lineupTexts().helpTopic,
-             colour::red, colour::white);
+    showDialogHelp(lineupTexts().helpTopic);
 }
 
 Outcome actOnKey(LineupDialog& dialog, std::string_view key) {

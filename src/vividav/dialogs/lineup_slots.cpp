@@ -12,7 +12,7 @@
 #include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/formations.h"
-#include "vividav/dialogs/lineup_texts.h"
+#include "vividav/dialogs/lineup_layout.h"
 #include "win10/colours.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/matchday_entry_grid.h"
-#include "vividav/dialogs/matchday_entry_texts.h"
-#include "vividav/main_lists.h"
+#include "vividav/dialogs/matchday_entry_layout.h"
+#include "vividav/list_lines.h"
 #include "vividav/reports/reports.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
@@ -200,8 +200,7 @@ void storeEntry(const EntryDialog& dialog) {
 }
 
 void showEntryHelp() {
-    showHelp(helpColumn, helpRow, helpWidth, helpHeight, entryTexts().helpFile, entryTexts().helpTopic,
-             colour::red, colour::white);
+    showDialogHelp(entryTexts().helpTopic);
 }
 
 void moveField(EntryDialog& dialog, int step) {

@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 #include "text/text_case.h"
-#include "vividav/dialogs/matchday_entry_texts.h"
+#include "vividav/dialogs/matchday_entry_layout.h"
 #include "win10/colours.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "text/text_case.h"
 #include "vividav/reports/reports.h"
-#include "vividav/stats/goal_ranking_texts.h"
+#include "vividav/stats/goal_ranking_layout.h"
 #include "vividav/stats/stats.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
@@ -193,11 +193,6 @@ void scrollOneRow(GoalRanking& ranking) {
     showMousePointer();
 }
 
-void showHelpTopic() {
-    showHelp(centreColumn, centreRow, 60, 15, text::helpFile, text::helpTopic, role::messageBox.background,
-             role::messageBox.foreground);
-}
-
 // Handles one key; false when it closes the window.
 bool handleKey(GoalRanking& ranking, const std::string& key) {
     ranking.previousTop = ranking.top;
@@ -216,7 +211,7 @@ bool handleKey(GoalRanking& ranking, const std::string& key) {
     } else if (key == keys::f12) {
         printGoalRanking(ranking.order);
     } else if (key == keys::f1) {
-        showHelpTopic();
+        showDialogHelp(text::helpTopic);
     }
     if (ranking.top != ranking.previousTop) scrollOneRow(ranking);
     return true;

@@ -27,11 +27,6 @@ constexpr int legendColumn = 20;
 
 constexpr ColourRole windowColours = role::dialog;  // white on cyan
 
-void showHelpTopic(std::string_view topic) {
-    showHelp(40, 12, 60, 15, graphText::helpFile, topic, role::messageBox.background,
-             role::messageBox.foreground);
-}
-
 }  // namespace
 
 void drawWindowAndAxes() {
@@ -66,7 +61,7 @@ void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
         if (key == keys::f12)
             printReport();
         else if (key == keys::f1)
-            showHelpTopic(helpTopic);
+            showDialogHelp(helpTopic);
     }
 }
 

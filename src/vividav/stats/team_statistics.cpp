@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "vividav/reports/reports.h"
 #include "vividav/stats/stats.h"
-#include "vividav/stats/team_statistics_texts.h"
+#include "vividav/stats/team_statistics_layout.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
 
@@ -25,8 +25,6 @@ constexpr ColourRole windowColours = role::dialog;  // white on cyan
 // The window and its frame: rows 3 to 23, columns 7 to 73, the title on the top border.
 constexpr int centreColumn = 40, centreRow = 13, width = 65, height = 18, titleRow = 3;
 // Every help window of the program stands at the same place in the same colours.
-constexpr int helpColumn = 40, helpRow = 12, helpWidth = 60, helpHeight = 15;
-constexpr ColourRole helpColours = role::messageBox;
 
 // The player shown on one of the two player lines and the figure he was chosen by.
 struct Chosen {
@@ -110,9 +108,7 @@ void showTeamStatistics() {
         const std::string key = awaitKey();
         if (key == keys::enter || key == keys::escape) break;
         if (key == keys::f12) printTeamTrend();
-        if (key == keys::f1)
-            showHelp(helpColumn, helpRow, helpWidth, helpHeight, text::helpFile, text::helpTopic,
-                     helpColours.background, helpColours.foreground);
+        if (key == keys::f1) showDialogHelp(text::helpTopic);
     }
     restoreScreen(saved);
 }

@@ -21,7 +21,6 @@ struct EntryTexts {
         {"[ESC]", " Annulla  "},
         {"[F12]", " Stampa "},
     }};
-    std::string helpFile = "quadri.hlp"_cp;
     std::string helpTopic = "IMPOSTA_GIORNATA"_cp;
 };
 
@@ -51,8 +50,6 @@ constexpr int scrollBarColumn = 63;
 constexpr int highlightLeft = 20, highlightCells = 24;
 
 constexpr int buttonRow = 20, buttonColumn = 22;
-
-constexpr int helpColumn = 40, helpRow = 12, helpWidth = 60, helpHeight = 15;
 
 }  // namespace entryLayout
 

@@ -34,7 +34,6 @@ constexpr std::string_view englishAverage = "Media inglese:            ";
 constexpr std::string_view bestPlayer = "Giocatore migliore:       ";
 inline const std::string mostPresent = "Giocatore più presente:   "_cp;
 
-constexpr std::string_view helpFile = "quadri.hlp";
 constexpr std::string_view helpTopic = "TEAM_STAT";
 
 }  // namespace teamStatisticsText

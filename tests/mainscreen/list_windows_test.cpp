@@ -14,8 +14,8 @@
 
 namespace {
 
-using main_test::MainScreenTest;
-using main_test::squadOf;
+using mainTest::MainScreenTest;
+using mainTest::squadOf;
 using platform::attributeAt;
 using platform::characterAt;
 using platform::screenText;
@@ -159,7 +159,7 @@ TEST_F(MainScreenTest, NinePlayersFillThePaneAndATenthScrollsIt) {
 }
 
 TEST_F(MainScreenTest, FivePlayersPageDownSelectsTheFirstOnTheTopLine) {
-    main_test::LeagueFileImage image = squadOf(5);
+    mainTest::LeagueFileImage image = squadOf(5);
     installLeague(image);
     console->key(keys::f6).key(keys::down).key(keys::down).key(keys::pageDown).check([] {
         expectSquadPane(1, 1);

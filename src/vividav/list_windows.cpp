@@ -1,5 +1,5 @@
 // The matchday window and the squad window: one algorithm over the geometry of either pane.
-#include "vividav/main_windows.h"
+#include "vividav/list_windows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,10 +11,11 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/commands.h"
-#include "vividav/main_lists.h"
+#include "vividav/list_lines.h"
 #include "vividav/main_menu.h"
 #include "vividav/main_screen.h"
-#include "vividav/main_texts.h"
+#include "vividav/main_screen_colours.h"
+#include "vividav/main_screen_texts.h"
 #include "vividav/pointer_watch.h"
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"
@@ -175,7 +176,7 @@ void ListWindow::removeBar() {
 
 void ListWindow::writeMarker(char glyph) const {
     platform::locate(rowOf(pane_.current), markerColumn);
-    platform::setColours(mainColour::text.foreground, mainColour::text.background);
+    platform::setColours(mainScreenColour::text.foreground, mainScreenColour::text.background);
     platform::print(std::string(1, glyph));
 }
 
@@ -227,8 +228,7 @@ bool ListWindow::handleKey(const std::string& key) {
     } else if (key == keys::f6 || key == keys::tab) {
         return true;
     } else if (key == keys::f1) {
-        showHelp(40, 12, 60, 15, mainText::helpFile, mainText::listsHelpTopic, mainColour::prompt.background,
-                 mainColour::prompt.foreground);
+        showDialogHelp(mainScreenText::listsHelpTopic);
     } else if (key == keys::f12) {
         pane_.printList();
     } else if (isHotKey(key)) {
@@ -260,7 +260,7 @@ void ListWindow::openMenu() {
     runMenu();
     if (programEnded) return;
     platform::locate(markerRow, markerColumn);
-    platform::setColours(mainColour::text.foreground, mainColour::text.background);
+    platform::setColours(mainScreenColour::text.foreground, mainScreenColour::text.background);
     platform::print(" ");
 }
 
@@ -275,7 +275,7 @@ void ListWindow::scrollOneLine(int direction) {
     removeBar();
     pane_.top = static_cast<std::int16_t>(pane_.top + direction);
     const int left = 1, right = 78, top = pane_.firstRow - 1, bottom = lastRow() - 1;
-    scrollArea(-direction, left, top, right, bottom, attributeOf(mainColour::text));
+    scrollArea(-direction, left, top, right, bottom, mainScreenColour::attributeOf(mainScreenColour::text));
     const bool down = direction > 0;
     platform::locate(down ? lastRow() : pane_.firstRow, 1);
     pane_.drawLine(down ? pane_.top + pane_.lines - 1 : pane_.top);

@@ -21,7 +21,6 @@ struct LineupTexts {
         {"[F10]", " Optimum "},
         {"[F11]", " % "},
     }};
-    std::string helpFile = "quadri.hlp"_cp;
     std::string helpTopic = "IMPOSTA_FORMAZIONE"_cp;
 };
 
@@ -48,8 +47,6 @@ constexpr int numberCellOffset = 3, numberCellWidth = 2;
 constexpr int pointerColumn = 61, roleColumn = 64;
 
 constexpr int buttonRow = 20, buttonColumn = 11;
-
-constexpr int helpColumn = 40, helpRow = 12, helpWidth = 60, helpHeight = 15;
 
 }  // namespace lineupLayout
 

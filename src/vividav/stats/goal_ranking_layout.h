@@ -37,7 +37,6 @@ inline const std::array<Heading, 4> headings = {{
     {"Goal", 59},
 }};
 
-constexpr std::string_view helpFile = "quadri.hlp";
 constexpr std::string_view helpTopic = "CLASSIFICA_GOAL";
 
 }  // namespace goalRankingText

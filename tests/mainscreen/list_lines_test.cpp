@@ -1,6 +1,6 @@
 // The lines of the two main-screen lists: what each column holds, in which colour, and when the
 // figures are left out.
-#include "vividav/main_lists.h"
+#include "vividav/list_lines.h"
 
 #include <gtest/gtest.h>
 

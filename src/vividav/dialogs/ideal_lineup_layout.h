@@ -80,11 +80,3 @@ constexpr int performanceRow = 12, performanceColumn = 45;
 constexpr int buttonRow = 15, buttonColumn = 22;
 
 }  // namespace criteriaLayout
-
-// Every help window of the program stands at the same place, white on red.
-namespace lineupHelp {
-
-constexpr std::string_view file = "quadri.hlp";
-constexpr int column = 40, row = 12, width = 60, height = 15;
-
-}  // namespace lineupHelp

@@ -1,5 +1,5 @@
 // The matchday and squad lines of the main screen and the panes made of them.
-#include "vividav/main_lists.h"
+#include "vividav/list_lines.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,8 @@
 #include "league/numbers.h"
 #include "league/scoring.h"
 #include "platform/platform.h"
-#include "vividav/main_texts.h"
+#include "vividav/main_screen_colours.h"
+#include "vividav/main_screen_texts.h"
 
 namespace {
 
@@ -27,37 +28,37 @@ void writeChar(ColourRole colours, char character) {
 }
 
 void writeBlanks(int count) {
-    write(mainColour::text, std::string(static_cast<std::size_t>(count), ' '));
+    write(mainScreenColour::text, std::string(static_cast<std::size_t>(count), ' '));
 }
 
 std::string_view resultWord(const MatchdayRecord& record, ColourRole& colours) {
     const double goalsFor = readNumber(std::string_view(&record.goalsFor, 1));
     const double goalsAgainst = readNumber(std::string_view(&record.goalsAgainst, 1));
     if (goalsFor > goalsAgainst) {
-        colours = mainColour::teamFigure;
-        return mainText::won;
+        colours = mainScreenColour::teamFigure;
+        return mainScreenText::won;
     }
     if (goalsFor == goalsAgainst) {
-        colours = mainColour::text;
-        return mainText::drawn;
+        colours = mainScreenColour::text;
+        return mainScreenText::drawn;
     }
-    colours = mainColour::opponentFigure;
-    return mainText::lost;
+    colours = mainScreenColour::opponentFigure;
+    return mainScreenText::lost;
 }
 
 void drawPlayedFigures(const MatchdayRecord& record) {
-    write(mainColour::teamFigure, fieldText(record.pointsFor));
+    write(mainScreenColour::teamFigure, fieldText(record.pointsFor));
     writeBlanks(4);
-    write(mainColour::opponentFigure, fieldText(record.pointsAgainst));
+    write(mainScreenColour::opponentFigure, fieldText(record.pointsAgainst));
     writeBlanks(4);
-    writeChar(mainColour::teamFigure, record.goalsFor);
+    writeChar(mainScreenColour::teamFigure, record.goalsFor);
     writeBlanks(3);
-    writeChar(mainColour::opponentFigure, record.goalsAgainst);
+    writeChar(mainScreenColour::opponentFigure, record.goalsAgainst);
     writeBlanks(3);
-    ColourRole resultColours = mainColour::text;
+    ColourRole resultColours = mainScreenColour::text;
     const std::string_view word = resultWord(record, resultColours);
     write(resultColours, word);
-    write(mainColour::text, fieldText(record.matchDate));
+    write(mainScreenColour::text, fieldText(record.matchDate));
 }
 
 void drawPresenceMarks(const PlayerRecord& player) {
@@ -66,9 +67,9 @@ void drawPresenceMarks(const PlayerRecord& player) {
         if (entry.markByte == 0) {
             writeBlanks(1);
         } else if (isFielded(entry)) {
-            write(mainColour::fieldedMark, "*");
+            write(mainScreenColour::fieldedMark, "*");
         } else {
-            write(mainColour::text, "+");
+            write(mainScreenColour::text, "+");
         }
     }
 }
@@ -78,10 +79,10 @@ void drawPresenceMarks(const PlayerRecord& player) {
 void drawMatchdayLine(int matchday) {
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
     platform::locate(platform::output.row, matchdayLineColumn);
-    write(mainColour::text, formatUsing("##   ", matchday));
-    write(mainColour::text, fieldText(record.opponent));
+    write(mainScreenColour::text, formatUsing("##   ", matchday));
+    write(mainScreenColour::text, fieldText(record.opponent));
     writeBlanks(2);
-    writeChar(mainColour::text, record.venue);
+    writeChar(mainScreenColour::text, record.venue);
     writeBlanks(4);
     if (isPlayed(matchday)) {
         drawPlayedFigures(record);
@@ -94,17 +95,18 @@ void drawMatchdayLine(int matchday) {
 void drawSquadLine(int player) {
     const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
     platform::locate(platform::output.row, squadLineColumn);
-    write(mainColour::text, fieldText(record.number));
+    write(mainScreenColour::text, fieldText(record.number));
     writeBlanks(2);
-    const ColourRole nameColours = record.quotaFlag == 'S' ? mainColour::cappedPlayer : mainColour::text;
+    const ColourRole nameColours =
+        record.quotaFlag == 'S' ? mainScreenColour::cappedPlayer : mainScreenColour::text;
     write(nameColours, fieldText(record.name) + "  ");
-    writeChar(mainColour::text, record.role);
+    writeChar(mainScreenColour::text, record.role);
     writeBlanks(6);
     drawPresenceMarks(record);
     const SquadAverage figures = squadListAverage(player);
-    write(mainColour::text, formatUsing(" ## ", figures.count));
+    write(mainScreenColour::text, formatUsing(" ## ", figures.count));
     if (figures.count > 0) {
-        write(mainColour::text, formatUsing(" ###.##", figures.average));
+        write(mainScreenColour::text, formatUsing(" ###.##", figures.average));
     } else {
         writeBlanks(7);
     }
@@ -126,6 +128,6 @@ void drawSquadList(int first) {
 
 void drawAverageModeLabel() {
     platform::locate(1, 65);
-    write(mainColour::averageLabel,
-          league.averageMode != 0 ? mainText::completeAverages : mainText::netAverages);
+    write(mainScreenColour::averageLabel,
+          league.averageMode != 0 ? mainScreenText::completeAverages : mainScreenText::netAverages);
 }
