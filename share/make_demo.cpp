@@ -2,7 +2,6 @@
 // its top), fills the league records the way the program's dialogs would, and writes the league file
 // DEMO.QDL and the last-file memory Files.dat naming it into the given folder.
 //   make_demo <season text> <folder>
-#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -10,10 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "file/leaguefile.h"
+#include "league/last_file_text.h"
 #include "league/league.h"
+#include "league/league_file.h"
 #include "text/cp437.h"
 
 namespace {
@@ -161,19 +162,21 @@ bool readSeason(const char* path) {
     return true;
 }
 
-bool writeDemo(const char* folder) {
-    int errorNumber = 0;
-    if (::chdir(folder) != 0 || !writeLeagueFile(demoLeagueName, errorNumber)) {
-        std::cerr << "make_demo: cannot write " << folder << "/" << demoLeagueName << "\n";
-        return false;
-    }
-    league.presenceWeight = demoPresenceWeight;
-    league.averageMode = -1;
-    if (!writeLastFileMemory(demoLeagueName, errorNumber)) {
-        std::cerr << "make_demo: cannot write " << folder << "/Files.dat\n";
-        return false;
-    }
-    return true;
+bool writeBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out) return true;
+    std::cerr << "make_demo: cannot write " << path << "\n";
+    return false;
+}
+
+bool writeDemo(const std::string& folder) {
+    std::vector<unsigned char> file = encodeLeague(league);
+    std::string memory = lastFileMemoryText(demoLeagueName, demoPresenceWeight, -1);
+    return writeBytes(folder + "/" + demoLeagueName,
+                      std::string_view(reinterpret_cast<const char*>(file.data()), file.size())) &&
+           writeBytes(folder + "/" + std::string(lastFileMemoryName), memory);
 }
 
 }  // namespace

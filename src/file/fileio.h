@@ -7,8 +7,11 @@
 #include <sys/uio.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "league/league_file.h"
 
 namespace fileio {
 
@@ -37,5 +40,21 @@ ReadResult readInto(int fd, std::vector<iovec> pieces);
 // folder, flushed to disk and renamed over path. On failure path is untouched, the temporary file is
 // removed, errorNumber holds the cause and the result is false.
 bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber);
+
+// The bytes of an open file for the league file's reader, read with readInto; the file's length is
+// taken when the source is made. The descriptor stays the caller's.
+class FileSource : public ByteSource {
+  public:
+    explicit FileSource(int fd);
+    std::uint64_t size() const override { return size_; }
+    Result readInto(const std::vector<std::span<unsigned char>>& pieces) override;
+
+  private:
+    int fd_;
+    std::uint64_t size_ = 0;
+};
+
+// Pieces of bytes as the system calls take them.
+std::vector<iovec> asIovecs(const std::vector<std::span<const unsigned char>>& pieces);
 
 }  // namespace fileio

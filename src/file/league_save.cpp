@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 
 #include "file/file_texts.h"
 #include "file/fileio.h"
@@ -14,14 +13,6 @@
 #include "win10/win10.h"
 
 namespace {
-
-std::array<unsigned char, 32> currentHeader() {
-    std::array<unsigned char, 32> header{};
-    header[0] = static_cast<unsigned char>(leagueFileVersion & 0xFF);
-    header[1] = static_cast<unsigned char>(leagueFileVersion >> 8);
-    std::memcpy(header.data() + 2, leagueFileSignature.data(), leagueFileSignature.size());
-    return header;
-}
 
 // The version in the first two bytes of an existing file; 0 (another version) when they cannot be read.
 int existingVersion(const std::string& path) {
@@ -37,15 +28,11 @@ int existingVersion(const std::string& path) {
 }  // namespace
 
 bool writeLeagueFile(const std::string& path, int& errorNumber) {
-    std::array<unsigned char, 32> header = currentHeader();
-    std::vector<iovec> pieces{
-        {header.data(), header.size()},
-        {&league.matchdays[1], matchdayCount * sizeof(MatchdayRecord)},
-    };
-    if (squadSize() > 0) pieces.push_back({&league.squad[1], squadSize() * sizeof(PlayerRecord)});
-    return fileio::replaceFile(path, std::move(pieces), errorNumber);
+    std::array<unsigned char, leagueHeaderBytes> header = currentLeagueHeader();
+    std::vector<std::span<const unsigned char>> pieces = leagueRecordPieces(league);
+    pieces.insert(pieces.begin(), std::span<const unsigned char>(header));
+    return fileio::replaceFile(path, fileio::asIovecs(pieces), errorNumber);
 }
-
 void saveLeagueFile(std::string& name) {
     if (name.empty()) return;
     completeLeagueFileName(name);

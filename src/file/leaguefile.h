@@ -1,17 +1,11 @@
-// The league file (load every version, save version 260) and the last-file memory "Files.dat".
+// The program's league file and last-file memory on disk: the load and the save with their questions
+// and messages, the write through a temporary file, and "Files.dat" read and rewritten.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-constexpr std::int16_t leagueFileVersion = 260;
-constexpr std::string_view leagueFileSignature = "Tavu software QUADRIVELLO 1.1b";
-
-struct LeagueFileHeader {
-    std::int16_t version;
-    char signature[30];
-};
+#include "league/league_file.h"
 
 // Both complete name in place with ".QDL" when it holds no "." and report every failure themselves.
 void loadLeagueFile(std::string& name);
@@ -26,13 +20,3 @@ bool writeLeagueFile(const std::string& path, int& errorNumber);
 bool readLastFileMemory();
 // Writes the three lines of "Files.dat"; on failure returns false and sets errorNumber.
 bool writeLastFileMemory(std::string_view name, int& errorNumber);
-
-// Appends the default extension ".QDL" when name holds no ".".
-void completeLeagueFileName(std::string& name);
-
-// The version as major and minor number: version / 256 rounded, and version AND 255 (260 is 1.4).
-int versionMajor(int version);
-int versionMinor(int version);
-
-// A whole number as the program writes it: "-" or one blank for the sign, then the digits (" 3", "-1").
-std::string signedText(long value);

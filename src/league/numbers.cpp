@@ -230,3 +230,9 @@ std::string formatUsing(std::string_view picture, double value) {
     text += picture.substr(field.end);
     return text;
 }
+
+std::string signedText(long value) {
+    std::string text = std::to_string(value);  // "-5" already has its sign
+    if (value >= 0) text.insert(text.begin(), ' ');
+    return text;
+}

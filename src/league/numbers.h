@@ -28,3 +28,6 @@ std::string formatFree(double value);
 // 0 written before the point where there is room. A number too wide is written in full after "%".
 // A value that rounds to zero is written without its sign.
 std::string formatUsing(std::string_view picture, double value);
+
+// A whole number as the program writes it: "-" or one blank for the sign, then the digits (" 3", "-1").
+std::string signedText(long value);

@@ -16,33 +16,6 @@
 #include "platform/platform.h"
 #include "text/cp437.h"
 
-void appendLe16(Bytes& bytes, int value) {
-    bytes.push_back(static_cast<unsigned char>(value & 0xFF));
-    bytes.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
-}
-
-void appendText(Bytes& bytes, std::string_view text, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) bytes.push_back(i < text.size() ? text[i] : ' ');
-}
-
-void append(Bytes& bytes, const Bytes& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-}
-
-Bytes patternBytes(std::size_t count, int seed) {
-    Bytes bytes(count);
-    for (std::size_t i = 0; i < count; ++i)
-        bytes[i] = static_cast<unsigned char>((seed * 97 + i * 13) % 255 + 1);
-    return bytes;
-}
-
-Bytes headerBytes(int version) {
-    Bytes bytes;
-    appendLe16(bytes, version);
-    appendText(bytes, "Tavu software QUADRIVELLO 1.1b", 30);
-    return bytes;
-}
-
 Bytes leagueImage() {
     Bytes image;
     for (const MatchdayRecord& record : league.matchdays) append(image, bytesOf(record));

@@ -1,5 +1,5 @@
 // Support for the league file tests: a fresh temporary folder as the current folder of each test,
-// league file bytes built by hand from the record layouts, and the message boxes read off the screen.
+// the message boxes read off the screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,25 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "file_test_support.h"
 #include "platform/script_console.h"
+#include "support/league_bytes.h"
 #include "support/scratch_folder.h"
-
-using Bytes = std::vector<unsigned char>;
-
-// Byte builders.
-void appendLe16(Bytes& bytes, int value);
-void appendText(Bytes& bytes, std::string_view text, std::size_t width);  // blank-padded
-void append(Bytes& bytes, const Bytes& more);
-// count bytes that differ from record to record and from offset to offset, none of them 0.
-Bytes patternBytes(std::size_t count, int seed);
-// The 32-byte header: version, then the 30-character signature.
-Bytes headerBytes(int version);
-
-template <typename Record>
-Bytes bytesOf(const Record& record) {
-    const auto* first = reinterpret_cast<const unsigned char*>(&record);
-    return Bytes(first, first + sizeof(Record));
-}
 
 // The league's records 0..40 and 0..n as one byte image, to see that nothing changed.
 Bytes leagueImage();

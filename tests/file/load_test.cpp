@@ -7,8 +7,9 @@
 
 #include "file/fileio.h"
 #include "file/leaguefile.h"
+#include "file_test_support.h"
 #include "league/league.h"
-#include "league_fixtures.h"
+#include "support/league_bytes.h"
 #include "text/cp437.h"
 
 namespace {

@@ -1,23 +1,14 @@
-// Fuzzes the league file loader: the input is the league file, loaded under the scripted console with
-// answers for its question and messages; a dialog still waiting when they run out ends the run.
+// Fuzzes the league file's reader: the input is a whole league file, decoded into a league.
 #include <cstdint>
-#include <string>
+#include <span>
 
-#include "file/leaguefile.h"
-#include "fuzz_folder.h"
 #include "league/league.h"
-#include "platform/keys.h"
-#include "platform/script_console.h"
+#include "league/league_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::writeInput("FUZZ.QDL", data, size);
-    resetLeague();
-    platform::ScriptConsole console;
-    console.withoutPointer().key("S").key(keys::enter).key(keys::enter);
-    std::string name = "FUZZ";
-    try {
-        loadLeagueFile(name);
-    } catch (const platform::ScriptExhausted&) {
-    }
+    League decoded;
+    int version = 0;
+    LoadOutcome outcome = decodeLeague(std::span<const unsigned char>(data, size), decoded, version);
+    if (outcome.status == LoadStatus::loaded && decoded.squad.empty()) __builtin_trap();  // record 0 stays
     return 0;
 }

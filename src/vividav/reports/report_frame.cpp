@@ -1,34 +1,53 @@
-// The frame every printed report runs in: open the printer device, the page heading, the body,
-// close, and one message at the end when any step failed. A failed step is skipped, never retried.
-#include <string>
-
+// The printer as a report sink: every line written with its "\r\n" to the printer channel, a failed
+// step remembered so that one message follows the whole report.
 #include "league/league.h"
-#include "vividav/reports/report_texts.h"
+#include "platform/printer.h"
+#include "text/cp437.h"
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"
 
-void ReportRun::line(std::string_view text) {
-    std::string withLineEnd(text);
-    withLineEnd += "\r\n";
-    if (!channel.write(withLineEnd)) reportFailed = true;
+namespace {
+
+class PrinterSink : public ReportSink {
+  public:
+    void line(std::string_view text) override {
+        std::string withLineEnd(text);
+        withLineEnd += "\r\n";
+        if (!channel.write(withLineEnd)) failed = true;
+    }
+
+    platform::PrinterChannel channel;
+    bool failed = false;
+};
+
+}  // namespace
+
+void runReport(const std::function<void(ReportSink&)>& write) {
+    PrinterSink sink;
+    if (!sink.channel.open(league.printerDevice)) sink.failed = true;
+    write(sink);
+    if (!sink.channel.close()) sink.failed = true;
+    if (sink.failed) showMessage(40, 12, "Stampante non pronta"_cp);
 }
 
-void runReport(const std::function<void(ReportRun&)>& body) {
-    ReportRun run;
-    run.reportFailed = false;
-    if (!run.channel.open(league.printerDevice)) run.reportFailed = true;
-    printPageHeader(run);
-    body(run);
-    if (!run.channel.close()) run.reportFailed = true;
-    if (run.reportFailed) showMessage(40, 12, reportTexts().printerNotReady);
+void printLineup() {
+    runReport(writeLineupReport);
 }
-
-void printPageHeader(ReportRun& run) {
-    run.line(reportTexts().headingTitle);
-    run.line(reportTexts().headingCopyright);
-    run.line("");
+void printMatchdayList() {
+    runReport(writeMatchdayListReport);
 }
-
-void printSeparator(ReportRun& run) {
-    run.line(reportTexts().separator);
+void printSquadList() {
+    runReport(writeSquadListReport);
+}
+void printMatchdayMarks() {
+    runReport(writeMatchdayMarksReport);
+}
+void printGoalRanking(const std::vector<int>& rankingOrder) {
+    runReport([&rankingOrder](ReportSink& sink) { writeGoalRankingReport(sink, rankingOrder); });
+}
+void printPlayerGraph() {
+    runReport(writePlayerGraphReport);
+}
+void printTeamTrend() {
+    runReport(writeTeamTrendReport);
 }

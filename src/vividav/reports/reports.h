@@ -1,35 +1,20 @@
-// Printed reports: the common frame (device, page heading, one message when anything failed) and
-// the reports of the main screen and the dialogs.
+// The reports on the printer: each report's lines handed to the printer channel of printerDevice,
+// and "Stampante non pronta" shown once when any step failed.
 #pragma once
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
-#include "platform/printer.h"
+#include "league/reports.h"
 
-// The state of one report while it runs.
-struct ReportRun {
-    platform::PrinterChannel channel;
-    bool reportFailed = false;
-    void line(std::string_view text);  // text and "\r\n"; a failure sets reportFailed
-};
-
-// Runs a whole report: opens printerDevice, writes the page heading and the body, closes, and
-// shows "Stampante non pronta" once when any step failed.
-void runReport(const std::function<void(ReportRun&)>& body);
-
-void printPageHeader(ReportRun& run);
-// The separator line of every report: 75 "-".
-void printSeparator(ReportRun& run);
+// Runs a whole report on the printer: opens printerDevice, hands the channel to write as a sink,
+// closes, and shows the message once when any step failed. A failed step is skipped, never retried.
+void runReport(const std::function<void(ReportSink&)>& write);
 
 void printLineup();
 void printMatchdayList();
 void printSquadList();
 void printMatchdayMarks();
-
-// The statistics reports. printGoalRanking prints positions 1..n of the order rankPlayers gives
-// with byGoals; printPlayerGraph prints the player at currentPlayer (never 0).
 void printGoalRanking(const std::vector<int>& rankingOrder);
 void printPlayerGraph();
 void printTeamTrend();

@@ -3,8 +3,8 @@
 
 #include "league/league.h"
 #include "league/numbers.h"
-#include "vividav/reports/report_texts.h"
-#include "vividav/reports/reports.h"
+#include "league/report_texts.h"
+#include "league/reports.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ MarkEntry entryOf(const PlayerRecord& player, int matchday) {
     return player.marks[matchday - 1];
 }
 
-void printSlots(ReportRun& run, const MatchdayRecord& matchday, int first, int last) {
+void printSlots(ReportSink& sink, const MatchdayRecord& matchday, int first, int last) {
     for (int slot = first; slot <= last; ++slot) {
-        run.line("   " + std::string(matchday.lineup[slot], lineupSlotWidth));
+        sink.line("   " + std::string(matchday.lineup[slot], lineupSlotWidth));
     }
 }
 
@@ -43,30 +43,28 @@ std::string marksLine(int index, int matchday) {
 
 }  // namespace
 
-void printLineup() {
-    runReport([](ReportRun& run) {
-        const MatchdayRecord& matchday = currentMatchdayRecord();
-        run.line(reportTexts().lineupTitle + formatFree(league.currentMatchday));
-        run.line(reportTexts().lineupFormation + fieldText(matchday.formation));
-        run.line("");
-        run.line(reportTexts().lineupPlayers);
-        printSeparator(run);
-        printSlots(run, matchday, 1, lastFieldedSlot);
-        printSeparator(run);
-        printSlots(run, matchday, lastFieldedSlot + 1, lastPrintedBenchSlot);
-        printSeparator(run);
-    });
+void writeLineupReport(ReportSink& sink) {
+    writePageHeader(sink);
+    const MatchdayRecord& matchday = currentMatchdayRecord();
+    sink.line(reportTexts().lineupTitle + formatFree(league.currentMatchday));
+    sink.line(reportTexts().lineupFormation + fieldText(matchday.formation));
+    sink.line("");
+    sink.line(reportTexts().lineupPlayers);
+    writeSeparator(sink);
+    printSlots(sink, matchday, 1, lastFieldedSlot);
+    writeSeparator(sink);
+    printSlots(sink, matchday, lastFieldedSlot + 1, lastPrintedBenchSlot);
+    writeSeparator(sink);
 }
 
-void printMatchdayMarks() {
-    runReport([](ReportRun& run) {
-        const int matchday = league.currentMatchday;
-        run.line(reportTexts().marksTitle + formatFree(matchday));
-        run.line(reportTexts().marksSubtitle);
-        run.line("");
-        run.line(reportTexts().marksColumns);
-        printSeparator(run);
-        for (int index = 1; index <= squadSize(); ++index) run.line(marksLine(index, matchday));
-        printSeparator(run);
-    });
+void writeMatchdayMarksReport(ReportSink& sink) {
+    writePageHeader(sink);
+    const int matchday = league.currentMatchday;
+    sink.line(reportTexts().marksTitle + formatFree(matchday));
+    sink.line(reportTexts().marksSubtitle);
+    sink.line("");
+    sink.line(reportTexts().marksColumns);
+    writeSeparator(sink);
+    for (int index = 1; index <= squadSize(); ++index) sink.line(marksLine(index, matchday));
+    writeSeparator(sink);
 }

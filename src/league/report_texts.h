@@ -10,7 +10,6 @@ struct ReportTexts {
     std::string headingTitle = "                    Gestione Quadrivello campionato 1997-98"_cp;
     std::string headingCopyright = "              Copyright (C) 2026 gli sviluppatori di vividav"_cp;
     std::string separator = std::string(75, '-');
-    std::string printerNotReady = "Stampante non pronta"_cp;
 
     // Lineup of a matchday.
     std::string lineupTitle = "   Formazione giornata n°: "_cp;

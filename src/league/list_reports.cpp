@@ -4,9 +4,9 @@
 
 #include "league/league.h"
 #include "league/numbers.h"
+#include "league/report_texts.h"
+#include "league/reports.h"
 #include "league/scoring.h"
-#include "vividav/reports/report_texts.h"
-#include "vividav/reports/reports.h"
 
 namespace {
 
@@ -58,26 +58,24 @@ std::string squadLine(int index) {
 
 }  // namespace
 
-void printMatchdayList() {
-    runReport([](ReportRun& run) {
-        run.line(reportTexts().matchdaysTitle);
-        run.line("   ");
-        run.line(reportTexts().matchdaysColumns);
-        printSeparator(run);
-        for (int number = 1; number <= matchdayCount; ++number) run.line(matchdayLine(number));
-        printSeparator(run);
-        run.line(reportTexts().matchdaysLegend);
-    });
+void writeMatchdayListReport(ReportSink& sink) {
+    writePageHeader(sink);
+    sink.line(reportTexts().matchdaysTitle);
+    sink.line("   ");
+    sink.line(reportTexts().matchdaysColumns);
+    writeSeparator(sink);
+    for (int number = 1; number <= matchdayCount; ++number) sink.line(matchdayLine(number));
+    writeSeparator(sink);
+    sink.line(reportTexts().matchdaysLegend);
 }
 
-void printSquadList() {
-    runReport([](ReportRun& run) {
-        run.line(reportTexts().squadTitle);
-        run.line("   ");
-        run.line(reportTexts().squadColumns);
-        printSeparator(run);
-        for (int index = 1; index <= squadSize(); ++index) run.line(squadLine(index));
-        printSeparator(run);
-        run.line(reportTexts().squadLegend);
-    });
+void writeSquadListReport(ReportSink& sink) {
+    writePageHeader(sink);
+    sink.line(reportTexts().squadTitle);
+    sink.line("   ");
+    sink.line(reportTexts().squadColumns);
+    writeSeparator(sink);
+    for (int index = 1; index <= squadSize(); ++index) sink.line(squadLine(index));
+    writeSeparator(sink);
+    sink.line(reportTexts().squadLegend);
 }

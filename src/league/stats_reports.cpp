@@ -7,10 +7,10 @@
 
 #include "league/league.h"
 #include "league/numbers.h"
+#include "league/reports.h"
 #include "league/scoring.h"
+#include "league/stats_report_texts.h"
 #include "text/text_case.h"
-#include "vividav/reports/reports.h"
-#include "vividav/reports/stats_report_texts.h"
 
 namespace {
 
@@ -84,51 +84,48 @@ int trendStep(const MatchdayRecord& matchday) {
 
 }  // namespace
 
-void printGoalRanking(const std::vector<int>& rankingOrder) {
-    runReport([&rankingOrder](ReportRun& run) {
-        run.line(statsReportTexts().rankingTitle);
-        run.line("");
-        printSeparator(run);
-        for (std::size_t position = 1; position < rankingOrder.size(); ++position)
-            run.line(rankingLine(rankingOrder[position]));
-        printSeparator(run);
-    });
+void writeGoalRankingReport(ReportSink& sink, const std::vector<int>& rankingOrder) {
+    writePageHeader(sink);
+    sink.line(statsReportTexts().rankingTitle);
+    sink.line("");
+    writeSeparator(sink);
+    for (std::size_t position = 1; position < rankingOrder.size(); ++position)
+        sink.line(rankingLine(rankingOrder[position]));
+    writeSeparator(sink);
 }
 
-void printPlayerGraph() {
+void writePlayerGraphReport(ReportSink& sink) {
     const bool complete = league.averageMode != 0;
     const char barSymbol = complete ? '+' : '*';
     const int player = league.currentPlayer;
-    runReport([&](ReportRun& run) {
-        const StatsReportTexts& texts = statsReportTexts();
-        run.line(texts.graphTitle);
-        run.line(texts.graphPlayer + fieldText(league.squad[static_cast<std::size_t>(player)].name));
-        run.line("");
-        run.line(texts.graphColumns);
-        run.line(scaleLine());
-        for (int matchday = 1; matchday <= graphMatchdays; ++matchday)
-            run.line(graphLine(player, matchday, barSymbol));
-        printSeparator(run);
-        run.line(complete ? texts.graphComplete : texts.graphNet);
-    });
+    writePageHeader(sink);
+    const StatsReportTexts& texts = statsReportTexts();
+    sink.line(texts.graphTitle);
+    sink.line(texts.graphPlayer + fieldText(league.squad[static_cast<std::size_t>(player)].name));
+    sink.line("");
+    sink.line(texts.graphColumns);
+    sink.line(scaleLine());
+    for (int matchday = 1; matchday <= graphMatchdays; ++matchday)
+        sink.line(graphLine(player, matchday, barSymbol));
+    writeSeparator(sink);
+    sink.line(complete ? texts.graphComplete : texts.graphNet);
 }
 
-void printTeamTrend() {
-    runReport([](ReportRun& run) {
-        run.line(statsReportTexts().trendTitle);
-        run.line("");
-        run.line(statsReportTexts().trendColumns);
-        printSeparator(run);
-        std::int16_t trendValue = 0;
-        for (int matchday = 1; matchday <= graphMatchdays; ++matchday) {
-            const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
-            std::string text = formatFree(matchday);
-            if (hasOpponent(record)) {
-                trendValue = static_cast<std::int16_t>(trendValue + trendStep(record));
-                text += std::string(static_cast<std::size_t>(trendValue + trendStarColumnOffset), ' ') + "*";
-            }
-            run.line(text);
+void writeTeamTrendReport(ReportSink& sink) {
+    writePageHeader(sink);
+    sink.line(statsReportTexts().trendTitle);
+    sink.line("");
+    sink.line(statsReportTexts().trendColumns);
+    writeSeparator(sink);
+    std::int16_t trendValue = 0;
+    for (int matchday = 1; matchday <= graphMatchdays; ++matchday) {
+        const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
+        std::string text = formatFree(matchday);
+        if (hasOpponent(record)) {
+            trendValue = static_cast<std::int16_t>(trendValue + trendStep(record));
+            text += std::string(static_cast<std::size_t>(trendValue + trendStarColumnOffset), ' ') + "*";
         }
-        printSeparator(run);
-    });
+        sink.line(text);
+    }
+    writeSeparator(sink);
 }

@@ -1,8 +1,27 @@
 // League files of every version built byte by byte from the disk layouts, and the records that
-// loading them must give, derived from the same layouts.
+// loading them must give, derived from the same layouts: never from the code under test.
 #pragma once
 
-#include "file_test_support.h"
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+// Byte builders.
+void appendLe16(Bytes& bytes, int value);
+void appendText(Bytes& bytes, std::string_view text, std::size_t width);  // blank-padded
+void append(Bytes& bytes, const Bytes& more);
+// count bytes that differ from record to record and from offset to offset, none of them 0.
+Bytes patternBytes(std::size_t count, int seed);
+// The 32-byte header: version, then the 30-character signature.
+Bytes headerBytes(int version);
+
+template <typename Record>
+Bytes bytesOf(const Record& record) {
+    const auto* first = reinterpret_cast<const unsigned char*>(&record);
+    return Bytes(first, first + sizeof(Record));
+}
 
 // What a version stores: matchday records and their bytes, bytes of a player record.
 struct DiskSizes {

@@ -1,0 +1,205 @@
+// Reading league files of every version into a league, and the version-260 image of one.
+#include "league/league_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// Players are appended while at least 2 unread bytes remain; a record that failed to read is not.
+std::size_t playersIn(std::uint64_t bytes, std::size_t playerBytes, bool readFailed) {
+    std::uint64_t whole = bytes / playerBytes;
+    bool partialCounts = !readFailed && bytes % playerBytes >= 2;
+    return static_cast<std::size_t>(partialCounts ? whole + 1 : whole);
+}
+
+std::uint64_t bytesAfter(std::uint64_t size, std::uint64_t offset) {
+    return size > offset ? size - offset : 0;
+}
+
+std::span<unsigned char> bytesOf(void* data, std::size_t size) {
+    return {static_cast<unsigned char*>(data), size};
+}
+
+// Storage for a squad of players + 1 records, all bytes 0; false when it cannot be had.
+bool makeSquad(std::uint64_t players, std::vector<PlayerRecord>& squad) {
+    std::vector<PlayerRecord> fresh;
+    if (players >= fresh.max_size()) return false;
+    try {
+        fresh.resize(static_cast<std::size_t>(players) + 1);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    squad.swap(fresh);
+    return true;
+}
+
+// The squad replaced by players read into fresh storage; the old squad's record 0 stays record 0.
+void adoptSquad(League& target, std::vector<PlayerRecord>& squad) {
+    squad[0] = target.squad[0];
+    target.squad.swap(squad);
+}
+
+LoadOutcome outcomeOfPlayers(const ByteSource::Result& got) {
+    if (got.error != 0) return {LoadStatus::playerReadError, got.error};
+    return {};
+}
+
+// Version 260: the matchday records and the player records are read, in one request, straight into
+// a matchday image and the storage of the new squad, which the file's length sizes in advance.
+LoadOutcome readCurrentVersion(ByteSource& source, League& target) {
+    constexpr std::size_t matchdayBytes = matchdayCount * sizeof(MatchdayRecord);
+    std::array<MatchdayRecord, matchdayCount> matchdays;  // only whole records read are used
+    std::size_t expected =
+        playersIn(bytesAfter(source.size(), leagueHeaderBytes + matchdayBytes), sizeof(PlayerRecord), false);
+    std::vector<PlayerRecord> squad;
+    if (!makeSquad(expected, squad)) return {LoadStatus::squadTooLarge, 0};
+    std::vector<std::span<unsigned char>> pieces{bytesOf(matchdays.data(), matchdayBytes)};
+    if (expected > 0) pieces.push_back(bytesOf(&squad[1], expected * sizeof(PlayerRecord)));
+    ByteSource::Result got = source.readInto(pieces);
+
+    std::size_t whole = std::min<std::size_t>(got.bytes / sizeof(MatchdayRecord), matchdayCount);
+    std::copy_n(matchdays.begin(), whole, target.matchdays.begin() + 1);
+    if (got.bytes < matchdayBytes) return {LoadStatus::shortMatchdays, got.error};
+    std::size_t players = playersIn(got.bytes - matchdayBytes, sizeof(PlayerRecord), got.error != 0);
+    if (players != expected) squad.resize(players + 1);
+    adoptSquad(target, squad);
+    return outcomeOfPlayers(got);
+}
+
+// One matchday record of an old version completed to the current layout.
+MatchdayRecord convertMatchday(const unsigned char* disk, int version) {
+    MatchdayRecord record{};
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);
+    std::size_t kept = layoutOf(version).matchdayBytes;
+    if (version < 258) {
+        kept = offsetof(MatchdayRecord, lineup) + 17 * lineupSlotWidth;  // up to lineup slot 16
+        std::memset(record.lineup[17], ' ', 2 * lineupSlotWidth);
+        std::memcpy(record.formation, disk + kept, sizeof record.formation);
+    }
+    std::memcpy(bytes, disk, kept);
+    if (version < 259) std::memcpy(record.matchDate, "  -  -    ", sizeof record.matchDate);
+    return record;
+}
+
+// Versions below 260: the whole rest read in one request, then 30 matchdays and short player records.
+LoadOutcome readOldVersion(ByteSource& source, int version, League& target) {
+    DiskLayout layout = layoutOf(version);
+    std::uint64_t rest = bytesAfter(source.size(), leagueHeaderBytes);
+    std::vector<unsigned char> body;
+    try {
+        body.resize(static_cast<std::size_t>(rest));
+    } catch (const std::exception&) {  // bad_alloc, or a length no vector can have
+        return {LoadStatus::squadTooLarge, 0};
+    }
+    ByteSource::Result got = source.readInto({std::span<unsigned char>(body)});
+
+    std::size_t matchdayBytes = layout.matchdays * layout.matchdayBytes;
+    for (int k = 1; k <= layout.matchdays; ++k) {
+        if (k * layout.matchdayBytes > got.bytes) return {LoadStatus::shortMatchdays, got.error};
+        target.matchdays[k] = convertMatchday(body.data() + (k - 1) * layout.matchdayBytes, version);
+    }
+    std::fill(target.matchdays.begin() + layout.matchdays + 1, target.matchdays.end(), MatchdayRecord{});
+
+    std::size_t left = got.bytes - matchdayBytes;
+    std::size_t players = playersIn(left, layout.playerBytes, got.error != 0);
+    std::vector<PlayerRecord> squad;
+    if (!makeSquad(players, squad)) return {LoadStatus::squadTooLarge, 0};
+    for (std::size_t p = 0; p < players; ++p) {
+        std::size_t offset = p * layout.playerBytes;
+        std::memcpy(&squad[p + 1], body.data() + matchdayBytes + offset,
+                    std::min(layout.playerBytes, left - offset));
+    }
+    adoptSquad(target, squad);
+    return outcomeOfPlayers(got);
+}
+
+}  // namespace
+
+ByteSource::Result MemorySource::readInto(const std::vector<std::span<unsigned char>>& pieces) {
+    Result result;
+    for (std::span<unsigned char> piece : pieces) {
+        std::size_t copied = std::min(piece.size(), bytes_.size() - offset_);
+        std::memcpy(piece.data(), bytes_.data() + offset_, copied);
+        offset_ += copied;
+        result.bytes += copied;
+        if (copied < piece.size()) break;
+    }
+    return result;
+}
+
+int headerVersion(std::span<const unsigned char, leagueHeaderBytes> header) {
+    return static_cast<std::int16_t>(header[0] | (header[1] << 8));
+}
+
+int versionMajor(int version) {
+    // Halves go to the even neighbour: 384 (1.5) is major 2, 128 (0.5) is major 0.
+    return static_cast<int>(std::nearbyint(version / 256.0));
+}
+
+int versionMinor(int version) {
+    return version & 255;
+}
+
+DiskLayout layoutOf(int version) {
+    if (version >= 260) return {40, sizeof(MatchdayRecord), sizeof(PlayerRecord)};
+    if (version == 259) return {30, 429, 147};
+    if (version == 258) return {30, 415, 147};
+    return {30, 375, 147};
+}
+
+LoadOutcome readLeagueHeader(ByteSource& source, int& version) {
+    std::array<unsigned char, leagueHeaderBytes> header{};
+    if (source.readInto({std::span<unsigned char>(header)}).bytes < leagueHeaderBytes)
+        return {LoadStatus::noHeader, 0};
+    version = headerVersion(header);
+    return {};
+}
+
+LoadOutcome readLeagueBody(ByteSource& source, int version, League& target) {
+    if (version > leagueFileVersion) return {LoadStatus::newerVersion, 0};
+    if (version == leagueFileVersion) return readCurrentVersion(source, target);
+    return readOldVersion(source, version, target);
+}
+
+LoadOutcome decodeLeague(std::span<const unsigned char> file, League& target, int& version) {
+    MemorySource source(file);
+    LoadOutcome header = readLeagueHeader(source, version);
+    if (header.status != LoadStatus::loaded) return header;
+    return readLeagueBody(source, version, target);
+}
+
+std::array<unsigned char, leagueHeaderBytes> currentLeagueHeader() {
+    std::array<unsigned char, leagueHeaderBytes> header{};
+    header[0] = static_cast<unsigned char>(leagueFileVersion & 0xFF);
+    header[1] = static_cast<unsigned char>(leagueFileVersion >> 8);
+    std::memcpy(header.data() + 2, leagueFileSignature.data(), leagueFileSignature.size());
+    return header;
+}
+
+std::vector<std::span<const unsigned char>> leagueRecordPieces(const League& source) {
+    const auto* matchdays = reinterpret_cast<const unsigned char*>(&source.matchdays[1]);
+    std::vector<std::span<const unsigned char>> pieces{{matchdays, matchdayCount * sizeof(MatchdayRecord)}};
+    std::size_t players = source.squad.size() - 1;
+    if (players > 0)
+        pieces.push_back(
+            {reinterpret_cast<const unsigned char*>(&source.squad[1]), players * sizeof(PlayerRecord)});
+    return pieces;
+}
+
+std::vector<unsigned char> encodeLeague(const League& source) {
+    std::array<unsigned char, leagueHeaderBytes> header = currentLeagueHeader();
+    std::vector<unsigned char> file(header.begin(), header.end());
+    for (std::span<const unsigned char> piece : leagueRecordPieces(source))
+        file.insert(file.end(), piece.begin(), piece.end());
+    return file;
+}
+
+void completeLeagueFileName(std::string& name) {
+    if (name.find('.') == std::string::npos) name += ".QDL";
+}

@@ -1,0 +1,13 @@
+// The lines every report shares: the page heading and the separator.
+#include "league/report_texts.h"
+#include "league/reports.h"
+
+void writePageHeader(ReportSink& sink) {
+    sink.line(reportTexts().headingTitle);
+    sink.line(reportTexts().headingCopyright);
+    sink.line("");
+}
+
+void writeSeparator(ReportSink& sink) {
+    sink.line(reportTexts().separator);
+}
