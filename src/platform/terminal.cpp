@@ -1,6 +1,7 @@
 // The terminal console: keys and pointer from standard input through the decoder, video memory to
 // standard output through the presenter, and the idle wait in poll() that keeps key loops from
-// spinning. The terminal is given back when the console goes, at exit, on signals and around the shell.
+// spinning. The terminal is given back when the console goes, at exit, on signals, on a stop and around
+// the shell, and taken again after the shell and when the program is continued.
 #include "platform/terminal.h"
 
 #include <poll.h>
@@ -65,6 +66,7 @@ class TerminalConsole final : public Console {
     void followSize();
     void showLeftScreen();
     void leaveWhenTerminationIsIgnored();
+    void resumeAfterStop();
 
     KeyDecoder decoder_;
     Presenter presenter_;
@@ -72,6 +74,7 @@ class TerminalConsole final : public Console {
     bool pointerPresent_ = false;
     bool pointerVisible_ = false;
     bool inputClosed_ = false;
+    bool resumePending_ = false;  // continued after a stop, the terminal not yet taken again
     // Whether the pointer was read since the last readKey: only a loop that reads it drains its queue.
     bool pointerPolled_ = false;
     // When a key read first saw a termination request.
@@ -157,8 +160,20 @@ void TerminalConsole::waitForInput() {
     ::poll(&ready, inputClosed_ ? 0 : 1, timeout);
 }
 
+// Continued after a stop: the terminal was given back, so the modes are entered again and the whole
+// screen is painted afresh (the terminal may also have been resized meanwhile).
+// Taking the terminal can fail for a while (continued in the background, say): it is tried again at
+// the next read.
+void TerminalConsole::resumeAfterStop() {
+    if (takeContinueNotice()) resumePending_ = true;
+    if (!resumePending_ || !enterTerminalModes(STDIN_FILENO, STDOUT_FILENO)) return;
+    resumePending_ = false;
+    followSize();
+}
+
 std::string TerminalConsole::readKey() {
     std::string key;
+    resumeAfterStop();
     readAvailable();
     const bool pointerPolled = std::exchange(pointerPolled_, false);
     if (!pointerPolled) decoder_.collapsePointerChanges();  // a loop that reads keys only
@@ -196,6 +211,7 @@ std::uint32_t TerminalConsole::clockTicks() {
 }
 
 void TerminalConsole::present() {
+    resumeAfterStop();
     if (takeResizeNotice()) followSize();
     Frame frame = videoMemory;
     if (pointerVisible_ && decoder_.pointerReported()) {

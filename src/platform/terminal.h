@@ -10,7 +10,8 @@ namespace platform {
 
 // Takes over the terminal on standard input and output; nullptr (with a message on standard error)
 // when either is not a terminal. The terminal is given back when the console is destroyed, at exit(),
-// on a crash signal and around the shell.
+// on every signal that ends the program, on a stop (SIGTSTP) and around the shell; after the shell and
+// when the program is continued (SIGCONT) it is taken again and the whole screen painted.
 //
 // The console's rules: readKey presents the screen and sleeps in poll() (at most 40 ms) only when no
 // key is waiting and no pointer change waits for a loop that reads the pointer. A lone ESC, ESC[ or ESC O

@@ -3,11 +3,14 @@
 // far and restore the saved settings; it never builds anything.
 #include "platform/terminal_modes.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 
@@ -33,11 +36,18 @@ constexpr Mode screenModes[] = {
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
                                 SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The other signals whose default action ends the process; the realtime ones are added to these. They
+// are caught only where they were left at their default: one that the parent set to be ignored stays so.
+constexpr int otherEndingSignals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,  SIGVTALRM,
+                                      SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int highestSignal = 65;
 
 int inputFd = -1;
 int outputFd = -1;
 termios savedSettings{};
+// The descriptors' status flags as found, given back with the settings (O_NONBLOCK, say).
+int savedInputFlags = -1;
+int savedOutputFlags = -1;
 volatile std::sig_atomic_t modesEntered = 0;
 
 // Every undo, last mode first; the valid part is the tail of undoLength bytes.
@@ -47,8 +57,10 @@ volatile std::sig_atomic_t undoLength = 0;
 
 volatile std::sig_atomic_t terminationFlag = 0;
 volatile std::sig_atomic_t resizeFlag = 0;
+volatile std::sig_atomic_t continueFlag = 0;
 
 struct sigaction previousActions[highestSignal];
+bool caught[highestSignal];  // whether the handler in place is ours
 bool handlersInstalled = false;
 
 void layOutUndo() {
@@ -72,6 +84,9 @@ void giveTerminalBack() {
         sent += static_cast<std::size_t>(written);
     }
     ::tcsetattr(inputFd, TCSANOW, &savedSettings);
+    // In reverse order: both descriptors are often one open terminal, whose flags the input's held.
+    if (savedOutputFlags >= 0) ::fcntl(outputFd, F_SETFL, savedOutputFlags);
+    if (savedInputFlags >= 0) ::fcntl(inputFd, F_SETFL, savedInputFlags);
     modesEntered = 0;
 }
 
@@ -87,6 +102,33 @@ void onCrash(int signalNumber) {
 void onTermination(int) {
     terminationFlag = 1;
 }
+
+void install(int signalNumber, void (*handler)(int), int flags);
+
+// A stop asked from outside (the shell's job control, kill -TSTP): the terminal is given back, the
+// process stops as the default action would, and once continued the console is told to take the
+// terminal again and repaint.
+void onStop(int signalNumber) {
+    const int savedErrno = errno;
+    giveTerminalBack();
+    struct sigaction stopByDefault {};
+    stopByDefault.sa_handler = SIG_DFL;
+    sigemptyset(&stopByDefault.sa_mask);
+    ::sigaction(signalNumber, &stopByDefault, nullptr);
+    ::raise(signalNumber);  // pending while this handler runs
+    sigset_t stopOnly, before;
+    sigemptyset(&stopOnly);
+    sigaddset(&stopOnly, signalNumber);
+    ::sigprocmask(SIG_UNBLOCK, &stopOnly, &before);  // the process stops here until SIGCONT
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    install(signalNumber, onStop, 0);
+    continueFlag = 1;
+    errno = savedErrno;
+}
+
+void onContinue(int) {
+    continueFlag = 1;
+}
 void onResize(int) {
     resizeFlag = 1;
 }
@@ -96,7 +138,32 @@ void install(int signalNumber, void (*handler)(int), int flags) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;  // no SA_RESTART: a signal wakes the idle poll()
-    ::sigaction(signalNumber, &action, &previousActions[signalNumber]);
+    struct sigaction previous {};
+    ::sigaction(signalNumber, &action, &previous);
+    if (!caught[signalNumber]) previousActions[signalNumber] = previous;  // a reinstall keeps the first
+    caught[signalNumber] = true;
+}
+
+// Installs handler only where the signal still has its default action.
+void installOverDefault(int signalNumber, void (*handler)(int), int flags) {
+    struct sigaction current {};
+    if (::sigaction(signalNumber, nullptr, &current) != 0) return;
+    if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL)
+        install(signalNumber, handler, flags);
+}
+
+void restore(int signalNumber) {
+    if (!caught[signalNumber]) return;
+    ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+    caught[signalNumber] = false;
+}
+
+// Clears O_NONBLOCK, which another program may have left on the terminal: the writes then wait for a
+// slow terminal instead of giving up. The flags as found are returned, -1 when unknown.
+int clearNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return flags;
 }
 
 }  // namespace
@@ -114,6 +181,8 @@ bool enterTerminalModes(int input, int output) {
     savedSettings = settings;
     layOutUndo();
     if (::tcsetattr(input, TCSANOW, &raw) != 0) return false;
+    savedInputFlags = clearNonBlocking(input);
+    savedOutputFlags = clearNonBlocking(output);
     modesEntered = 1;
     for (const Mode& mode : screenModes) {
         writeAll(output, mode.enter);
@@ -134,19 +203,29 @@ void installTerminalSignalHandlers() {
     if (handlersInstalled) return;
     terminationFlag = 0;
     resizeFlag = 0;
+    continueFlag = 0;
     for (int signalNumber : crashSignals) install(signalNumber, onCrash, SA_RESETHAND);
+    for (int signalNumber : otherEndingSignals) installOverDefault(signalNumber, onCrash, SA_RESETHAND);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX && signalNumber < highestSignal;
+         ++signalNumber)
+        installOverDefault(signalNumber, onCrash, SA_RESETHAND);
     for (int signalNumber : terminationSignals) install(signalNumber, onTermination, 0);
     install(SIGWINCH, onResize, 0);
+    installOverDefault(SIGTSTP, onStop, 0);
+    install(SIGCONT, onContinue, 0);
     handlersInstalled = true;
 }
 
 void removeTerminalSignalHandlers() {
     if (!handlersInstalled) return;
-    for (int signalNumber : crashSignals) ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
-    for (int signalNumber : terminationSignals)
-        ::sigaction(signalNumber, &previousActions[signalNumber], nullptr);
-    ::sigaction(SIGWINCH, &previousActions[SIGWINCH], nullptr);
+    for (int signalNumber = 1; signalNumber < highestSignal; ++signalNumber) restore(signalNumber);
     handlersInstalled = false;
+}
+
+bool takeContinueNotice() {
+    if (!continueFlag) return false;
+    continueFlag = 0;
+    return true;
 }
 
 bool takeResizeNotice() {
@@ -163,6 +242,23 @@ bool terminationRequested() {
     return terminationFlag != 0;
 }
 
+namespace {
+
+// Waits until fd takes output; a signal that interrupts the wait is no failure.
+bool waitWritable(int fd, int patienceMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(patienceMilliseconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd ready{fd, POLLOUT, 0};
+        const int result = ::poll(&ready, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (result > 0) return true;
+        if (result == 0 || errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
 bool writeAll(int fd, std::string_view bytes) {
     constexpr int patienceMilliseconds = 2000;  // a terminal that reads nothing for this long is gone
     std::size_t sent = 0;
@@ -173,10 +269,9 @@ bool writeAll(int fd, std::string_view bytes) {
             continue;
         }
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd ready{fd, POLLOUT, 0};
-            if (::poll(&ready, 1, patienceMilliseconds) > 0) continue;
-        }
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
+            waitWritable(fd, patienceMilliseconds))
+            continue;
         return false;
     }
     return true;

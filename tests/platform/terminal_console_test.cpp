@@ -2,6 +2,7 @@
 // forked child per signal), keys and pointer reports come through, a resize repaints, and the shell
 // command leaves and re-enters the modes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -49,9 +50,13 @@ TEST(TerminalConsole, GivesTheTerminalBackOnEverySignal) {
         int signalNumber;
         bool ends;  // true: a termination signal, the program ends cleanly; false: a crash
     };
-    const SignalCase table[] = {{SIGINT, true},   {SIGTERM, true}, {SIGHUP, true},  {SIGSEGV, false},
-                                {SIGBUS, false},  {SIGFPE, false}, {SIGILL, false}, {SIGABRT, false},
-                                {SIGQUIT, false}, {SIGTRAP, false}};
+    // Besides the crashes, every signal whose default action ends the process.
+    const SignalCase table[] = {{SIGINT, true},     {SIGTERM, true},   {SIGHUP, true},     {SIGSEGV, false},
+                                {SIGBUS, false},    {SIGFPE, false},   {SIGILL, false},    {SIGABRT, false},
+                                {SIGQUIT, false},   {SIGTRAP, false},  {SIGUSR1, false},   {SIGUSR2, false},
+                                {SIGALRM, false},   {SIGPIPE, false},  {SIGVTALRM, false}, {SIGPROF, false},
+                                {SIGXCPU, false},   {SIGXFSZ, false},  {SIGIO, false},     {SIGPWR, false},
+                                {SIGSTKFLT, false}, {SIGRTMIN, false}, {SIGRTMAX, false}};
     for (const SignalCase& c : table) {
         SCOPED_TRACE(strsignal(c.signalNumber));
         PtyChild child([&c]() -> int {
@@ -82,6 +87,20 @@ TEST(TerminalConsole, GivesTheTerminalBackOnEverySignal) {
         EXPECT_TRUE(endsWith(child.output(), leaveSequence));
         expectSettingsGivenBack(child);
     }
+}
+
+// A signal the program was started with ignored (nohup, a parent's choice) is not made deadly.
+TEST(TerminalConsole, LeavesAnIgnoredSignalIgnored) {
+    PtyChild child([]() -> int {
+        std::signal(SIGUSR1, SIG_IGN);
+        auto console = openTerminalConsole();
+        if (!console) return noConsole;
+        std::raise(SIGUSR1);
+        console->readKey();
+        return 0;
+    });
+    const int status = child.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST(TerminalConsole, GivesTheTerminalBackWhenTheProgramExitsWithoutClosingIt) {
