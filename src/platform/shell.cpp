@@ -14,9 +14,11 @@ namespace platform {
 
 namespace {
 
+// Only an absolute SHELL counts: a relative one would be looked up from the season's folder, where
+// any file of that name would run.
 const char* interpreterPath() {
     const char* shell = std::getenv("SHELL");
-    return shell && *shell ? shell : "/bin/sh";
+    return shell && shell[0] == '/' ? shell : "/bin/sh";
 }
 
 [[noreturn]] void execInterpreter(const char* path, int failurePipe) {

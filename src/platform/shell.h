@@ -1,5 +1,6 @@
-// The command interpreter that the shell command runs: $SHELL, or /bin/sh, interactive on the
-// terminal, waited for with SIGINT and SIGQUIT ignored (they are meant for the interpreter).
+// The command interpreter that the shell command runs: $SHELL when it is an absolute path, otherwise
+// /bin/sh, interactive on the terminal, waited for with SIGINT and SIGQUIT ignored (they are meant for
+// the interpreter).
 #pragma once
 
 namespace platform {

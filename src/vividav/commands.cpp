@@ -89,13 +89,14 @@ void shellCommand() {
     platform::clearScreen();
     platform::locate(1, 1);
     platform::print(mainScreenText::shellNotice);
-    platform::console().runShell();
+    const int status = platform::console().runShell();
     if (league.speedIndex < 300) {
         restoreScreen(saved);
     } else {
         restoreScreenDissolve(saved);
     }
     showMousePointer();
+    if (status == -1) showMessage(40, 12, mainScreenText::shellNotStarted);  // else the user sees nothing happen
 }
 
 void exitCommand() {

@@ -24,6 +24,7 @@ constexpr std::string_view loadTitle = "File da caricare";
 constexpr std::string_view saveTitle = "File da salvare";
 constexpr std::string_view errorPrefix = "Errore: ";
 constexpr std::string_view shellNotice = "     Digitare EXIT per tornare a Gestione Quadrivello";
+constexpr std::string_view shellNotStarted = "Impossibile avviare l'interprete dei comandi";
 constexpr std::string_view exitQuestion = "Si desidera uscire dall'ambiente di gestione campionato?";
 
 constexpr std::string_view listsHelpTopic = "GESTIONE_CAMPIONATO";

@@ -314,6 +314,18 @@ TEST_F(MainScreenTest, ShellLeavesTheScreenAndPutsItBack) {
     EXPECT_EQ(shell.pointerShown, false);
 }
 
+TEST_F(MainScreenTest, AShellThatCannotStartSaysSoAndLeavesTheScreenAsItWas) {
+    console->shellStatus = -1;
+    std::vector<std::string> before;
+    console->check([&before] { before = screenPicture(); });
+    console->key(keys::alt('H')).check([] {
+        EXPECT_NE(screenText(12, 1, 80).find("Impossibile avviare l'interprete dei comandi"),
+                  std::string::npos);
+    });
+    console->key(" ").check([&before] { EXPECT_EQ(screenPicture(), before); });
+    runUntilScriptEnds();
+}
+
 // F12 prints the list of the window that has the keyboard, through a stand-in spooler.
 class PrintingTest : public MainScreenTest {
   protected:

@@ -351,4 +351,30 @@ TEST(TerminalConsole, ShellLeavesTheModesRunsTheInterpreterAndComesBack) {
     expectSettingsGivenBack(child);
 }
 
+// A relative SHELL would run whatever file of that name the season's folder holds: /bin/sh runs instead.
+TEST(TerminalConsole, ShellIgnoresARelativeShellVariable) {
+    char folder[] = "/tmp/vividav_folder_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string planted = std::string(folder) + "/sh";
+    {
+        std::ofstream out(planted);
+        out << "#!/bin/sh\necho planted shell ran\nexit 9\n";
+    }
+    ::chmod(planted.c_str(), 0700);
+    PtyChild child([&folder] {
+        if (::chdir(folder) != 0) return int(wrongResult);
+        ::setenv("SHELL", "sh", 1);
+        auto console = openTerminalConsole();
+        if (!console) return int(noConsole);
+        return console->runShell() == 5 ? 0 : int(wrongResult);
+    });
+    ASSERT_TRUE(child.waitFor(leaveSequence));
+    child.type("exit 5\n");
+    const int status = child.finish();
+    std::remove(planted.c_str());
+    ::rmdir(folder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(child.output().find("planted shell ran"), std::string::npos);
+}
+
 }  // namespace
