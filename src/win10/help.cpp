@@ -1,4 +1,5 @@
-// The help viewer: finds a topic in the help file and shows it in the scrolling text window. A step
+// The help viewer: finds a topic in the help file (the season's own, else the installed one) and
+// shows it in the scrolling text window. A step
 // that fails (opening the file, reading a line, keeping a line) asks to cancel or retry, and a retry
 // repeats just that step, so a restored file lets the help go on.
 #include <fstream>
@@ -26,11 +27,23 @@ bool userRetries() {
     return askCancelRetry(failureText, messageColumn, messageRow) == retryAnswer;
 }
 
+// The help file of the season's folder, else the one of the installed data folder (a bare name
+// only: a name with a folder in it means that file alone).
+bool openFirstFound(std::ifstream& file, std::string_view helpFile) {
+    file.open(platform::resolveFileName(helpFile), std::ios::binary);
+    if (file.is_open() || helpFile.find('/') != std::string_view::npos) return file.is_open();
+    for (const std::string& folder : helpDataFolders()) {
+        file.clear();
+        file.open(folder + "/" + std::string(helpFile), std::ios::binary);
+        if (file.is_open()) return true;
+    }
+    return false;
+}
+
 // Opens the help file, asking after each failure; false when the user gives up.
 bool openHelpFile(std::ifstream& file, std::string_view helpFile) {
     for (;;) {
-        file.open(platform::resolveFileName(helpFile), std::ios::binary);
-        if (file.is_open()) return true;
+        if (openFirstFound(file, helpFile)) return true;
         file.clear();
         if (!userRetries()) return false;
     }

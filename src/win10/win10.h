@@ -40,9 +40,14 @@ void showMessage(int column, int row, std::string_view text);
 int askYesNo(std::string_view text, int column, int row);
 int askCancelRetry(std::string_view text, int column, int row);
 
-// Help: the topic of helpFile shown in a scrolling text window.
+// Help: the topic of helpFile shown in a scrolling text window. The file is looked for in the
+// current folder, then in the help data folders.
 void showHelp(int column, int row, int width, int height, std::string_view helpFile, std::string_view topic,
               int background, int foreground);
 // The help of every window and dialog: the topic of "quadri.hlp" centred on column 40, row 12, 60 wide
 // and 15 high, white on red.
 void showDialogHelp(std::string_view topic);
+// The help data folders: the installed data folder beside the running program (relocated with it),
+// then the one the build was configured for. Tests put their own in place.
+const std::vector<std::string>& helpDataFolders();
+void setHelpDataFolders(std::vector<std::string> folders);

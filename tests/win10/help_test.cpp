@@ -52,7 +52,9 @@ class HelpFile : public ::testing::Test {
         platform::clearScreen();
         // By keyboard alone, so that each check runs once the key before it has been acted on.
         script.withoutPointer();
+        setHelpDataFolders({});  // an installed help file on this machine must not answer
     }
+    void TearDown() override { setHelpDataFolders(savedDataFolders_); }
     static void write(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -63,6 +65,7 @@ class HelpFile : public ::testing::Test {
     ScriptConsole script;
 
   private:
+    std::vector<std::string> savedDataFolders_ = helpDataFolders();
     ScratchFolder folder_;
 };
 
@@ -162,6 +165,28 @@ TEST_F(HelpFile, AMissingFileAsksAndCancelLeavesTheScreenAsItWas) {
     script.check(expectFailureBox).type("a");
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
     EXPECT_TRUE(before == platform::videoMemory);
+}
+
+// The season's own help file first; else the first data folder that has one; a name with a folder
+// in it is that file alone.
+TEST_F(HelpFile, ASeasonWithoutAHelpFileUsesTheInstalledOne) {
+    fs::create_directories("empty");
+    fs::create_directories("installed");
+    write("installed/quadri.hlp", crlf({"##Topic##", "TEAM_STAT", "installato", "##EndFl##"}));
+    setHelpDataFolders(
+        {(fs::current_path() / "empty").string(), (fs::current_path() / "installed").string()});
+
+    script.check([] { EXPECT_EQ("installato", shownLine(5)); });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
+
+    write("quadri.hlp", crlf({"##Topic##", "TEAM_STAT", "della stagione", "##EndFl##"}));
+    script.check([] { EXPECT_EQ("della stagione", shownLine(5)); });
+    script.key(keys::escape);
+    EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
+
+    script.check(expectFailureBox).type("a");
+    EXPECT_SCRIPT_RUNS(showHelp(40, 12, 60, 15, "empty/quadri.hlp", "TEAM_STAT", 4, 15));
 }
 
 TEST_F(HelpFile, RetryOpensAgainSoARestoredFileLetsTheHelpGoOn) {
