@@ -66,9 +66,14 @@ class SigpipeIgnored {
     struct sigaction saved_ {};
 };
 
-// Writes all of data to the non-blocking pipe; false when the reader is gone or has read nothing
-// for longer than the patience.
-bool writeAll(int fd, std::string_view data) {
+// The time left until deadline, for poll(): at least 0.
+int millisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Writes all of data to the non-blocking pipe; false when the reader is gone or the deadline passes.
+bool writeAll(int fd, std::string_view data, Clock::time_point deadline) {
     SigpipeIgnored guard;
     while (!data.empty()) {
         const ssize_t written = ::write(fd, data.data(), data.size());
@@ -79,7 +84,7 @@ bool writeAll(int fd, std::string_view data) {
         if (written < 0 && errno == EINTR) continue;
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd ready{fd, POLLOUT, 0};
-            const int result = poll(&ready, 1, static_cast<int>(patienceLimit.count()));
+            const int result = poll(&ready, 1, millisecondsUntil(deadline));
             if (result == 0) return false;
             if (result < 0 && errno != EINTR) return false;
             continue;  // writable, or an error that the next write reports
@@ -91,9 +96,8 @@ bool writeAll(int fd, std::string_view data) {
 
 enum class Reaped { exited, stillRunning, lost };
 
-// Waits for the child to end within the time limit.
-Reaped reapWithin(pid_t pid, std::chrono::milliseconds limit, int& status) {
-    const auto deadline = Clock::now() + limit;
+// Waits for the child to end by the deadline.
+Reaped reapBy(pid_t pid, Clock::time_point deadline, int& status) {
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         const pid_t result = waitpid(pid, &status, WNOHANG);
@@ -180,11 +184,12 @@ bool PrinterChannel::open(std::string_view device) {
     fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     pipeFd_ = fds[1];
     childPid_ = pid;
+    deadline_ = Clock::now() + patienceLimit;
     return true;
 }
 
 bool PrinterChannel::flushPending() {
-    const bool written = writeAll(pipeFd_, pending_);
+    const bool written = writeAll(pipeFd_, pending_, deadline_);
     pending_.clear();
     return written;
 }
@@ -211,7 +216,7 @@ bool PrinterChannel::close() {
         return false;
     }
     int status = 0;
-    const Reaped reaped = reapWithin(pid, patienceLimit, status);
+    const Reaped reaped = reapBy(pid, deadline_, status);
     if (reaped == Reaped::stillRunning) killAndReap(pid);
     if (reaped != Reaped::exited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail();
     return true;

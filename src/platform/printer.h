@@ -31,10 +31,13 @@ class PrinterChannel {
     int childPid_ = -1;
     bool failed_ = false;
     std::string pending_;  // converted text not yet handed to the spooler
+    // When the report, from the open to the spooler's end, has had all its time.
+    std::chrono::steady_clock::time_point deadline_{};
 };
 
-// How long the spooler may stop reading, or take to finish after the report, before the step fails
-// and the spooler is ended. 15 s by default; tests shorten it.
+// How long a whole report may take, from the open until the spooler has ended, before the step that
+// waits fails and the spooler is ended: one limit for the report, not for each wait, so that a spooler
+// that reads a little now and then cannot hold the screen for longer. 15 s by default; tests shorten it.
 void setPrinterPatience(std::chrono::milliseconds patience);
 
 }  // namespace platform

@@ -106,6 +106,19 @@ TEST_F(PrinterChannelTest, StalledSpoolerIsGivenUpOnAndEnded) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
+// Every wait is short, but the report would take half a minute: the limit is the whole report's.
+TEST_F(PrinterChannelTest, SpoolerThatReadsALittleNowAndThenIsGivenUpOnWithinTheLimit) {
+    StandInSpooler lp(Behaviour::readSlowly);
+    PrinterChannel channel;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(channel.open("lpt1:"));
+    bool allWritten = true;
+    for (int i = 0; i < 4; ++i) allWritten = channel.write(bigReport) && allWritten;
+    EXPECT_FALSE(allWritten);
+    EXPECT_FALSE(channel.close());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST_F(PrinterChannelTest, SpoolerThatNeverEndsFailsTheClose) {
     StandInSpooler lp(Behaviour::hang);
     PrinterChannel channel;

@@ -17,6 +17,7 @@ class StandInSpooler {
         failAfterReading,    // reads everything, exits 1
         exitWithoutReading,  // exits 0 at once, leaving its input unread
         hang,                // never reads, never ends by itself
+        readSlowly,          // reads 4 KB every tenth of a second
         missing,             // no `lp` anywhere on PATH
     };
 
@@ -64,6 +65,9 @@ class StandInSpooler {
                 break;
             case Behaviour::hang:
                 body += "exec sleep 60\n";
+                break;
+            case Behaviour::readSlowly:
+                body += "while [ \"$(dd bs=4096 count=1 status=none | wc -c)\" -gt 0 ]; do sleep 0.1; done\n";
                 break;
             case Behaviour::missing:
                 break;
