@@ -1,14 +1,14 @@
 // The help viewer: finds a topic in the help file (the season's own, else the installed one) and
-// shows it in the scrolling text window. A step
-// that fails (opening the file, reading a line, keeping a line) asks to cancel or retry, and a retry
-// repeats just that step, so a restored file lets the help go on.
-#include <fstream>
+// shows it in the scrolling text window. A step that fails (opening the file, reading a line, keeping
+// a line) asks to cancel or retry, and a retry repeats just that step, so a restored file lets the
+// help go on.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
 #include "win10/colours.h"
+#include "win10/help_file.h"
 #include "win10/win10.h"
 
 namespace {
@@ -29,43 +29,36 @@ bool userRetries() {
 
 // The help file of the season's folder, else the one of the installed data folder (a bare name
 // only: a name with a folder in it means that file alone).
-bool openFirstFound(std::ifstream& file, std::string_view helpFile) {
-    file.open(platform::resolveFileName(helpFile), std::ios::binary);
-    if (file.is_open() || helpFile.find('/') != std::string_view::npos) return file.is_open();
+bool openFirstFound(help::HelpFile& file, std::string_view helpFile) {
+    const bool opened = file.open(platform::resolveFileName(helpFile));
+    if (opened || helpFile.find('/') != std::string_view::npos) return opened;
     for (const std::string& folder : helpDataFolders()) {
-        file.clear();
-        file.open(folder + "/" + std::string(helpFile), std::ios::binary);
-        if (file.is_open()) return true;
+        if (file.open(folder + "/" + std::string(helpFile))) return true;
     }
     return false;
 }
 
 // Opens the help file, asking after each failure; false when the user gives up.
-bool openHelpFile(std::ifstream& file, std::string_view helpFile) {
+bool openHelpFile(help::HelpFile& file, std::string_view helpFile) {
     for (;;) {
         if (openFirstFound(file, helpFile)) return true;
-        file.clear();
         if (!userRetries()) return false;
     }
 }
 
 // One line without its line end (CR LF, or a bare LF). The end of the file before the end marker is
 // a failure like any other: the user may retry the read, or give up (false).
-bool readHelpLine(std::ifstream& file, std::string& line) {
+bool readHelpLine(help::HelpFile& file, std::string& line) {
     for (;;) {
-        if (std::getline(file, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return true;
-        }
+        if (file.readLine(line)) return true;
         if (!userRetries()) return false;
-        file.clear();
     }
 }
 
 enum class Search { found, notFound, abandoned };
 
 // Reads the lines after the topic's name up to the next marker, which is not kept.
-Search readTopicText(std::ifstream& file, std::vector<std::string>& lines) {
+Search readTopicText(help::HelpFile& file, std::vector<std::string>& lines) {
     std::string line;
     for (;;) {
         if (!readHelpLine(file, line)) return Search::abandoned;
@@ -78,7 +71,7 @@ Search readTopicText(std::ifstream& file, std::vector<std::string>& lines) {
     }
 }
 
-Search findTopic(std::ifstream& file, std::string_view topic, std::vector<std::string>& lines) {
+Search findTopic(help::HelpFile& file, std::string_view topic, std::vector<std::string>& lines) {
     std::string line;
     for (;;) {
         if (!readHelpLine(file, line)) return Search::abandoned;
@@ -97,7 +90,7 @@ void showHelp(int column, int row, int width, int height, std::string_view helpF
     std::vector<std::string> lines;
     Search result = Search::abandoned;
     {
-        std::ifstream file;
+        help::HelpFile file;
         if (!openHelpFile(file, helpFile)) return;
         result = findTopic(file, topic, lines);
     }  // the file is closed before anything is shown

@@ -1,11 +1,13 @@
 // The help viewer over help files written here byte by byte: finding a topic, the not-found
 // message, the cancel/retry box of a failed open or read and its retry, and the help file we ship.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/script_console.h"
 #include "support/scratch_folder.h"
 #include "text/cp437.h"
+#include "win10/help_file.h"
 #include "win10/win10.h"
 
 namespace {
@@ -224,6 +227,35 @@ TEST_F(HelpFile, AFileEndingBeforeItsEndMarkerCannotShowTheTopic) {
 TEST_F(HelpFile, AnUnreadableFileAsks) {
     fs::create_directory("quadri.hlp");  // opens, but no line can be read from it
     script.check(expectFailureBox).type("a");
+    EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
+}
+
+// Neither a pipe without a writer nor an endless file may hold F1 for ever: both end in the box.
+TEST_F(HelpFile, APipeOrAnEndlessFileAsksInsteadOfHanging) {
+    const auto makePipe = [] { ASSERT_EQ(::mkfifo("quadri.hlp", 0600), 0); };
+    const auto linkToZeros = [] { fs::create_symlink("/dev/zero", "quadri.hlp"); };
+    for (const auto& make : {std::function<void()>(makePipe), std::function<void()>(linkToZeros)}) {
+        fs::remove("quadri.hlp");
+        make();
+        script.check(expectFailureBox).type("r");  // a retry reads on and asks again
+        script.check(expectFailureBox).type("a");
+        EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
+    }
+}
+
+// What lies past the limit is never read: the file reads as ended there.
+TEST_F(HelpFile, AFilePastTheLimitIsReadAsFarAsTheLimit) {
+    const std::string filler = std::string(98, 'x') + "\r\n";
+    std::string bytes;
+    while (bytes.size() < help::maxHelpFileBytes) bytes += filler;
+    write("quadri.hlp", bytes + crlf({"##Topic##", "TEAM_STAT", "oltre il limite", "##EndFl##"}));
+    script.check(expectFailureBox).type("a");
+    EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
+
+    bytes.resize(help::maxHelpFileBytes / 2 / filler.size() * filler.size());
+    write("quadri.hlp", bytes + crlf({"##Topic##", "TEAM_STAT", "entro il limite", "##EndFl##"}));
+    script.check([] { EXPECT_EQ("entro il limite", shownLine(5)); });
+    script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
