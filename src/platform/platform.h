@@ -106,4 +106,8 @@ inline std::uint32_t clockTicks() {
     return console().clockTicks();
 }
 
+// Set by SIGINT, SIGTERM and SIGHUP (or when the terminal went away); the program's loops end cleanly
+// when they see it.
+bool terminationRequested();
+
 }  // namespace platform

@@ -22,7 +22,4 @@ namespace platform {
 // gets a notice instead of the screen; a larger one shows the screen centred.
 std::unique_ptr<Console> openTerminalConsole();
 
-// Set by SIGINT, SIGTERM and SIGHUP; the program's loops end cleanly when they see it.
-bool terminationRequested();
-
 }  // namespace platform

@@ -14,7 +14,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/terminal.h"
+#include "platform/platform.h"
 
 namespace platform {
 

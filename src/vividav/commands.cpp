@@ -10,7 +10,6 @@
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/terminal.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/list_lines.h"
 #include "vividav/main_screen_colours.h"

@@ -126,7 +126,7 @@ void ListWindow::run() {
     for (;;) {
         paintBarAndThumb();
         const LoopEvent event = waitForEvent(watch);
-        if (programEnded) return;
+        if (programEnding()) return;
         const bool leaving = handleEvent(event);
         if (programEnded) return;
         if (pane_.count() == 0) {  // a load emptied the squad under the window

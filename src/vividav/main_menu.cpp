@@ -94,7 +94,7 @@ void runMenu() {
     MenuEnd end = MenuEnd::open;
     while (end == MenuEnd::open) {
         const LoopEvent event = waitForEvent(watch);
-        if (programEnded) return;
+        if (programEnding()) return;
         end = handlePointer(event.pointer, selected);
         if (end == MenuEnd::open && !event.key.empty()) end = handleKey(event.key, selected);
     }

@@ -3,7 +3,6 @@
 
 #include "mouse/mouse.h"
 #include "platform/platform.h"
-#include "vividav/commands.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ PointerEvent PointerWatch::poll() {
 
 LoopEvent waitForEvent(PointerWatch& watch) {
     for (;;) {
-        if (programEnding()) return {};
+        if (platform::terminationRequested()) return {};
         // One thing a poll: a mouse event, else a key, so that each is handled before the next is read.
         LoopEvent event;
         event.pointer = watch.poll();

@@ -27,5 +27,6 @@ struct LoopEvent {
     PointerEvent pointer;
 };
 
-// Polls keyboard and mouse until a key, a click or a move arrives, or the program is ending.
+// Polls keyboard and mouse until a key, a click or a move arrives, or termination is requested (an
+// empty event: the caller ends the program).
 LoopEvent waitForEvent(PointerWatch& watch);

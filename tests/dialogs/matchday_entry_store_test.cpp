@@ -1,6 +1,6 @@
 // What the matchday entry writes: the mark entry bytes from typed grid values, the matchday record's
 // texts and goal digits, every player's entry rewritten on OK and F12, nothing on Esc, what F12 stored
-// kept after Esc, the printed marks, and the squad pane redrawn after OK.
+// kept after Esc, the printed marks, and the screen given back after OK.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -235,7 +235,8 @@ TEST_F(EntryStore, F12StoresPrintsAndStaysAndEscThenKeepsWhatItStored) {
               printed.find("    1  Giocatore 1" + blanks(8) + " 65  30   0 " + blanks(8) + "Si\r\n"));
 }
 
-TEST_F(EntryStore, OkRedrawsTheSquadPaneFromItsFirstShownPlayer) {
+// The lists are the command's to redraw (Alt+G): OK only stores and gives the screen back.
+TEST_F(EntryStore, OkStoresAndGivesBackTheScreenAsItWas) {
     addPlayers(12);
     league.currentPlayer = 4;
     league.squadTop = 3;
@@ -245,16 +246,13 @@ TEST_F(EntryStore, OkRedrawsTheSquadPaneFromItsFirstShownPlayer) {
     script.key(keys::tab).key(keys::tab).key(keys::tab);
     retype("1");
     script.key(keys::enter);
+    const auto screen = platform::videoMemory;
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
-    // Player 5 is the third line of the pane: "*" at column 35 + 5 for matchday 5, one presence, 70.00.
-    EXPECT_EQ(" 5  Giocatore 5", screenText(4, 4, 15));
-    EXPECT_EQ("*", screenText(4, 40, 1));
-    EXPECT_EQ("  1   70.00", screenText(4, 66, 11));
-    EXPECT_EQ(" 3  Giocatore 3", screenText(2, 4, 15));
-    EXPECT_EQ("11  Giocatore 11", screenText(10, 4, 16));
+    expectEntry({128 + 70, 0, 0}, entryOf(5));  // fielded: bit 7
     // The dialog's window is gone: the rest of the screen is the blue it was.
     EXPECT_EQ(blanks(80), screenText(12, 1, 80));
     EXPECT_EQ(whiteOnBlue, platform::attributeAt(12, 34));
+    EXPECT_TRUE(screen == platform::videoMemory);
 }
 
 TEST_F(EntryStore, AnEmptySquadStoresTheRecordOnly) {

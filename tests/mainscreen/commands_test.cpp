@@ -397,4 +397,31 @@ TEST_F(MainScreenTest, MatchdayEntryFrameRedrawsBothLists) {
     runUntilScriptEnds();
 }
 
+// Alt+G from the squad window: what OK stored shows in the squad pane, redrawn from its first shown
+// player.
+TEST_F(MainScreenTest, MatchdayEntryOkRedrawsTheSquadPaneFromItsFirstShownPlayer) {
+    installLeague(squadOf(12));
+    for (int i = 0; i < 4; ++i) console->key(keys::down);  // matchday 5
+    console->key(keys::f6);
+    for (int i = 0; i < 10; ++i) console->key(keys::down);  // player 11 scrolls the pane to player 3
+    for (int i = 0; i < 7; ++i) console->key(keys::up);     // player 4
+    console->check([] {
+        EXPECT_EQ(league.currentPlayer, 4);
+        EXPECT_EQ(league.squadTop, 3);
+    });
+    console->key(keys::alt('G'));
+    for (int i = 0; i < 5; ++i) console->key(keys::tab);
+    console->key(keys::down).key(keys::backspace).key(keys::backspace).type("70");
+    console->key(keys::tab).key(keys::tab).key(keys::tab).key(keys::backspace).key(keys::backspace).type("1");
+    console->key(keys::enter).check([] {
+        // Player 5 is the third line of the pane: "*" at column 35 + 5 for matchday 5, one presence, 70.00.
+        EXPECT_EQ(" 5  Giocatore 5", screenText(4, 4, 15));
+        EXPECT_EQ("*", screenText(4, 40, 1));
+        EXPECT_EQ("  1   70.00", screenText(4, 66, 11));
+        EXPECT_EQ(" 3  Giocatore 3", screenText(2, 4, 15));
+        EXPECT_EQ("11  Giocatore 11", screenText(10, 4, 16));
+    });
+    runUntilScriptEnds();
+}
+
 }  // namespace

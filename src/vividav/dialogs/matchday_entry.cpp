@@ -14,7 +14,6 @@
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/matchday_entry_grid.h"
 #include "vividav/dialogs/matchday_entry_layout.h"
-#include "vividav/list_lines.h"
 #include "vividav/reports/reports.h"
 #include "win10/colours.h"
 #include "win10/win10.h"
@@ -228,7 +227,6 @@ Outcome actOnKey(EntryDialog& dialog, std::string_view key, ScreenSaveBuffer& sc
         removeHighlight(dialog);
         restoreScreen(screen);
         storeEntry(dialog);
-        drawSquadList(league.squadTop);
         return Outcome::close;
     } else if (key == keys::escape) {
         removeHighlight(dialog);
