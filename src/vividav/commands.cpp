@@ -1,5 +1,5 @@
-// The command table of the main screen, the hot-key dispatch, the average toggle and the shell and
-// exit commands.
+// The command table of the main screen, the Alt+G frame, the average toggle and the shell and exit
+// commands.
 #include "vividav/commands.h"
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "vividav/command_table.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/list_lines.h"
 #include "vividav/main_screen_colours.h"
@@ -25,48 +26,35 @@ void openMatchdayEntry() {
     runWithListsRedrawn(runMatchdayEntry);
 }
 
-struct CommandEntry {
-    Command command;
-    char altLetter;
-    void (*run)();
-};
+}  // namespace
 
-const std::array<CommandEntry, 11> commandTable{{
-    {Command::goal, 'O', showGoalRanking},           // Goal: goal-scorer ranking
-    {Command::matchday, 'G', openMatchdayEntry},     // Giornata: matchday entry of currentMatchday
-    {Command::lineup, 'F', runLineupDialog},         // Formazione: lineup of currentMatchday
-    {Command::averages, 'V', toggleAverageMode},     // Vis. medie
-    {Command::player, 'I', showPlayerGraph},         // Giocatore: graph of currentPlayer
-    {Command::team, 'Q', showTeamTrend},             // Squadra: the team's trend
-    {Command::statistics, 'T', showTeamStatistics},  // Statistiche
-    {Command::load, 'C', loadCommand},               // Carica
-    {Command::save, 'S', saveCommand},               // Salva
-    {Command::exit, 'E', exitCommand},               // Esci
-    {Command::shell, 'H', shellCommand},             // Shell
+const std::array<MainCommand, 11> mainCommands{{
+    {0, 0, "G", "o", "al ", 'O', showGoalRanking},
+    {0, 1, "", " G", "iornata ", 'G', openMatchdayEntry, true},  // the entry's bar on its player grid
+    {0, 2, "", " F", "ormazione ", 'F', runLineupDialog},
+    {0, 3, "", " V", "is. medie", 'V', toggleAverageMode},
+    {1, 0, "G", "i", "ocatore ", 'I', showPlayerGraph},
+    {1, 1, " S", "q", "uadra ", 'Q', showTeamTrend},
+    {1, 2, " S", "t", "atistiche ", 'T', showTeamStatistics},
+    {2, 0, "", "C", "arica ", 'C', loadCommand},
+    {2, 1, "", " S", "alva ", 'S', saveCommand},
+    {2, 2, "", " E", "sci ", 'E', exitCommand},
+    {2, 3, " S", "h", "ell", 'H', shellCommand},
 }};
 
-const CommandEntry* entryForKey(std::string_view key) {
+const MainCommand* commandForKey(std::string_view key) {
     if (!keys::isExtended(key)) return nullptr;
-    for (const CommandEntry& entry : commandTable) {
-        if (key == keys::alt(entry.altLetter)) return &entry;
+    for (const MainCommand& command : mainCommands) {
+        if (key == keys::alt(command.altLetter)) return &command;
     }
     return nullptr;
 }
 
-}  // namespace
-
-void runCommand(Command command) {
-    for (const CommandEntry& entry : commandTable) {
-        if (entry.command == command) entry.run();
+const MainCommand* commandAt(int rowIndex, int columnIndex) {
+    for (const MainCommand& command : mainCommands) {
+        if (command.rowIndex == rowIndex && command.columnIndex == columnIndex) return &command;
     }
-}
-
-bool isHotKey(std::string_view key) {
-    return entryForKey(key) != nullptr;
-}
-
-void dispatchHotKey(std::string_view key) {
-    if (const CommandEntry* entry = entryForKey(key)) runCommand(entry->command);
+    return nullptr;
 }
 
 void runWithListsRedrawn(void (*entry)()) {

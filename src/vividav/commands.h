@@ -1,17 +1,6 @@
-// The commands of the main screen: one table that names each command, its Alt key and the routine
-// that runs it, the hot-key dispatch over that table, and the load, save, shell and exit commands.
+// The commands of the main screen that are not a window of their own: the frame of the matchday
+// entry, the average toggle and the load, save, shell and exit commands, and the program's end.
 #pragma once
-
-#include <string_view>
-
-enum class Command { goal, matchday, lineup, averages, player, team, statistics, load, save, exit, shell };
-
-// Runs a command of the table; a command whose window is not built yet does nothing.
-void runCommand(Command command);
-// True when key is the Alt key of a command.
-bool isHotKey(std::string_view key);
-// Runs the command of an Alt key; every other key is ignored.
-void dispatchHotKey(std::string_view key);
 
 // Alt+G's frame around the matchday entry: the entry, then both lists redrawn from their tops.
 // The caller has taken its selection bar away first and paints it again afterwards.

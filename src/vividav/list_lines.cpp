@@ -11,12 +11,16 @@
 #include "platform/platform.h"
 #include "vividav/main_screen_colours.h"
 #include "vividav/main_screen_texts.h"
+#include "win10/win10.h"
 
 namespace {
 
 constexpr int matchdayLineColumn = 3;
 constexpr int squadLineColumn = 4;
 constexpr int listedMatchdays = 30;  // presence marks, count and average cover matchdays 1..30
+
+int matchdayDrawings = 0;
+int squadDrawings = 0;
 
 void write(ColourRole colours, std::string_view text) {
     platform::setColours(colours.foreground, colours.background);
@@ -114,12 +118,14 @@ void drawSquadLine(int player) {
 }
 
 void drawMatchdayList(int first) {
+    ++matchdayDrawings;
     platform::locate(matchdayPaneTop, 1);
     const int last = std::min(first + matchdayPaneLines - 1, matchdayCount);
     for (int matchday = first; matchday <= last; ++matchday) drawMatchdayLine(matchday);
 }
 
 void drawSquadList(int first) {
+    ++squadDrawings;
     drawAverageModeLabel();
     platform::locate(squadPaneTop, 1);
     const int last = std::min(first + squadPaneLines - 1, squadSize());
@@ -130,4 +136,20 @@ void drawAverageModeLabel() {
     platform::locate(1, 65);
     write(mainScreenColour::averageLabel,
           league.averageMode != 0 ? mainScreenText::completeAverages : mainScreenText::netAverages);
+}
+
+int matchdayPaneDrawings() {
+    return matchdayDrawings;
+}
+
+int squadPaneDrawings() {
+    return squadDrawings;
+}
+
+void clearListPanes() {
+    ++matchdayDrawings;
+    ++squadDrawings;
+    const int blank = mainScreenColour::attributeOf(mainScreenColour::text);
+    scrollArea(20, 1, squadPaneTop - 1, 78, squadPaneTop + squadPaneLines - 2, blank);
+    scrollArea(20, 1, matchdayPaneTop - 1, 78, matchdayPaneTop + matchdayPaneLines - 2, blank);
 }

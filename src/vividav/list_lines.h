@@ -19,3 +19,10 @@ void drawMatchdayList(int first);
 void drawSquadList(int first);
 // "Medie complete" or "Medie nette   " at row 1, column 65.
 void drawAverageModeLabel();
+
+// How many times each pane has been drawn whole (or blanked) so far: a selection bar painted before
+// the count last changed has been drawn over.
+int matchdayPaneDrawings();
+int squadPaneDrawings();
+// Both list panes blanked white on blue.
+void clearListPanes();

@@ -10,6 +10,7 @@
 #include "league/numbers.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "vividav/command_table.h"
 #include "vividav/commands.h"
 #include "vividav/list_lines.h"
 #include "vividav/main_menu.h"
@@ -42,6 +43,7 @@ struct Pane {
     void (*drawLine)(int index);
     void (*drawScrollBar)(int percent);
     void (*printList)();
+    int (*drawings)();  // how many times the list was drawn whole
     bool pointerOpensMenu;
     bool (*pointerLeaves)(int row);
 };
@@ -71,6 +73,7 @@ Pane matchdayPane() {
             .drawLine = drawMatchdayLine,
             .drawScrollBar = drawMatchdayScrollBar,
             .printList = printMatchdayList,
+            .drawings = matchdayPaneDrawings,
             .pointerOpensMenu = true,
             .pointerLeaves = leavesMatchdayPane};
 }
@@ -86,11 +89,13 @@ Pane squadPane() {
             .drawLine = drawSquadLine,
             .drawScrollBar = drawSquadScrollBar,
             .printList = printSquadList,
+            .drawings = squadPaneDrawings,
             .pointerOpensMenu = false,
             .pointerLeaves = leavesSquadPane};
 }
 
-// A running window: its pane and the index whose line carries the selection bar (0 = none).
+// A running window: its pane and the index whose line carries the selection bar (0 = none), and the
+// pane's drawing the bar was painted on.
 class ListWindow {
   public:
     explicit ListWindow(const Pane& pane) : pane_(pane) {}
@@ -105,6 +110,8 @@ class ListWindow {
     void select(int index);  // kept within 1..count
     void paintBarAndThumb();
     void removeBar();
+    void forgetBarDrawnOver();
+    void runHotKey(const MainCommand& command);
     void writeMarker(char glyph) const;
     bool handleEvent(const LoopEvent& event);  // true when the window is to end
     void handleClick(const PointerEvent& click, std::string& key);
@@ -117,6 +124,7 @@ class ListWindow {
 
     const Pane& pane_;
     int barLine_ = 0;
+    int barDrawing_ = 0;
 };
 
 void ListWindow::run() {
@@ -164,6 +172,7 @@ void ListWindow::paintBarAndThumb() {
         removeBar();
         toggleHighlight(barLeft, rowOf(pane_.current) - 1, barWidth);
         barLine_ = pane_.current;
+        barDrawing_ = pane_.drawings();
     }
     pane_.drawScrollBar(static_cast<int>(roundHalfEven(pane_.current * 100.0 / pane_.count())));
 }
@@ -172,6 +181,22 @@ void ListWindow::removeBar() {
     if (barLine_ == 0) return;
     toggleHighlight(barLeft, rowOf(barLine_) - 1, barWidth);
     barLine_ = 0;
+}
+
+// A command that drew the list again (Alt+V in the squad window, a load) took the bar with it.
+void ListWindow::forgetBarDrawnOver() {
+    if (barLine_ == 0 || pane_.drawings() == barDrawing_) return;
+    forgetHighlight();
+    barLine_ = 0;
+}
+
+// The bar stays behind the command, so that its window shows which matchday or player it is about;
+// only a command with a bar of its own (Alt+G) finds the screen without it.
+void ListWindow::runHotKey(const MainCommand& command) {
+    if (command.usesHighlight) removeBar();
+    command.run();
+    if (programEnded) return;
+    forgetBarDrawnOver();
 }
 
 void ListWindow::writeMarker(char glyph) const {
@@ -231,9 +256,8 @@ bool ListWindow::handleKey(const std::string& key) {
         showDialogHelp(mainScreenText::listsHelpTopic);
     } else if (key == keys::f12) {
         pane_.printList();
-    } else if (isHotKey(key)) {
-        removeBar();  // every command finds the screen without the bar; the next round paints it again
-        dispatchHotKey(key);
+    } else if (const MainCommand* command = commandForKey(key)) {
+        runHotKey(*command);
     }
     return false;
 }

@@ -6,10 +6,10 @@
 
 #include "league/league.h"
 #include "platform/keys.h"
+#include "vividav/command_table.h"
 #include "vividav/commands.h"
 #include "vividav/list_lines.h"
 #include "vividav/main_screen_texts.h"
-#include "vividav/menu_items.h"
 #include "vividav/pointer_watch.h"
 #include "win10/win10.h"
 
@@ -26,13 +26,6 @@ struct MenuPosition {
 
 void toggleItemHighlight(MenuPosition at) {
     toggleHighlight(menuZoneWidth * at.column, menuFirstRow - 1 + at.row, highlightWidth);
-}
-
-std::optional<Command> commandAt(MenuPosition at) {
-    for (const MenuItem& item : menuItems) {
-        if (item.rowIndex == at.row && item.columnIndex == at.column) return item.command;
-    }
-    return std::nullopt;
 }
 
 // The item under the pointer; none right of a row's last item.
@@ -85,6 +78,20 @@ MenuEnd handleKey(const std::string& key, MenuPosition& selected) {
     return MenuEnd::open;
 }
 
+// The item's highlight stays while its command runs and goes once it is done, unless the command
+// paints a bar of its own. A command that ended the program cleared the screen, highlight and all.
+void runItem(MenuPosition selected) {
+    const MainCommand* command = commandAt(selected.row, selected.column);
+    if (command == nullptr || command->usesHighlight) toggleItemHighlight(selected);
+    if (command == nullptr) return;
+    command->run();
+    if (programEnded) {
+        if (!command->usesHighlight) forgetHighlight();
+        return;
+    }
+    if (!command->usesHighlight) toggleItemHighlight(selected);
+}
+
 }  // namespace
 
 void runMenu() {
@@ -98,9 +105,10 @@ void runMenu() {
         end = handlePointer(event.pointer, selected);
         if (end == MenuEnd::open && !event.key.empty()) end = handleKey(event.key, selected);
     }
-    toggleItemHighlight(selected);
     if (end == MenuEnd::chosen) {
-        if (const std::optional<Command> command = commandAt(selected)) runCommand(*command);
+        runItem(selected);
+    } else {
+        toggleItemHighlight(selected);
     }
     if (programEnded) return;
     drawMatchdayList(league.matchdayTop);

@@ -6,10 +6,10 @@
 
 #include "platform/platform.h"
 #include "text/cp437.h"
+#include "vividav/command_table.h"
 #include "vividav/list_lines.h"
 #include "vividav/main_screen_colours.h"
 #include "vividav/main_screen_texts.h"
-#include "vividav/menu_items.h"
 #include "win10/win10.h"
 
 namespace {
@@ -44,7 +44,7 @@ void drawHotPiece(std::string_view hot) {
     platform::print(hot);
 }
 
-void drawMenuItem(const MenuItem& item) {
+void drawMenuItem(const MainCommand& item) {
     const int zoneStart = 1 + menuZoneWidth * item.columnIndex;
     platform::locate(menuFirstRow + item.rowIndex, item.columnIndex == 0 ? 2 : zoneStart);
     setColours(mainScreenColour::text);
@@ -90,7 +90,7 @@ void drawMainScreen() {
 }
 
 void drawMenuBar() {
-    for (const MenuItem& item : menuItems) drawMenuItem(item);
+    for (const MainCommand& item : mainCommands) drawMenuItem(item);
 }
 
 void drawMatchdayScrollBar(int percent) {
@@ -99,10 +99,4 @@ void drawMatchdayScrollBar(int percent) {
 
 void drawSquadScrollBar(int percent) {
     drawScrollBar(80, 6, 8, mainScreenColour::frame.background, mainScreenColour::frame.foreground, percent);
-}
-
-void clearListPanes() {
-    const int blank = mainScreenColour::attributeOf(mainScreenColour::text);
-    scrollArea(20, 1, squadPaneTop - 1, 78, squadPaneTop + squadPaneLines - 2, blank);
-    scrollArea(20, 1, matchdayPaneTop - 1, 78, matchdayPaneTop + matchdayPaneLines - 2, blank);
 }

@@ -9,6 +9,3 @@ void drawMenuBar();
 // The scroll bars in column 80 beside each pane, light grey on blue.
 void drawMatchdayScrollBar(int percent);
 void drawSquadScrollBar(int percent);
-
-// Both list panes blanked white on blue.
-void clearListPanes();

@@ -33,3 +33,7 @@ void toggleHighlight(int left, int row, int count) {
     }
     highlightOn = !highlightOn;
 }
+
+void forgetHighlight() {
+    highlightOn = false;
+}

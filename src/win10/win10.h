@@ -15,6 +15,9 @@ void drawScrollBar(int column, int centreRow, int height, int background, int fo
 void scrollArea(int count, int left, int top, int right, int bottom, int attribute);
 void toggleHighlight(int left, int row, int count);
 extern bool highlightOn;
+// For a bar whose cells their owner has drawn anew: the highlight state is cleared without writing
+// the saved attributes back, so the next toggleHighlight paints a bar again.
+void forgetHighlight();
 
 // Screen save and restore: a buffer of 4001 entries, 0..1999 the screen's cells row by row.
 using ScreenSaveBuffer = std::vector<std::uint16_t>;

@@ -284,6 +284,45 @@ TEST_F(MainScreenTest, ExitAnsweredYesWritesFilesDatAndEndsTheProgram) {
     }
 }
 
+// Behind a command's window the matchday window keeps its bar, which tells the window's matchday; only
+// Alt+G, whose entry paints a bar of its own, takes it away first. Once the window is closed (or the
+// command redrew the list under the bar) exactly one line carries the bar, and it moves on cleanly.
+TEST_F(MainScreenTest, HotKeysKeepTheSelectionBarBehindTheirWindowsExceptAltG) {
+    installLeague(squadOf(3));
+    struct Case {
+        const char* what;
+        std::string key;
+        bool barBehind;
+        std::string closing;  // the keys that close the window or prompt
+    };
+    const Case cases[] = {
+        {"lineup dialog", keys::alt('F'), true, k(keys::escape)},
+        {"team statistics", keys::alt('T'), true, k(keys::escape)},
+        {"player graph", keys::alt('I'), true, k(keys::escape)},
+        {"team graph", keys::alt('Q'), true, k(keys::escape)},
+        {"goal ranking", keys::alt('O'), true, k(keys::escape)},
+        {"save prompt", keys::alt('S'), true, k(keys::escape)},
+        {"load prompt, cancelled", keys::alt('C'), true, k(keys::escape)},
+        {"load prompt, loaded again", keys::alt('C'), true, k(keys::enter)},
+        {"matchday entry", keys::alt('G'), false, k(keys::escape)},
+    };
+    const std::string bar = platform::sameAttributeText(barColour, 76);
+    const std::string line = platform::sameAttributeText(0x1f, 76);
+    for (const Case& c : cases) {
+        console->key(c.key).check([&c] {
+            EXPECT_EQ(attributeAt(12, 3) == barColour, c.barBehind) << c.what;
+            EXPECT_EQ(attributeAt(12, 3) == 0x1f, !c.barBehind) << c.what;
+        });
+        console->key(c.closing).check([&] { EXPECT_EQ(attributeText(12, 3, 76), bar) << c.what; });
+        console->key(keys::down).check([&] {
+            EXPECT_EQ(attributeText(12, 3, 76), line) << c.what;
+            EXPECT_EQ(attributeText(13, 3, 76), bar) << c.what;
+        });
+        console->key(keys::up);
+    }
+    runUntilScriptEnds();
+}
+
 // A console whose shell notes what the screen showed while it ran.
 class ShellWatchingConsole : public platform::ScriptConsole {
   public:

@@ -166,6 +166,34 @@ TEST_F(MainScreenTest, ClickRunsTheItemUnderThePointer) {
     runUntilScriptEnds();
 }
 
+// The chosen item stays highlighted while its command runs and loses the highlight when the menu
+// closes; Giornata, whose entry highlights a row of its own player grid, takes it away first.
+TEST_F(MainScreenTest, ChosenItemStaysHighlightedWhileItsCommandRuns) {
+    installLeague(squadOf(3));
+    console->key(keys::escape).key(keys::down).key(keys::down).key(keys::enter).check([] {
+        EXPECT_EQ(screenText(11, 32, 16), "File da caricare");
+        expectHighlightOn({2, 0});
+    });
+    console->key(keys::escape).check([] {
+        expectHighlightOn(noItem);
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+    });
+    // Goal: the ranking's frame covers row 21 from column 9; the item's first 8 columns show.
+    console->key(keys::escape).key(keys::enter).check([] {
+        EXPECT_EQ(platform::attributeText(21, 1, 8), platform::sameAttributeText(barColour, 8));
+    });
+    console->key(keys::escape).check([] { expectHighlightOn(noItem); });
+    // Giornata: the entry's bar on the selected player's grid row (row 14, columns 21 to 44).
+    console->key(keys::escape).key(keys::right).key(keys::enter).check([] {
+        EXPECT_EQ(platform::attributeText(14, 21, 24), platform::sameAttributeText(barColour, 24));
+    });
+    console->key(keys::escape).check([] {
+        expectHighlightOn(noItem);
+        EXPECT_EQ(attributeAt(12, 3), barColour);
+    });
+    runUntilScriptEnds();
+}
+
 void writeHelpFile() {
     std::ofstream help("quadri.hlp", std::ios::binary);
     help << "##Topic##\r\nGESTIONE_CAMPIONATO\r\nLe liste della schermata principale\r\n"
