@@ -1,0 +1,61 @@
+// `check` lists what the program would show wrongly or refuse in a league file; `convert` turns a
+// file of version 1.1 to 1.3 into version 1.4, as the program's load converts it, without asking.
+#include <iostream>
+#include <memory>
+
+#include "league/league_file.h"
+#include "tool/season_check.h"
+#include "tool/season_file.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+int runCheck(const std::string& file) {
+    std::vector<std::string> findings = checkSeasonFile(file);
+    for (const std::string& finding : findings) std::cout << file << ": " << finding << "\n";
+    if (findings.empty()) std::cout << file << ": nothing to report\n";
+    return findings.empty() ? exitDone : exitRefused;
+}
+
+struct ConvertOptions {
+    std::string old;
+    std::string converted;  // empty: the old file itself
+};
+
+int runConvert(const ConvertOptions& options) {
+    Problems problems;
+    SeasonFileFacts facts;
+    if (!loadSeason(options.old, problems, false, &facts)) return problems.report(std::cerr);
+    const std::string& target = options.converted.empty() ? options.old : options.converted;
+    if (facts.version == leagueFileVersion && target == options.old) {
+        std::cout << options.old << ": already version 1.4; nothing to do\n";
+        return exitDone;
+    }
+    if (!saveSeason(target, problems)) return problems.report(std::cerr);
+    std::cout << target << ": version 1.4, " << squadSize() << " players\n";
+    return exitDone;
+}
+
+}  // namespace
+
+void declareCheck(CLI::App& command, int& exitCode) {
+    auto file = std::make_shared<std::string>();
+    command.add_option("FILE", *file, "the league file")->required();
+    command.footer(
+        "Lists the old version, a length that is not a whole number of records, control characters in "
+        "texts,\n"
+        "points that are not whole tenths, goal digits that are not those of the points, lineup names of no\n"
+        "squad player, players of the same name, roles other than P, D, C, A, and bonus or penalty bytes\n"
+        "above 127. Exit status 1 when anything is listed.");
+    command.callback([file, &exitCode] { exitCode = runCheck(*file); });
+}
+
+void declareConvert(CLI::App& command, int& exitCode) {
+    auto options = std::make_shared<ConvertOptions>();
+    command.add_option("OLD", options->old, "the league file of an old version")->required();
+    command.add_option("NEW", options->converted, "where to write version 1.4 (default: over OLD, safely)");
+    command.footer(
+        "Matchdays 31 to 40 come out empty; a version 1.1 or 1.2 file gets the date \"  -  -    \", and a\n"
+        "version 1.1 file blank bench slots 17 and 18, as the program's conversion gives.");
+    command.callback([options, &exitCode] { exitCode = runConvert(*options); });
+}

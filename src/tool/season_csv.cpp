@@ -1,0 +1,105 @@
+// The CSV tables of a season.
+#include "tool/season_csv.h"
+
+#include <unordered_map>
+
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
+#include "text/text_case.h"
+#include "tool/csv_table.h"
+#include "tool/squad_lookup.h"
+#include "tool/squad_records.h"
+#include "tool/utf8_text.h"
+#include "tool/values.h"
+
+namespace {
+
+template <std::size_t N>
+std::string field(const char (&text)[N]) {
+    return shownText(std::string_view(text, N));
+}
+
+bool decimalComma(char separator) {
+    return separator == ';';
+}
+
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+}  // namespace
+
+std::string squadCsv(char separator) {
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"number", "name", "role", "capped"});
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        csv.row({playerNumber(player), field(player.name), std::string(1, textcase::upperAscii(player.role)),
+                 yesNo(isCapped(player))});
+    }
+    return out;
+}
+
+std::string matchdaysCsv(char separator) {
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"matchday", "opponent", "home", "points_for", "points_against", "goals_for", "goals_against",
+             "date", "formation", "played"});
+    for (int day = 1; day <= matchdayCount; ++day) {
+        const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+        auto points = [&](const char(&text)[3]) {
+            double value = readNumber(std::string_view(text, 3));
+            return pointsText(static_cast<int>(roundHalfEven(value)), decimalComma(separator));
+        };
+        csv.row({std::to_string(day), field(record.opponent),
+                 yesNo(textcase::upperAscii(record.venue) == 'C'), points(record.pointsFor),
+                 points(record.pointsAgainst),
+                 std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsFor, 1)))),
+                 std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsAgainst, 1)))),
+                 field(record.matchDate), field(record.formation), yesNo(isPlayed(day))});
+    }
+    return out;
+}
+
+std::string lineupsCsv(char separator) {
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"matchday", "slot", "player"});
+    for (int day = 1; day <= matchdayCount; ++day) {
+        const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+        for (int slot = 1; slot < lineupSlots; ++slot) {
+            std::string name = field(record.lineup[slot]);
+            if (!name.empty()) csv.row({std::to_string(day), std::to_string(slot), name});
+        }
+    }
+    return out;
+}
+
+std::string marksCsv(char separator) {
+    std::unordered_map<std::string, int> nameCount;
+    nameCount.reserve(league.squad.size());
+    for (int i = 1; i <= squadSize(); ++i)
+        ++nameCount[nameKey(std::string_view(league.squad[static_cast<std::size_t>(i)].name, nameWidth))];
+    const bool comma = decimalComma(separator);
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"matchday", "player", "mark", "bonus", "penalty", "fielded"});
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        std::string who;
+        for (int day = 1; day <= matchdayCount; ++day) {
+            const MarkEntry& entry = player.marks[day - 1];
+            if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
+            if (who.empty()) {
+                bool unique = nameCount[nameKey(std::string_view(player.name, nameWidth))] == 1;
+                who = unique ? field(player.name) : playerNumber(player);
+            }
+            csv.row({std::to_string(day), who, pointsText(markOf(entry), comma),
+                     pointsText(entry.bonus, comma), pointsText(entry.penalty, comma),
+                     yesNo(isFielded(entry))});
+        }
+    }
+    return out;
+}

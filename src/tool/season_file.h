@@ -1,0 +1,33 @@
+// The league file of a subcommand: read whole into the one league, and written back by the safe save
+// (a temporary file beside the target, renamed over it only once it is complete).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tool/problems.h"
+
+// What reading a file found besides the records.
+struct SeasonFileFacts {
+    int version = 0;
+    std::uint64_t size = 0;
+    std::string signature;  // the 30 bytes after the version
+};
+
+// The bytes of a whole file; false with a problem when it cannot be read.
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, Problems& problems);
+
+// Reads the league file at path into league (matchdays 1 to 40 and the squad), converting an old
+// version as a load does. A problem for a missing, short or newer file. With currentOnly, an old
+// version is refused too (a writing subcommand does not convert on the way: `convert` does).
+bool loadSeason(const std::string& path, Problems& problems, bool currentOnly,
+                SeasonFileFacts* facts = nullptr);
+
+// Writes league as a version-260 file at path through a temporary file in the same folder; the
+// signature is the standard one unless given (30 bytes). A problem when any step fails, and then
+// path is as it was.
+bool saveSeason(const std::string& path, Problems& problems, const std::string* signature = nullptr);
+
+// Writes bytes to path the same safe way.
+bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error);

@@ -1,0 +1,31 @@
+// The table of subcommands.
+#include "tool/subcommands.h"
+
+#include <array>
+
+namespace {
+
+// A new subcommand goes here: an entry with its name, its one-line summary and the function that
+// declares its arguments (in a file of its own, named in subcommands.h). Nothing else needs changing.
+constexpr std::array table{
+    SubcommandEntry{"new", "create a league file from a squad CSV, with 40 empty matchdays", declareNew},
+    SubcommandEntry{"squad", "list the squad, or add, edit or remove a player (a transfer)", declareSquad},
+    SubcommandEntry{"matchday", "set a matchday's opponent, venue, points, date and formation",
+                    declareMatchday},
+    SubcommandEntry{"lineup", "set a matchday's formation, eleven starters and seven on the bench",
+                    declareLineup},
+    SubcommandEntry{"marks", "import marks, bonus, penalty and fielded flags from a CSV", declareMarks},
+    SubcommandEntry{"score", "work out the team's points of a matchday from its lineup and marks",
+                    declareScore},
+    SubcommandEntry{"export", "write the whole season out as CSV files or as lossless JSON", declareExport},
+    SubcommandEntry{"import", "make a league file from an exported JSON season", declareImport},
+    SubcommandEntry{"check", "list every value the program would show wrongly or refuse", declareCheck},
+    SubcommandEntry{"convert", "convert a league file of version 1.1 to 1.3 to version 1.4", declareConvert},
+    SubcommandEntry{"print", "print one of the seven reports on standard output as UTF-8 text", declarePrint},
+};
+
+}  // namespace
+
+std::span<const SubcommandEntry> subcommandTable() {
+    return table;
+}

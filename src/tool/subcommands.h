@@ -1,0 +1,30 @@
+// The subcommands of vividav-league, one table: each entry names a subcommand, says in one line what
+// it does, and declares its arguments on the CLI11 command made for it. A declaration binds the
+// arguments to a state of its own and sets the command's callback, which stores the run's exit code.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <span>
+#include <string_view>
+
+struct SubcommandEntry {
+    std::string_view name;
+    std::string_view summary;
+    void (*declare)(CLI::App& command, int& exitCode);
+};
+
+// Every subcommand, in the order --help lists them.
+std::span<const SubcommandEntry> subcommandTable();
+
+// The declarations, one a subcommand (or group of subcommands), each in the file of its group.
+void declareNew(CLI::App& command, int& exitCode);
+void declareSquad(CLI::App& command, int& exitCode);     // list, add, edit, remove
+void declareMatchday(CLI::App& command, int& exitCode);  // set
+void declareLineup(CLI::App& command, int& exitCode);    // set
+void declareMarks(CLI::App& command, int& exitCode);     // import
+void declareScore(CLI::App& command, int& exitCode);
+void declareExport(CLI::App& command, int& exitCode);
+void declareImport(CLI::App& command, int& exitCode);
+void declareCheck(CLI::App& command, int& exitCode);
+void declareConvert(CLI::App& command, int& exitCode);
+void declarePrint(CLI::App& command, int& exitCode);
