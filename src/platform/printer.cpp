@@ -28,11 +28,16 @@ using Clock = std::chrono::steady_clock;
 std::chrono::milliseconds patienceLimit{15000};
 constexpr std::size_t flushThreshold = 16 * 1024;
 
-// The spooler's command line for a device; empty for a device we do not know.
-std::vector<std::string> spoolerCommand(std::string_view device) {
-    if (textcase::equalIgnoringCase(device, "lpt1:")) return {"lp"};
-    if (textcase::equalIgnoringCase(device, "lpt2:")) return {"lp", "-d", "lpt2"};
-    return {};
+// The spooler's command line for a device and a job title; empty for a device we do not know.
+std::vector<std::string> spoolerCommand(std::string_view device, std::string_view title) {
+    std::vector<std::string> command;
+    if (textcase::equalIgnoringCase(device, "lpt1:")) command = {"lp"};
+    if (textcase::equalIgnoringCase(device, "lpt2:")) command = {"lp", "-d", "lpt2"};
+    if (!command.empty() && !title.empty()) {
+        command.emplace_back("-t");
+        command.emplace_back(title);
+    }
+    return command;
 }
 
 // Code page 437 as UTF-8, except that carriage return and line feed stay line ends rather than
@@ -166,11 +171,11 @@ bool PrinterChannel::fail() {
     return false;
 }
 
-bool PrinterChannel::open(std::string_view device) {
+bool PrinterChannel::open(std::string_view device, std::string_view title) {
     if (childPid_ >= 0) close();
     failed_ = false;
     pending_.clear();
-    const std::vector<std::string> command = spoolerCommand(device);
+    const std::vector<std::string> command = spoolerCommand(device, title);
     if (command.empty()) return fail();
 
     int fds[2];

@@ -1,6 +1,6 @@
 // The printer channel: a report handed to the system's print spooler. "lpt1:" runs `lp` for the
-// default printer, "lpt2:" runs `lp -d lpt2`, started directly with the report on standard input,
-// converted from code page 437 to UTF-8.
+// default printer, "lpt2:" runs `lp -d lpt2`, each with `-t` and the job's title, started directly
+// with the report on standard input, converted from code page 437 to UTF-8.
 #pragma once
 
 #include <chrono>
@@ -17,7 +17,8 @@ class PrinterChannel {
     ~PrinterChannel();
 
     // Each step returns false when it failed; later steps on a failed channel also return false.
-    bool open(std::string_view device);
+    // title names the job in the spooler's queue (lp -t), UTF-8; none when empty.
+    bool open(std::string_view device, std::string_view title = {});
     // Writes text (code page 437) as it stands; the caller writes "\r\n" line ends itself.
     bool write(std::string_view text);
     // Ends the report and waits for the spooler; false when it exited with an error.

@@ -50,7 +50,7 @@ TEST_F(ProgramInTerminal, F12HandsTheMatchdayListToTheSpooler) {
     session_.send(e2e::xterm::f12);
     ASSERT_TRUE(waitForSpooler(" pts=punti squadra; pta=punti avv.; gs=goal segnati; ga=goal avv.\r\n"))
         << spoolerText();
-    EXPECT_EQ(spoolerArguments(), "\n") << "lpt1: is lp for the default printer";
+    EXPECT_EQ(spoolerArguments(), "-t Giornate di campionato\n") << "lpt1: is lp for the default printer";
     const std::vector<std::string> lines = reportLines(spoolerText());
     ASSERT_EQ(lines.size(), 3U + 4U + 40U + 2U);
     EXPECT_EQ(lines[0] + "\r\n", heading);
@@ -78,7 +78,7 @@ TEST_F(ProgramInTerminal, F12InTheSquadWindowPrintsTheSquadOnTheSecondPort) {
     session_.send(e2e::xterm::f12);
     ASSERT_TRUE(waitForSpooler("  * = presenza in squadra     + = presenza in campionato\r\n"))
         << spoolerText();
-    EXPECT_EQ(spoolerArguments(), "-d lpt2\n");
+    EXPECT_EQ(spoolerArguments(), "-d lpt2 -t Giocatori in squadra\n");
     const std::vector<std::string> lines = reportLines(spoolerText());
     const std::size_t players = (league.size() - matchdaysEnd) / 203;
     ASSERT_EQ(lines.size(), 3U + 4U + players + 2U);

@@ -401,14 +401,15 @@ TEST_F(PrintingTest, F12PrintsTheListOfTheActiveWindow) {
         EXPECT_EQ(printed.find("Atletico Borgo"), std::string::npos) << printed;
     });
     runUntilScriptEnds();
-    EXPECT_EQ(readWholeFile(folder / "lp.args"), "\n\n");  // the default printer, twice
+    // The default printer, twice, each job named after its report.
+    EXPECT_EQ(readWholeFile(folder / "lp.args"), "-t Giornate di campionato\n-t Giocatori in squadra\n");
 }
 
 TEST_F(PrintingTest, MarkerFileSendsTheListToTheSecondPrinter) {
     std::ofstream("pLPT2.PRN") << "ignored";
     console->key(keys::f12);
     runUntilScriptEnds();
-    EXPECT_EQ(readWholeFile(folder / "lp.args"), "-d lpt2\n");
+    EXPECT_EQ(readWholeFile(folder / "lp.args"), "-d lpt2 -t Giornate di campionato\n");
 }
 
 int entryRuns = 0;

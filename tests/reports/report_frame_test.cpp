@@ -22,12 +22,13 @@ namespace {
 struct Report {
     const char* name;
     void (*print)();
+    const char* title;  // the job's name in the spooler's queue
 };
 const Report reports[] = {
-    {"printLineup", printLineup},
-    {"printMatchdayList", printMatchdayList},
-    {"printSquadList", printSquadList},
-    {"printMatchdayMarks", printMatchdayMarks},
+    {"printLineup", printLineup, "Formazione della giornata"},
+    {"printMatchdayList", printMatchdayList, "Giornate di campionato"},
+    {"printSquadList", printSquadList, "Giocatori in squadra"},
+    {"printMatchdayMarks", printMatchdayMarks, "Votazioni della giornata"},
 };
 
 // A screen that a report must leave as it found it.
@@ -57,6 +58,7 @@ TEST_F(ReportFrameTest, ReadyPrinterShowsNothingAndLeavesTheScreen) {
         report.print();
         EXPECT_EQ(platform::videoMemory, before) << report.name;
         EXPECT_EQ(lp.runs(), 1) << report.name;
+        EXPECT_EQ(lp.arguments(), std::string("[-t][") + report.title + "]") << report.name;
         EXPECT_EQ(lp.input().substr(0, heading.size()), heading) << report.name;
     }
 }
@@ -66,7 +68,8 @@ TEST_F(ReportFrameTest, DeviceChoosesTheSpoolerDestination) {
         const char* device;
         const char* arguments;
     };
-    for (const Case& c : {Case{"lpt1:", ""}, Case{"lpt2:", "[-d][lpt2]"}}) {
+    for (const Case& c : {Case{"lpt1:", "[-t][Giornate di campionato]"},
+                          Case{"lpt2:", "[-d][lpt2][-t][Giornate di campionato]"}}) {
         league.printerDevice = c.device;
         StandInSpooler lp;
         platform::ScriptConsole console;

@@ -22,32 +22,33 @@ class PrinterSink : public ReportSink {
 
 }  // namespace
 
-void runReport(const std::function<void(ReportSink&)>& write) {
+void runReport(std::string_view title, const std::function<void(ReportSink&)>& write) {
     PrinterSink sink;
-    if (!sink.channel.open(league.printerDevice)) sink.failed = true;
+    if (!sink.channel.open(league.printerDevice, title)) sink.failed = true;
     write(sink);
     if (!sink.channel.close()) sink.failed = true;
     if (sink.failed) showMessage(40, 12, "Stampante non pronta"_cp);
 }
 
 void printLineup() {
-    runReport(writeLineupReport);
+    runReport("Formazione della giornata", writeLineupReport);
 }
 void printMatchdayList() {
-    runReport(writeMatchdayListReport);
+    runReport("Giornate di campionato", writeMatchdayListReport);
 }
 void printSquadList() {
-    runReport(writeSquadListReport);
+    runReport("Giocatori in squadra", writeSquadListReport);
 }
 void printMatchdayMarks() {
-    runReport(writeMatchdayMarksReport);
+    runReport("Votazioni della giornata", writeMatchdayMarksReport);
 }
 void printGoalRanking(const std::vector<int>& rankingOrder) {
-    runReport([&rankingOrder](ReportSink& sink) { writeGoalRankingReport(sink, rankingOrder); });
+    runReport("Classifica goal",
+              [&rankingOrder](ReportSink& sink) { writeGoalRankingReport(sink, rankingOrder); });
 }
 void printPlayerGraph() {
-    runReport(writePlayerGraphReport);
+    runReport("Grafico del giocatore", writePlayerGraphReport);
 }
 void printTeamTrend() {
-    runReport(writeTeamTrendReport);
+    runReport("Andamento della squadra", writeTeamTrendReport);
 }

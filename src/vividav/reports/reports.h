@@ -3,13 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "league/reports.h"
 
-// Runs a whole report on the printer: opens printerDevice, hands the channel to write as a sink,
-// closes, and shows the message once when any step failed. A failed step is skipped, never retried.
-void runReport(const std::function<void(ReportSink&)>& write);
+// Runs a whole report on the printer: opens printerDevice for a job of the title (the report's name
+// in the spooler's queue), hands the channel to write as a sink, closes, and shows the message once
+// when any step failed. A failed step is skipped, never retried.
+void runReport(std::string_view title, const std::function<void(ReportSink&)>& write);
 
 void printLineup();
 void printMatchdayList();
