@@ -1,5 +1,5 @@
-// The mouse interface over the platform's pointer: the driver's hide/show counter and the pointer
-// state that readMouse hands out one change at a time.
+// The mouse interface over the platform's pointer: the driver's hide/show counter, the pointer
+// state that readMouse hands out one change at a time, and the click test of the key loops.
 #include "mouse/mouse.h"
 
 #include "platform/platform.h"
@@ -54,4 +54,14 @@ void readMouse(int& row, int& column, int& leftDown, int& rightDown) {
     column = pointerNow.column;
     leftDown = pointerNow.left ? -1 : 0;
     rightDown = pointerNow.right ? -1 : 0;
+}
+
+bool MouseWatch::poll() {
+    const bool wasDown = leftDown;
+    int left = leftDown ? -1 : 0;
+    int right = rightDown ? -1 : 0;
+    readMouse(row, column, left, right);
+    leftDown = left != 0;
+    rightDown = right != 0;
+    return wasDown && !leftDown;
 }

@@ -18,19 +18,15 @@ void forgetPointer() {
 }
 
 PointerEvent PointerWatch::poll() {
-    int row = lastRow;
-    int column = lastColumn;
-    int left = leftDown ? -1 : 0;
-    int right = 0;
-    readMouse(row, column, left, right);
+    mouse.row = lastRow;
+    mouse.column = lastColumn;
     PointerEvent event;
-    event.row = row;
-    event.column = column;
-    event.moved = row != lastRow || column != lastColumn;
-    event.clicked = leftDown && left == 0;
-    leftDown = left != 0;
-    lastRow = row;
-    lastColumn = column;
+    event.clicked = mouse.poll();
+    event.row = mouse.row;
+    event.column = mouse.column;
+    event.moved = mouse.row != lastRow || mouse.column != lastColumn;
+    lastRow = mouse.row;
+    lastColumn = mouse.column;
     return event;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "mouse/mouse.h"
+
 struct PointerEvent {
     bool moved = false;
     bool clicked = false;
@@ -14,7 +16,7 @@ struct PointerEvent {
 // One per key loop: the left button starts released; the pointer's cell is remembered across loops,
 // so a loop that starts does not take the pointer's resting place for a move.
 struct PointerWatch {
-    bool leftDown = false;
+    MouseWatch mouse;
     PointerEvent poll();
 };
 

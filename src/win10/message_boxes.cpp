@@ -25,20 +25,6 @@ struct AnswerZone {
 constexpr AnswerZone yesZone{32, 39, 'S'}, noZone{41, 48, 'N'};
 constexpr AnswerZone cancelZone{30, 39, 'A'}, retryZone{41, 50, 'R'};
 
-// One poll of the mouse in a box's loop; a click is a poll that finds the left button released
-// when the previous poll found it pressed.
-struct ClickWatch {
-    int row = 0, column = 0, left = 0, right = 0;
-    bool wasDown = false;
-
-    bool clicked() {
-        readMouse(row, column, left, right);
-        const bool click = wasDown && left == 0;
-        wasDown = left != 0;
-        return click;
-    }
-};
-
 // Saves the screen, draws the box and restores the screen when the box closes.
 class Box {
   public:
@@ -61,10 +47,10 @@ int length(std::string_view text) {
 // Waits for one of two answers: a key or a click on the answer line. A click elsewhere loses the key
 // read in the same round; a click on the answer line between the answers keeps it.
 int awaitAnswer(int answerRow, const AnswerZone& first, const AnswerZone& second) {
-    ClickWatch mouse;
+    MouseWatch mouse;
     for (;;) {
         std::string key = platform::readKey();
-        if (mouse.clicked()) {
+        if (mouse.poll()) {
             if (mouse.row != answerRow)
                 key.clear();
             else if (mouse.column >= first.firstColumn && mouse.column <= first.lastColumn)
@@ -84,9 +70,9 @@ int awaitAnswer(int answerRow, const AnswerZone& first, const AnswerZone& second
 void showMessage(int column, int row, std::string_view text) {
     Box box(column, row, length(text) + 3, 0);
     printCentred(row, text);
-    ClickWatch mouse;
+    MouseWatch mouse;
     for (;;) {
-        const bool clicked = mouse.clicked();
+        const bool clicked = mouse.poll();
         const bool keyRead = !platform::readKey().empty();  // a key read with a click is discarded too
         if (clicked || keyRead) return;
     }

@@ -69,11 +69,7 @@ struct TextWindow {
     std::vector<std::string>& lines;
     int lastIndex;
     int firstShown = 0;
-    // The mouse as last read; the left button's state at the previous poll tells a click.
-    int mouseRow = 0;
-    int mouseColumn = 0;
-    int leftDown = 0;
-    int rightDown = 0;
+    MouseWatch mouse;
 
     int lastFirstShown() const { return std::max(lastIndex - layout.height, 0); }
 };
@@ -166,13 +162,11 @@ std::string keyForBarClick(const TextWindow& window, int clickRow, const std::st
 // The key of one round: the keyboard's, replaced by what the mouse did at this poll.
 std::string pollInput(TextWindow& window) {
     std::string key = platform::readKey();
-    const bool leftBefore = window.leftDown != 0;
-    readMouse(window.mouseRow, window.mouseColumn, window.leftDown, window.rightDown);
-    if (leftBefore && window.leftDown == 0) {
-        key = window.mouseColumn == window.layout.barColumn ? keyForBarClick(window, window.mouseRow, key)
-                                                            : std::string();
+    if (window.mouse.poll()) {
+        key = window.mouse.column == window.layout.barColumn ? keyForBarClick(window, window.mouse.row, key)
+                                                             : std::string();
     }
-    if (window.rightDown != 0) key = std::string(keys::escape);
+    if (window.mouse.rightDown) key = std::string(keys::escape);
     return key;
 }
 
@@ -185,8 +179,13 @@ void showTextWindow(int column, int row, int width, int height, int background, 
     drawWindow(column, row, width, height, background, foreground, 1);
     platform::setColours(foreground, background);
 
-    TextWindow window{layoutFor(column, row, width, height), background, foreground, lines,
-                      std::min(lastIndex, static_cast<int>(lines.size()) - 1)};
+    TextWindow window{layoutFor(column, row, width, height),
+                      background,
+                      foreground,
+                      lines,
+                      std::min(lastIndex, static_cast<int>(lines.size()) - 1),
+                      0,
+                      MouseWatch{}};
     platform::locate(window.layout.keyLineRow, window.layout.keyLineColumn);
     platform::print(keyLine());
     showPage(window);

@@ -53,6 +53,21 @@ TEST(Mouse, AFreshConsoleStartsWithTheButtonsReleased) {
     EXPECT_EQ((MouseReading{1, 1, 0, 0}), readOnce());
 }
 
+// The click test of every key loop: a poll that finds the left button released which the loop's
+// previous poll found pressed; the right button and moves are no click.
+TEST(Mouse, AClickIsTheLeftButtonReleasedSinceThePreviousPoll) {
+    ScriptConsole script;
+    script.pointer(3, 4, true).pointer(3, 4, false).pointer(3, 4, false, true).pointer(3, 4).pointer(9, 9);
+    MouseWatch mouse;
+    EXPECT_FALSE(mouse.poll());  // pressed
+    EXPECT_TRUE(mouse.poll());   // released: the click
+    EXPECT_FALSE(mouse.poll());  // right button
+    EXPECT_FALSE(mouse.poll());
+    EXPECT_FALSE(mouse.poll());  // a move
+    EXPECT_EQ(mouse.row, 9);
+    EXPECT_EQ(mouse.column, 9);
+}
+
 TEST(Mouse, HideAndShowNestAndShowNeverPassesTheVisibleLevel) {
     ScriptConsole script;
     resetMouse();

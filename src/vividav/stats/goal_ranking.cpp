@@ -50,11 +50,7 @@ struct GoalRanking {
     int players = 0;
     int top = 0;  // positions scrolled off above the list
     int previousTop = 0;
-    // The mouse as last read; row 0 and column 0 before the first poll.
-    int mouseRow = 0;
-    int mouseColumn = 0;
-    int leftDown = 0;
-    int rightDown = 0;
+    MouseWatch mouse;
 
     int lastTop() const { return std::max(players - listRows, 0); }
 };
@@ -154,14 +150,14 @@ std::string keyForClick(const GoalRanking& ranking, int row, int column) {
 // One poll. The mouse is read first, and the keyboard only when the mouse did nothing, so that a
 // key pressed while the pointer moves waits for the next poll instead of being lost.
 std::string pollOnce(GoalRanking& ranking) {
-    const int rowBefore = ranking.mouseRow;
-    const int columnBefore = ranking.mouseColumn;
-    const bool leftBefore = ranking.leftDown != 0;
-    readMouse(ranking.mouseRow, ranking.mouseColumn, ranking.leftDown, ranking.rightDown);
+    MouseWatch& mouse = ranking.mouse;
+    const int rowBefore = mouse.row;
+    const int columnBefore = mouse.column;
+    const bool click = mouse.poll();
     std::string key;
-    if (ranking.mouseRow != rowBefore || ranking.mouseColumn != columnBefore) key = loneNul;
-    if (leftBefore && ranking.leftDown == 0) {
-        std::string clicked = keyForClick(ranking, ranking.mouseRow, ranking.mouseColumn);
+    if (mouse.row != rowBefore || mouse.column != columnBefore) key = loneNul;
+    if (click) {
+        std::string clicked = keyForClick(ranking, mouse.row, mouse.column);
         if (!clicked.empty()) key = clicked;
     }
     if (!key.empty()) return key;

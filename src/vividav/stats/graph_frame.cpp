@@ -53,9 +53,9 @@ void putGlyph(int row, int column, char glyph) {
 // Neither window reacts to the mouse, yet the pointer is read and let go at every poll: a report
 // left unread would keep the console from showing the screen and sleeping while no key comes.
 void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
-    int row = 0, column = 0, leftDown = 0, rightDown = 0;
+    MouseWatch mouse;
     for (;;) {
-        readMouse(row, column, leftDown, rightDown);
+        mouse.poll();
         const std::string key = platform::readKey();
         if (key == keys::enter || key == keys::escape) return;
         if (key == keys::f12)

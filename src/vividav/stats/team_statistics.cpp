@@ -90,9 +90,9 @@ void drawTeamStatistics() {
 // The window has no mouse actions, yet the pointer is read and let go at every poll: a report left
 // unread would keep the console from showing the screen and sleeping while no key comes.
 std::string awaitKey() {
-    int row = 0, column = 0, leftDown = 0, rightDown = 0;
+    MouseWatch mouse;
     for (;;) {
-        readMouse(row, column, leftDown, rightDown);
+        mouse.poll();
         std::string key = platform::readKey();
         if (!key.empty()) return key;
     }
