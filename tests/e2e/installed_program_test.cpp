@@ -56,7 +56,8 @@ class InstalledProgram : public ::testing::Test {
 
 TEST_F(InstalledProgram, HoldsTheProgramsHelpDemoAndManualPages) {
     for (const char* file : {"bin/vividav", "share/vividav/quadri.hlp", "share/vividav/demo/DEMO.QDL",
-                             "share/vividav/demo/Files.dat", "share/man/man1/vividav.1.gz"}) {
+                             "share/vividav/demo/Files.dat", "share/man/man1/vividav.1.gz",
+                             "bin/vividav-league", "share/man/man1/vividav-league.1.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(root_ / file)) << file;
     }
 }
