@@ -1,6 +1,8 @@
 // Reading league files of every version into a league, and the version-260 image of one.
 #include "league/league_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -24,10 +26,19 @@ std::span<unsigned char> bytesOf(void* data, std::size_t size) {
     return {static_cast<unsigned char*>(data), size};
 }
 
+// Storage larger than the machine's memory is refused before it is asked for: an allocator that
+// promises it would fail only later, while the storage is filled.
+bool fitsInMemory(std::uint64_t bytes) {
+    long pages = ::sysconf(_SC_PHYS_PAGES);
+    long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return true;  // unknown: the allocation itself decides
+    return bytes / static_cast<std::uint64_t>(pageSize) < static_cast<std::uint64_t>(pages);
+}
+
 // Storage for a squad of players + 1 records, all bytes 0; false when it cannot be had.
 bool makeSquad(std::uint64_t players, std::vector<PlayerRecord>& squad) {
     std::vector<PlayerRecord> fresh;
-    if (players >= fresh.max_size()) return false;
+    if (players >= fresh.max_size() || !fitsInMemory((players + 1) * sizeof(PlayerRecord))) return false;
     try {
         fresh.resize(static_cast<std::size_t>(players) + 1);
     } catch (const std::bad_alloc&) {
@@ -92,6 +103,7 @@ LoadOutcome readOldVersion(ByteSource& source, int version, League& target) {
     DiskLayout layout = layoutOf(version);
     std::uint64_t rest = bytesAfter(source.size(), leagueHeaderBytes);
     std::vector<unsigned char> body;
+    if (!fitsInMemory(rest)) return {LoadStatus::squadTooLarge, 0};
     try {
         body.resize(static_cast<std::size_t>(rest));
     } catch (const std::exception&) {  // bad_alloc, or a length no vector can have
@@ -125,7 +137,7 @@ ByteSource::Result MemorySource::readInto(const std::vector<std::span<unsigned c
     Result result;
     for (std::span<unsigned char> piece : pieces) {
         std::size_t copied = std::min(piece.size(), bytes_.size() - offset_);
-        std::memcpy(piece.data(), bytes_.data() + offset_, copied);
+        if (copied > 0) std::memcpy(piece.data(), bytes_.data() + offset_, copied);  // never from null
         offset_ += copied;
         result.bytes += copied;
         if (copied < piece.size()) break;
