@@ -32,8 +32,21 @@ void writeStartMessage(std::string_view text) {
     platform::print(text);
 }
 
+std::string startLeagueFile;
+
+// The league file named at start: the settings still come from the last-file memory.
+void openStartLeague() {
+    readLastFileMemory();
+    std::string name = startLeagueFile;
+    loadLeagueFile(name);
+    int errorNumber = 0;
+    writeLastFileMemory(name, errorNumber);  // as after the load command, a failure here is ignored
+    league.leagueFileName = name;
+}
+
 // The last-file memory and the league it names; a missing file of either kind leaves the league empty.
 void reopenLastLeague() {
+    if (!startLeagueFile.empty()) return openStartLeague();
     if (!readLastFileMemory()) return;
     if (!fileExists(league.leagueFileName)) return;
     std::string name = league.leagueFileName;
@@ -41,6 +54,10 @@ void reopenLastLeague() {
 }
 
 }  // namespace
+
+void openAtStart(std::string name) {
+    startLeagueFile = std::move(name);
+}
 
 void startUp() {
     programEnded = false;
