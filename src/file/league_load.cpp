@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 #include "file/file_texts.h"
 #include "file/fileio.h"
 #include "file/leaguefile.h"
@@ -39,6 +41,15 @@ void reportOutcome(const LoadOutcome& outcome) {
     }
 }
 
+// A file larger than the machine's memory cannot be held, whatever an optimistic allocator would
+// promise before the pages are touched.
+bool fitsInMemory(std::uint64_t fileBytes) {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageBytes <= 0) return true;  // unknown: the allocation decides
+    return fileBytes / static_cast<std::uint64_t>(pageBytes) < static_cast<std::uint64_t>(pages);
+}
+
 // The records after the header, once the version is known to be one the program may read.
 LoadOutcome loadFrom(int fd) {
     fileio::FileSource source(fd);
@@ -47,6 +58,7 @@ LoadOutcome loadFrom(int fd) {
     if (header.status != LoadStatus::loaded) return header;
     if (version > leagueFileVersion) return {LoadStatus::newerVersion, 0};
     if (version < leagueFileVersion && !askToConvert(version)) return {};
+    if (!fitsInMemory(source.size())) return {LoadStatus::squadTooLarge, 0};
     return readLeagueBody(source, version, league);
 }
 

@@ -1,6 +1,7 @@
 // Loading league files: every version byte for byte, the conversion question, the file length
 // rules, and each failure with its message and what it leaves of the league.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -207,6 +208,27 @@ TEST_F(LoadTest, VersionAboveCurrentIsRefusedAndMissingFileCannotBeOpened) {
     EXPECT_EQ(leagueImage(), before);
     EXPECT_EQ(missing, "MISSING.QDL");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"NEW.QDL"});
+}
+
+// A sparse file far larger than memory, of the current and of an old version: the squad it would
+// need cannot be held, so the load reports it and the league stays as it was.
+TEST_F(LoadTest, AFileLargerThanMemoryIsRefusedAndChangesNothing) {
+    constexpr off_t hundredGigabytes = off_t{100} << 30;
+    for (int version : {260, 259}) {
+        SCOPED_TRACE(version);
+        fillLeague(2);
+        const Bytes before = leagueImage();
+        Bytes header = leagueFileBytes(version, 0);
+        header.resize(32);
+        writeBytes("BIG.QDL", header);
+        ASSERT_EQ(::truncate("BIG.QDL", hundredGigabytes), 0);
+        if (version != 260) expectQuestion(conversionQuestion(" 1. 3"), "S");
+        expectMessage(loadError);
+        std::string name = "BIG";
+        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        verifyBoxes();
+        EXPECT_EQ(leagueImage(), before);
+    }
 }
 
 // A pipe of that name, which no one writes, has no header to read: the load must not wait for one.
