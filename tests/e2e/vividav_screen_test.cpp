@@ -247,7 +247,7 @@ TEST_F(ProgramInTerminal, AnIdleMainScreenLeavesTheProcessorAlone) {
 
 TEST_F(ProgramInTerminal, SignalsEndTheProgramAndGiveTheTerminalBack) {
     copyDemo();
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGSEGV}) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGSEGV, SIGUSR1}) {
         SCOPED_TRACE(strsignal(signalNumber));
         start();
         kill(session_.pid(), signalNumber);
@@ -256,6 +256,18 @@ TEST_F(ProgramInTerminal, SignalsEndTheProgramAndGiveTheTerminalBack) {
         EXPECT_TRUE(session_.cursorVisible());
         EXPECT_EQ(session_.mouseMode(), 0);
     }
+}
+
+// An endless last-file memory is read only as far as its limit: the program starts on an empty
+// season and a termination request ends it.
+TEST_F(ProgramInTerminal, AnEndlessLastFileMemoryStillStartsAndASignalEndsIt) {
+    fs::create_symlink("/dev/zero", folder_ / "Files.dat");
+    start();
+    EXPECT_EQ(session_.text(12, 3, 2), " 1") << session_.screenDump();
+    EXPECT_EQ(session_.text(3, 2, 78), std::string(78, ' ')) << "an empty squad";
+    kill(session_.pid(), SIGTERM);
+    ASSERT_TRUE(session_.waitExit(5s)) << session_.screenDump();
+    EXPECT_FALSE(session_.alternateScreen());
 }
 
 TEST_F(ProgramInTerminal, ClosingTheTerminalEndsTheProgram) {

@@ -1,5 +1,6 @@
 // The last-file memory "Files.dat": the read rules of each line and the exact bytes written.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -73,6 +74,35 @@ TEST_F(LastFileTest, PipeOfThatNameReadsAsEmptyLines) {
     EXPECT_EQ(league.leagueFileName, "");
     EXPECT_EQ(league.presenceWeight, 0);
     EXPECT_EQ(league.averageMode, 0);
+}
+
+// A line past the limit is read as far as the limit and nothing after it is read: the lines that
+// follow are missing. An endless file (a link to /dev/zero) is read that far and no further.
+TEST_F(LastFileTest, ALineLongerThanTheLimitIsReadAsFarAsTheLimit) {
+    const std::size_t limit = 4096;
+    struct Case {
+        std::string content;
+        std::string name;
+        int weight;
+        int mode;
+    };
+    for (const Case& c : {
+             Case{std::string(limit, 'A') + "\n 50\r\n-1 \r\n", std::string(limit, 'A'), 50, -1},
+             Case{std::string(limit + 1, 'A') + "\r\n 50\r\n-1 \r\n", std::string(limit, 'A'), 0, 0},
+             Case{"A.QDL\r\n" + std::string(100000, '7') + "\r\n-1 \r\n", "A.QDL", 0, 0},
+         }) {
+        SCOPED_TRACE(c.content.size());
+        writeBytes("Files.dat", bytesOfText(c.content));
+        ASSERT_TRUE(readLastFileMemory());
+        EXPECT_EQ(league.leagueFileName, c.name);
+        EXPECT_EQ(league.presenceWeight, c.weight);
+        EXPECT_EQ(league.averageMode, c.mode);
+    }
+    ::unlink("Files.dat");
+    ASSERT_EQ(::symlink("/dev/zero", "Files.dat"), 0);
+    ASSERT_TRUE(readLastFileMemory());
+    EXPECT_EQ(league.leagueFileName, std::string(limit, '\0'));
+    EXPECT_EQ(league.presenceWeight, 0);
 }
 
 TEST_F(LastFileTest, WritesThreeLinesWithCrLf) {
