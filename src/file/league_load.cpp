@@ -9,6 +9,7 @@
 
 #include "file/file_texts.h"
 #include "file/fileio.h"
+#include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
 #include "league/numbers.h"
@@ -65,11 +66,11 @@ LoadOutcome loadFrom(int fd) {
 }  // namespace
 
 void loadLeagueFile(std::string& name) {
+    leaguenames::tidy(name);
     if (name.empty()) return;
-    completeLeagueFileName(name);
-    std::string path = platform::resolveFileName(name);
+    std::string path = leaguenames::pathOf(name);
     // Not blocking, so that a pipe of that name ends the load rather than stalling it.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = leaguenames::usable(name) ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     if (fd < 0) {
         showMessage(40, 12, filetexts::cannotOpen());
         return;

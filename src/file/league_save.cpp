@@ -7,6 +7,7 @@
 
 #include "file/file_texts.h"
 #include "file/fileio.h"
+#include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
 #include "platform/files.h"
@@ -34,9 +35,14 @@ bool writeLeagueFile(const std::string& path, int& errorNumber) {
     return fileio::replaceFile(path, fileio::asIovecs(pieces), errorNumber);
 }
 void saveLeagueFile(std::string& name) {
+    leaguenames::tidy(name);
     if (name.empty()) return;
-    completeLeagueFileName(name);
-    std::string path = platform::resolveFileName(name);
+    std::string path = leaguenames::pathOf(name);
+    // No file can have such a name, and the last-file memory would overwrite the league at once.
+    if (!leaguenames::usable(name) || leaguenames::isLastFileMemory(path)) {
+        showMessage(40, 12, filetexts::saveError());
+        return;
+    }
     if (fileExists(path) && existingVersion(path) != leagueFileVersion &&
         askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1)
         return;

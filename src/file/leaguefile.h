@@ -7,7 +7,8 @@
 
 #include "league/league_file.h"
 
-// Both complete name in place with ".QDL" when it holds no "." and report every failure themselves.
+// Both tidy name in place (trailing blanks dropped, ".QDL" appended when it holds no ".") and report
+// every failure themselves. The name is code page 437; the file system gets it as UTF-8.
 void loadLeagueFile(std::string& name);
 void saveLeagueFile(std::string& name);
 

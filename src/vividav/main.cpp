@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "text/cp437.h"
 #include "vividav/vividav.h"
 
 #ifndef VIVIDAV_VERSION
@@ -24,6 +25,6 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     }
-    openAtStart(leagueFile);
+    openAtStart(cp437::fromUtf8(leagueFile));  // held, as a typed name is, in code page 437
     return runVividav();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
 #include "mouse/mouse.h"
@@ -48,7 +49,7 @@ void openStartLeague() {
 void reopenLastLeague() {
     if (!startLeagueFile.empty()) return openStartLeague();
     if (!readLastFileMemory()) return;
-    if (!fileExists(league.leagueFileName)) return;
+    if (!leaguenames::exists(league.leagueFileName)) return;
     std::string name = league.leagueFileName;
     loadLeagueFile(name);
 }
