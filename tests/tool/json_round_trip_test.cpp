@@ -1,0 +1,91 @@
+// The JSON of a season is lossless: export then import gives back the league file byte for byte,
+// whatever its bytes hold; and its layout is the one the README shows.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/league_bytes.h"
+#include "tool/tool_fixture.h"
+
+namespace tool {
+namespace {
+
+void expectRoundTrip(const std::string& file) {
+    writeFile("IN.QDL", file);
+    RunResult exported = runTool({"export", "IN.QDL", "--format", "json", "--out", "out"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    RunResult imported = runTool({"import", "out/season.json", "OUT.QDL", "--force"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    std::string back = readFile("OUT.QDL");
+    ASSERT_EQ(back.size(), file.size());
+    for (std::size_t i = 0; i < file.size(); ++i)
+        ASSERT_EQ(back[i], file[i]) << "first difference at byte " << i;
+}
+
+TEST_F(ToolTest, RandomLeaguesComeBackByteForByte) {
+    // Random bytes everywhere after the version: NULs inside and at the end of texts, blanks, control
+    // codes, reserved bytes, mark bytes above 127, the signature.
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        expectRoundTrip(season::randomLeagueFile(seed, seed * 3 % 17));
+    }
+}
+
+TEST_F(ToolTest, PlainLeaguesComeBackByteForByte) {
+    expectRoundTrip(smallSeason());
+    expectRoundTrip(season::leagueFile({}));
+    Bytes patterned = leagueFileBytes(260, 7);
+    expectRoundTrip(std::string(patterned.begin(), patterned.end()));
+}
+
+TEST_F(ToolTest, JsonNamesEveryFieldAsTheReadmeShows) {
+    std::string file = smallSeason();
+    season::put(file, season::matchdayAt(1) + season::opponent, "Citt\x8D", 19);  // 141 is ì in code page 437
+    file[season::matchdayAt(1) + season::venue] = 'C';
+    season::put(file, season::matchdayAt(1) + season::pointsFor, "725", 3);
+    season::setSlot(file, 1, 1, "Rossi");
+    file[season::matchdayAt(1) + 20] = 7;  // a reserved byte
+    writeFile(leagueName, file);
+    ASSERT_EQ(runTool({"export", leagueName, "--format", "json"}).exitCode, 0);
+    auto json = nlohmann::json::parse(readFile("season.json"));
+    EXPECT_EQ(json["version"], 260);
+    EXPECT_EQ(json["signature"], "Tavu software QUADRIVELLO 1.1b");
+    ASSERT_EQ(json["matchdays"].size(), 40u);
+    const auto& first = json["matchdays"][0];
+    EXPECT_EQ(first["matchday"], 1);
+    EXPECT_EQ(first["opponent"], "Citt\u00ec");
+    EXPECT_EQ(first["venue"], "C");
+    EXPECT_EQ(first["pointsFor"], "725");
+    EXPECT_TRUE(first["pointsAgainst"].is_null()) << "a field of NULs only is null";
+    EXPECT_EQ(first["starters"][0], "Rossi");
+    EXPECT_EQ(first["starters"].size(), 11u);
+    EXPECT_EQ(first["bench"].size(), 7u);
+    EXPECT_EQ(first["reserved20"], "0700");
+    EXPECT_FALSE(first.contains("reserved425")) << "reserved bytes of 0 are left out";
+    const auto& rossi = json["squad"][0];
+    EXPECT_EQ(rossi["name"], "Rossi");
+    EXPECT_EQ(rossi["number"], " 1");
+    EXPECT_EQ(rossi["role"], "P");
+    EXPECT_EQ(rossi["quotaFlag"], "");
+    EXPECT_EQ(rossi["marks"],
+              nlohmann::json::parse(R"([{"matchday":1,"mark":65,"fielded":true,"bonus":0,"penalty":10}])"));
+    EXPECT_EQ(json["squad"][4]["quotaFlag"], "S");
+    EXPECT_EQ(json["squad"].size(), 12u);
+}
+
+TEST_F(ToolTest, AnEditedJsonIsStoredInTheRecordLayout) {
+    ASSERT_EQ(runTool({"export", leagueName, "--format", "json"}).exitCode, 0);
+    auto json = nlohmann::json::parse(readFile("season.json"));
+    json["squad"][1]["name"] = "Bianchi Jr";
+    json["squad"][1]["marks"] = nlohmann::json::parse(R"([{"matchday":2,"mark":70,"bonus":30}])");
+    writeFile("season.json", json.dump());
+    ASSERT_EQ(runTool({"import", "season.json", "EDITED.QDL"}).exitCode, 0);
+    std::string edited = readFile("EDITED.QDL");
+    std::size_t bianchi = season::playerAt(2);
+    EXPECT_EQ(edited.substr(bianchi + season::name, 19), "Bianchi Jr         ");
+    EXPECT_EQ(edited.substr(bianchi + season::markAt(2), 3), std::string("\x46\x1E\x00", 3));
+    EXPECT_EQ(edited.substr(bianchi + season::markAt(1), 3), std::string(3, '\0'));
+}
+
+}  // namespace
+}  // namespace tool
