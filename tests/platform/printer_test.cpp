@@ -60,6 +60,9 @@ TEST_F(PrinterChannelTest, ReportArrivesAsUtf8WithLineEndsKept) {
 }
 
 TEST_F(PrinterChannelTest, LargeReportReachesTheSpoolerWhole) {
+    // The limit holds for the whole report; 4 MB through a shell stand-in under the sanitizers needs
+    // more than the others' 300 ms.
+    platform::setPrinterPatience(std::chrono::milliseconds(20000));
     StandInSpooler lp;
     PrinterChannel channel;
     ASSERT_TRUE(channel.open("lpt1:"));
