@@ -1,0 +1,216 @@
+// The analyses as aligned text lines for the terminal: points left on the bench, the record against
+// each opponent with the last five, the averages by role. Each table's heading is laid out with the
+// same column widths as its rows.
+#include <string>
+#include <string_view>
+
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
+#include "tool/analysis/analysis.h"
+#include "tool/analysis/analysis_texts.h"
+
+namespace analysis {
+
+namespace {
+
+namespace text = analysisText;
+using Lines = std::vector<std::string>;
+
+constexpr std::size_t nameWidth = 19;  // as the records hold names
+
+std::string left(std::string_view text, std::size_t width) {
+    std::string fitted(text.substr(0, width));
+    fitted.resize(width, ' ');
+    return fitted;
+}
+
+std::string right(std::string_view text, std::size_t width) {
+    return text.size() >= width ? std::string(text)
+                                : std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Tenths of a point as points with one decimal.
+std::string points(int tenths) {
+    return trimmed(formatUsing("####.#", tenths / 10.0));
+}
+
+std::string withoutTrailingBlanks(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+std::string playerName(int player) {
+    std::string name = textBeforeNul(fieldText(league.squad[static_cast<std::size_t>(player)].name));
+    return withoutTrailingBlanks(name);
+}
+
+char resultLetter(int matchday) {
+    return text::resultLetters[static_cast<int>(resultOf(matchday))];
+}
+
+// Matchday, opponent and formation, then the three point columns.
+std::string benchRow(std::string_view matchday, std::string_view opponent, std::string_view formation,
+                     std::string_view fielded, std::string_view best, std::string_view difference) {
+    return withoutTrailingBlanks(right(matchday, 5) + "  " + left(opponent, nameWidth) + " " +
+                                 left(formation, 7) + right(fielded, 10) + right(best, 10) +
+                                 right(difference, 12));
+}
+
+void addBenchSeason(Lines& lines) {
+    lines.emplace_back(text::benchTitle);
+    const BenchSeason season = benchOfSeason();
+    if (season.matchdays.empty()) {
+        lines.emplace_back(text::noPlayedMatchday);
+        return;
+    }
+    lines.push_back(benchRow(text::matchdayColumn, text::opponentColumn, text::formationColumn,
+                             text::fieldedColumn, text::bestColumn, text::differenceColumn));
+    for (const BenchMatchday& bench : season.matchdays) {
+        const std::string number = std::to_string(bench.matchday), fielded = points(bench.fieldedPoints);
+        const std::string opponent = opponentName(bench.matchday);
+        if (bench.knownFormation)
+            lines.push_back(benchRow(number, opponent, bench.formation, fielded, points(bench.bestPoints),
+                                     points(bench.leftOnBench())));
+        else
+            lines.push_back(benchRow(number, opponent, bench.formation, fielded, "", "") + "  " +
+                            text::unknownFormation);
+    }
+    lines.push_back(benchRow("", text::benchTotal, "", points(season.fieldedPoints),
+                             points(season.bestPoints), points(season.leftOnBench())));
+}
+
+void addEleven(Lines& lines, std::string_view title, const std::vector<ElevenPlace>& eleven, int total) {
+    lines.emplace_back(title);
+    for (const ElevenPlace& place : eleven) {
+        const char role = league.squad[static_cast<std::size_t>(place.player)].role;
+        lines.push_back("  " + std::string(1, role) + " " + left(playerName(place.player), nameWidth) +
+                        right(points(place.points), 6));
+    }
+    lines.push_back("  " + left(text::detailTotal, nameWidth + 2) + right(points(total), 6));
+}
+
+void addBenchDetail(Lines& lines, int matchday) {
+    const std::string title = std::string(text::detailTitle) + std::to_string(matchday);
+    if (!isPlayed(matchday)) {
+        lines.push_back(title + text::detailNotPlayed);
+        return;
+    }
+    const BenchMatchday bench = benchOfMatchday(matchday);
+    lines.push_back(title + ": " + opponentName(matchday) + std::string(text::detailFormation) +
+                    bench.formation);
+    addEleven(lines, text::detailFielded, bench.fielded, bench.fieldedPoints);
+    if (!bench.knownFormation) {
+        lines.push_back(text::unknownFormation);
+        return;
+    }
+    addEleven(lines, text::detailBest, bench.best, bench.bestPoints);
+    lines.push_back(left(text::detailLeftOnBench, nameWidth + 4) + right(points(bench.leftOnBench()), 6));
+}
+
+constexpr std::size_t recordWidths[] = {3, 3, 3, 4, 4};
+constexpr std::size_t recordWidth = 17;
+
+std::string recordColumns(const Record& record) {
+    const int figures[] = {record.won, record.drawn, record.lost, record.goalsFor, record.goalsAgainst};
+    std::string columns;
+    for (std::size_t i = 0; i < std::size(figures); ++i)
+        columns += right(std::to_string(figures[i]), recordWidths[i]);
+    return columns;
+}
+
+void addOpponents(Lines& lines) {
+    lines.emplace_back(text::opponentsTitle);
+    const std::vector<OpponentRecord> records = recordsByOpponent();
+    if (records.empty()) {
+        lines.emplace_back(text::noPlayedMatchday);
+        return;
+    }
+    std::string headings;
+    for (std::size_t i = 0; i < std::size(text::recordColumns); ++i)
+        headings += right(text::recordColumns[i], recordWidths[i]);
+    lines.push_back(withoutTrailingBlanks(std::string(nameWidth, ' ') + "   " +
+                                          left(text::homeColumns, recordWidth) + "   " +
+                                          std::string(text::awayColumns)));
+    lines.push_back(left(text::opponentColumn, nameWidth) + "   " + headings + "   " + headings);
+    for (const OpponentRecord& record : records)
+        lines.push_back(left(record.name, nameWidth) + "   " + recordColumns(record.home) + "   " +
+                        recordColumns(record.away));
+}
+
+void addForm(Lines& lines) {
+    lines.emplace_back(text::formTitle);
+    const std::vector<int> lastFive = lastFivePlayed();
+    if (lastFive.empty()) {
+        lines.emplace_back(text::noPlayedMatchday);
+        return;
+    }
+    std::string form(text::formLine);
+    for (int matchday : lastFive) {
+        const std::string score =
+            std::to_string(goalsForOf(matchday)) + "-" + std::to_string(goalsAgainstOf(matchday));
+        lines.push_back(right(std::to_string(matchday), 5) + "  " + left(opponentName(matchday), nameWidth) +
+                        " " + left(isHomeMatch(matchday) ? text::home : text::away, 6) + left(score, 5) +
+                        " " + resultLetter(matchday));
+        form += resultLetter(matchday);
+        form += ' ';
+    }
+    form.pop_back();
+    lines.push_back(form);
+}
+
+constexpr std::size_t roleWidths[] = {14, 10, 10, 16, 13, 6, 8};
+
+std::string roleRow(const std::string (&cells)[std::size(roleWidths)]) {
+    std::string row = left(cells[0], roleWidths[0]);
+    for (std::size_t i = 1; i < std::size(roleWidths); ++i) row += right(cells[i], roleWidths[i]);
+    return withoutTrailingBlanks(row);
+}
+
+void addRoles(Lines& lines) {
+    lines.emplace_back(text::rolesTitle);
+    std::string headings[std::size(roleWidths)];
+    for (std::size_t i = 0; i < std::size(roleWidths); ++i) headings[i] = text::roleColumns[i];
+    lines.push_back(roleRow(headings));
+    const std::vector<RoleFigures> roles = figuresByRole();
+    for (std::size_t index = 0; index < roles.size(); ++index) {
+        const RoleFigures& role = roles[index];
+        const auto average = [](int count, double value) {
+            return count > 0 ? trimmed(formatUsing("###.##", value)) : std::string();
+        };
+        const std::string cells[] = {std::string(text::roleNames[index]),
+                                     std::to_string(role.players),
+                                     std::to_string(role.presences),
+                                     average(role.completeCount, role.completeAverage),
+                                     average(role.netCount, role.netAverage),
+                                     trimmed(formatFree(role.goals)),
+                                     role.role == 'P' ? trimmed(formatFree(role.conceded)) : std::string()};
+        lines.push_back(roleRow(cells));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> analysisLines(int detailMatchday) {
+    Lines lines;
+    if (detailMatchday >= 1 && detailMatchday <= lastTeamMatchday) {
+        addBenchDetail(lines, detailMatchday);
+        lines.emplace_back();
+    }
+    addBenchSeason(lines);
+    lines.emplace_back();
+    addOpponents(lines);
+    lines.emplace_back();
+    addForm(lines);
+    lines.emplace_back();
+    addRoles(lines);
+    return lines;
+}
+
+}  // namespace analysis

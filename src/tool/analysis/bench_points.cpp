@@ -1,0 +1,160 @@
+// Points left on the bench: each played matchday's fielded players against the best eleven the
+// formation played allowed, chosen from everyone with a mark that matchday, with at most three capped
+// players, as the ideal lineup admits them.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "league/league.h"
+#include "league/scoring.h"
+#include "text/text_case.h"
+#include "tool/analysis/analysis.h"
+#include "vividav/dialogs/formations.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr int cappedPlayersAllowed = 3;
+constexpr std::string_view roleLetters = "PDCA";
+
+const PlayerRecord& playerRecord(int player) {
+    return league.squad[static_cast<std::size_t>(player)];
+}
+
+const MarkEntry& entryOf(int player, int matchday) {
+    return playerRecord(player).marks[matchday - 1];
+}
+
+// Higher points first; among equal points the lower squad index, so the choice is reproducible.
+bool better(const ElevenPlace& a, const ElevenPlace& b) {
+    return a.points != b.points ? a.points > b.points : a.player < b.player;
+}
+
+// The candidates of one role, split by the capped flag, and how many places the formation gives it.
+struct RolePool {
+    int places = 0;
+    std::vector<ElevenPlace> capped, uncapped;
+};
+using RolePools = std::array<RolePool, roleLetters.size()>;
+
+// Only the best few of a list can ever be taken: keep those, best first.
+void keepBest(std::vector<ElevenPlace>& list, std::size_t count) {
+    count = std::min(count, list.size());
+    std::partial_sort(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count), list.end(), better);
+    list.resize(count);
+}
+
+RolePools poolsOf(int matchday, std::string_view rolePattern) {
+    RolePools pools;
+    for (char role : rolePattern) ++pools[roleLetters.find(role)].places;
+    for (int player = 1; player <= squadSize(); ++player) {
+        if (markOf(entryOf(player, matchday)) == 0) continue;
+        const std::size_t role = roleLetters.find(textcase::upperAscii(playerRecord(player).role));
+        if (role == std::string_view::npos) continue;
+        ElevenPlace place{player, effectiveMark(player, matchday)};
+        (playerRecord(player).quotaFlag == 'S' ? pools[role].capped : pools[role].uncapped).push_back(place);
+    }
+    for (RolePool& pool : pools) {
+        keepBest(pool.capped, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
+        keepBest(pool.uncapped, static_cast<std::size_t>(pool.places));
+    }
+    return pools;
+}
+
+// What a role gives when it takes a given number of capped players: its places filled, then its
+// points. More places filled always wins, so the eleven is as full as the marks allow.
+struct Choice {
+    int filled = -1;  // -1: this number of capped players cannot be taken
+    int points = 0;
+    bool beats(const Choice& other) const {
+        return filled != other.filled ? filled > other.filled : points > other.points;
+    }
+};
+
+Choice roleChoice(const RolePool& pool, int cappedTaken) {
+    if (cappedTaken > pool.places || cappedTaken > static_cast<int>(pool.capped.size())) return {};
+    const int uncappedTaken = std::min(pool.places - cappedTaken, static_cast<int>(pool.uncapped.size()));
+    Choice choice{cappedTaken + uncappedTaken, 0};
+    for (int i = 0; i < cappedTaken; ++i) choice.points += pool.capped[static_cast<std::size_t>(i)].points;
+    for (int i = 0; i < uncappedTaken; ++i)
+        choice.points += pool.uncapped[static_cast<std::size_t>(i)].points;
+    return choice;
+}
+
+// The roles share the three capped places: try every split of them (at most 4^4 splits) and keep
+// the best.
+std::array<int, roleLetters.size()> bestCappedSplit(const RolePools& pools) {
+    std::array<int, roleLetters.size()> split{}, bestSplit{};
+    Choice best;
+    for (split[0] = 0; split[0] <= cappedPlayersAllowed; ++split[0])
+        for (split[1] = 0; split[0] + split[1] <= cappedPlayersAllowed; ++split[1])
+            for (split[2] = 0; split[0] + split[1] + split[2] <= cappedPlayersAllowed; ++split[2])
+                for (split[3] = 0; split[0] + split[1] + split[2] + split[3] <= cappedPlayersAllowed;
+                     ++split[3]) {
+                    Choice total{0, 0};
+                    for (std::size_t role = 0; role < pools.size() && total.filled >= 0; ++role) {
+                        const Choice choice = roleChoice(pools[role], split[role]);
+                        total = choice.filled < 0
+                                    ? Choice{}
+                                    : Choice{total.filled + choice.filled, total.points + choice.points};
+                    }
+                    if (total.beats(best)) best = total, bestSplit = split;
+                }
+    return bestSplit;
+}
+
+std::vector<ElevenPlace> bestEleven(int matchday, std::string_view rolePattern) {
+    const RolePools pools = poolsOf(matchday, rolePattern);
+    const auto split = bestCappedSplit(pools);
+    std::vector<ElevenPlace> eleven;
+    for (std::size_t role = 0; role < pools.size(); ++role) {
+        const RolePool& pool = pools[role];
+        const Choice choice = roleChoice(pool, split[role]);
+        std::vector<ElevenPlace> taken(pool.capped.begin(), pool.capped.begin() + split[role]);
+        taken.insert(taken.end(), pool.uncapped.begin(),
+                     pool.uncapped.begin() + (choice.filled - split[role]));
+        std::sort(taken.begin(), taken.end(), better);
+        eleven.insert(eleven.end(), taken.begin(), taken.end());
+    }
+    return eleven;
+}
+
+}  // namespace
+
+BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
+    BenchMatchday bench;
+    bench.matchday = matchday;
+    bench.formation =
+        textBeforeNul(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].formation));
+    bench.formation.erase(bench.formation.find_last_not_of(' ') + 1);
+    for (int player = 1; player <= squadSize(); ++player) {
+        if (!isFielded(entryOf(player, matchday))) continue;
+        const ElevenPlace place{player, effectiveMark(player, matchday)};
+        ++bench.fieldedCount;
+        bench.fieldedPoints += place.points;
+        if (listFielded) bench.fielded.push_back(place);
+    }
+    const Formation* formation = findFormation(bench.formation);
+    bench.knownFormation = formation != nullptr;
+    if (formation != nullptr) bench.best = bestEleven(matchday, formation->rolePattern);
+    for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
+    return bench;
+}
+
+BenchSeason benchOfSeason() {
+    BenchSeason season;
+    for (int matchday = 1; matchday <= lastTeamMatchday; ++matchday) {
+        if (!isPlayed(matchday)) continue;
+        BenchMatchday bench = benchOfMatchday(matchday, false);
+        if (bench.knownFormation) {
+            season.fieldedPoints += bench.fieldedPoints;
+            season.bestPoints += bench.bestPoints;
+        }
+        season.matchdays.push_back(std::move(bench));
+    }
+    return season;
+}
+
+}  // namespace analysis
