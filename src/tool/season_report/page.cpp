@@ -1,0 +1,101 @@
+// The page around the sections: the head with its style sheet (screen, phone and A4 print), the
+// title, the sections in order.
+#include <sstream>
+
+#include "tool/season_report/report_texts.h"
+#include "tool/season_report/season_report.h"
+#include "tool/season_report/sections.h"
+
+namespace seasonReport {
+
+namespace {
+
+// Light colours only, so that the page prints as it shows; on paper each section starts a page.
+constexpr std::string_view styleSheet = R"(
+:root { color-scheme: light; }
+body { font-family: "DejaVu Sans", system-ui, sans-serif; color: #1b1b1b; background: #fff;
+  max-width: 64rem; margin: 0 auto; padding: 0.75rem; line-height: 1.4; }
+h1 { font-size: 1.5rem; margin: 0.5rem 0; color: #17406d; }
+h2 { font-size: 1.25rem; color: #17406d; border-bottom: 2px solid #17406d; padding-bottom: 0.2rem; }
+h3 { font-size: 1.05rem; margin: 1.2rem 0 0.4rem; }
+.nota { color: #555; font-size: 0.9rem; }
+.cifre { display: grid; grid-template-columns: repeat(auto-fill, minmax(9.5rem, 1fr)); gap: 0.5rem;
+  margin: 0; }
+.cifra { border: 1px solid #c8d3df; border-radius: 6px; padding: 0.4rem 0.6rem; }
+.cifra dt { font-size: 0.85rem; color: #444; }
+.cifra dd { margin: 0; font-size: 1.2rem; font-weight: bold; }
+.cifra dd small { font-weight: normal; font-size: 0.8rem; color: #555; }
+.scorre { overflow-x: auto; }
+table { border-collapse: collapse; font-size: 0.88rem; }
+th, td { padding: 0.2rem 0.45rem; border-bottom: 1px solid #dde3ea; text-align: right; white-space: nowrap; }
+th { background: #eef3f8; }
+.testo { text-align: left; }
+tfoot td { font-weight: bold; border-top: 2px solid #17406d; }
+svg { max-width: 100%; height: auto; }
+#grafico-andamento { min-width: 34rem; }
+@media print { #grafico-andamento { min-width: 0; } }
+svg text { font-family: "DejaVu Sans", sans-serif; fill: #333; }
+.grafici { display: flex; flex-wrap: wrap; gap: 1rem; }
+.grafici figure { flex: 1 1 20rem; margin: 0; }
+figcaption { font-weight: bold; margin-bottom: 0.3rem; }
+.asse { stroke: #666; stroke-width: 1; }
+.soglia { stroke: #9aa7b4; stroke-width: 0.8; stroke-dasharray: 4 3; }
+.linea { fill: none; stroke-width: 1.6; }
+.linea.fatti { stroke: #17406d; }
+.linea.subiti { stroke: #c77700; stroke-dasharray: 5 3; }
+.punto.subiti { fill: #c77700; }
+.vinta { fill: #2e7d32; } .pareggiata { fill: #8d8d8d; } .persa { fill: #c62828; }
+.esito.vinta, .esito.pareggiata, .esito.persa { color: #fff; font-weight: bold; border-radius: 3px;
+  padding: 0 0.3rem; }
+.esito.vinta { background: #2e7d32; } .esito.pareggiata { background: #8d8d8d; } .esito.persa { background: #c62828; }
+rect.barra { fill: #17406d; } #grafico-portieri rect.barra { fill: #c77700; }
+.voti { stroke: #17406d; stroke-width: 1.4; }
+.mini { width: 7.5rem; height: 2rem; background: #f6f8fa; }
+#forma { list-style: none; padding-left: 0; }
+.tetto { color: #8a5a00; font-weight: bold; }
+.legenda span { margin-right: 1rem; white-space: nowrap; }
+.legenda i { display: inline-block; width: 0.8rem; height: 0.8rem; border-radius: 50%; vertical-align: middle;
+  margin-right: 0.25rem; }
+@media (max-width: 40rem) { body { padding: 0.4rem; } table { font-size: 0.8rem; } }
+@page { size: A4; margin: 14mm; }
+@media print {
+  body { max-width: none; padding: 0; font-size: 9.5pt; }
+  section { break-before: page; }
+  section:first-of-type { break-before: auto; }
+  .scorre { overflow: visible; }
+  tr, figure, .cifra { break-inside: avoid; }
+  th { background: none; border-bottom: 1.5px solid #333; }
+}
+)";
+
+}  // namespace
+
+bool writeSeasonReport(std::ostream& out, std::string_view title) {
+    namespace text = seasonReportText;
+    HtmlOut html(out);
+    html.raw("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n")
+        .raw("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>")
+        .text(text::pageHeading);
+    if (!title.empty()) html.raw(" - ").text(title);
+    html.raw("</title>\n<style>")
+        .raw(styleSheet)
+        .raw("</style>\n</head>\n<body>\n<header><h1>")
+        .text(text::pageHeading);
+    if (!title.empty()) html.raw(": ").text(title);
+    html.raw("</h1></header>\n<main>\n");
+    writeSeasonSection(html);
+    writeTrendSection(html);
+    writeScorersSection(html);
+    writeSquadSection(html);
+    writeAnalysisSection(html);
+    html.raw("</main>\n</body>\n</html>\n");
+    return html.flush();
+}
+
+std::string seasonReportHtml(std::string_view title) {
+    std::ostringstream page;
+    writeSeasonReport(page, title);
+    return std::move(page).str();
+}
+
+}  // namespace seasonReport

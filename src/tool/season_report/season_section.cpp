@@ -1,0 +1,81 @@
+// The season at a glance: matches played, won, drawn and lost, the two averages, goals for and
+// against, the best and the most present player, chosen as the team statistics window chooses them.
+#include <cstdint>
+
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
+#include "tool/analysis/analysis.h"
+#include "tool/season_report/report_texts.h"
+#include "tool/season_report/sections.h"
+
+namespace seasonReport {
+
+namespace {
+
+namespace text = seasonReportText;
+
+struct Chosen {
+    std::int16_t value = 0;
+    int index = 0;
+};
+
+// One pass over indexes 0..n, a figure strictly above the one held winning: ties go to the lowest
+// index, and without any figure above 0 nobody is chosen.
+void choosePlayers(Chosen& best, Chosen& mostPresent) {
+    for (int index = 0; index <= squadSize(); ++index) {
+        const std::int16_t average = playerAverage100(index);
+        if (average > best.value) best = {average, index};
+        const std::int16_t presences = presenceCount(index);
+        if (presences > mostPresent.value) mostPresent = {presences, index};
+    }
+}
+
+void openFigure(HtmlOut& html, std::string_view label) {
+    html.raw("<div class=\"cifra\"><dt>").text(label).raw("</dt><dd>");
+}
+
+void figure(HtmlOut& html, std::string_view label, std::string_view value) {
+    openFigure(html, label);
+    html.text(value).raw("</dd></div>\n");
+}
+
+void playerFigure(HtmlOut& html, std::string_view label, const Chosen& chosen, double shown) {
+    openFigure(html, label);
+    if (chosen.index == 0)
+        html.text(text::nobody);
+    else
+        writePlayerName(html, chosen.index);
+    html.raw(" <small>(").text(trimmed(formatFree(shown))).raw(")</small></dd></div>\n");
+}
+
+}  // namespace
+
+void writeSeasonSection(HtmlOut& html) {
+    openSection(html, "stagione", text::seasonTitle, text::seasonNote);
+    analysis::Record season;
+    int played = 0;
+    for (int matchday = 1; matchday <= analysis::lastTeamMatchday; ++matchday)
+        if (isPlayed(matchday)) ++played, season.add(matchday);
+    html.raw("<dl class=\"cifre\">\n");
+    figure(html, text::played, std::to_string(played));
+    figure(html, text::won, trimmed(formatFree(countResults(ResultKind::won))));
+    figure(html, text::drawn, trimmed(formatFree(countResults(ResultKind::drawn))));
+    figure(html, text::lost, trimmed(formatFree(countResults(ResultKind::lost))));
+    openFigure(html, text::pointsAverage);
+    html.text(trimmed(formatFree(teamPointsAverage())))
+        .raw(" <small>")
+        .text(text::pointsAverageUnit)
+        .raw("</small></dd></div>\n");
+    figure(html, text::englishAverage, trimmed(formatFree(englishAverage())));
+    figure(html, text::goalsFor, std::to_string(season.goalsFor));
+    figure(html, text::goalsAgainst, std::to_string(season.goalsAgainst));
+    Chosen best, mostPresent;
+    choosePlayers(best, mostPresent);
+    playerFigure(html, text::bestPlayer, best, best.value / 100.0);
+    playerFigure(html, text::mostPresent, mostPresent, mostPresent.value);
+    html.raw("</dl>\n");
+    closeSection(html);
+}
+
+}  // namespace seasonReport

@@ -1,0 +1,33 @@
+// What the sections share: their frame, number texts without padding, players' names.
+#include <cstddef>
+
+#include "league/league.h"
+#include "tool/season_report/sections.h"
+
+namespace seasonReport {
+
+std::string trimmed(std::string_view numberText) {
+    const std::size_t first = numberText.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(numberText.substr(first, numberText.find_last_not_of(' ') - first + 1));
+}
+
+void writePlayerName(HtmlOut& html, int player) {
+    html.recordText(fieldText(league.squad[static_cast<std::size_t>(player)].name));
+}
+
+void openSection(HtmlOut& html, std::string_view id, std::string_view title, std::string_view note) {
+    html.raw("<section id=\"")
+        .raw(id)
+        .raw("\">\n<h2>")
+        .text(title)
+        .raw("</h2>\n<p class=\"nota\">")
+        .text(note)
+        .raw("</p>\n");
+}
+
+void closeSection(HtmlOut& html) {
+    html.raw("</section>\n");
+}
+
+}  // namespace seasonReport

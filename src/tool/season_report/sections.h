@@ -1,0 +1,25 @@
+// The sections of the season page, each written by a file of its own, and what they share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tool/season_report/html_out.h"
+
+namespace seasonReport {
+
+void writeSeasonSection(HtmlOut& html);
+void writeTrendSection(HtmlOut& html);
+void writeScorersSection(HtmlOut& html);
+void writeSquadSection(HtmlOut& html);
+void writeAnalysisSection(HtmlOut& html);
+
+// A number text of the program (formatFree, formatUsing) without its sign and padding blanks.
+std::string trimmed(std::string_view numberText);
+// A player's name from his record, in UTF-8 and escaped.
+void writePlayerName(HtmlOut& html, int player);
+// Opens a section: its id, its title and the note saying which matchdays it counts.
+void openSection(HtmlOut& html, std::string_view id, std::string_view title, std::string_view note);
+void closeSection(HtmlOut& html);
+
+}  // namespace seasonReport

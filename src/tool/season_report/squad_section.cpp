@@ -1,0 +1,85 @@
+// The squad: every player's presences and averages as the squad list shows them, complete and net,
+// his goals, and a small bar chart of his marks over matchdays 1 to 30.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "league/league.h"
+#include "league/numbers.h"
+#include "league/scoring.h"
+#include "tool/analysis/analysis.h"
+#include "tool/season_report/report_texts.h"
+#include "tool/season_report/sections.h"
+
+namespace seasonReport {
+
+namespace {
+
+namespace text = seasonReportText;
+
+using analysis::AverageModeScope;
+// The chart's scale runs from 3 to 12 points, where the marks differ; a mark outside is drawn at the
+// nearest end, one of 3 or less as a stub.
+constexpr int chartLow = 30, chartHigh = 120, chartFoot = 25, chartHeight = 24;
+
+SquadAverage listAverageIn(std::int16_t mode, int player) {
+    AverageModeScope scope(mode);
+    return squadListAverage(player);
+}
+
+void writeAverageCell(HtmlOut& html, const SquadAverage& average) {
+    html.raw("<td>");
+    if (average.count > 0) html.text(trimmed(formatUsing("###.##", average.average)));
+    html.raw("</td>");
+}
+
+// One vertical bar a matchday with a mark above 0 (mark + bonus - penalty): height in twentieths of
+// the 26-unit box, a matchday at every second unit.
+void writeMarksChart(HtmlOut& html, int player) {
+    AverageModeScope scope(AverageModeScope::complete);
+    html.raw(
+        "<svg class=\"mini\" viewBox=\"0 0 62 26\" preserveAspectRatio=\"none\"><path class=\"voti\" d=\"");
+    for (int matchday = 1; matchday <= analysis::lastPlayerMatchday; ++matchday) {
+        const int mark = effectiveMark(player, matchday);
+        if (mark <= 0) continue;
+        const int shown = std::clamp(mark, chartLow, chartHigh) - chartLow;
+        const int tenths = 10 + shown * (chartHeight - 1) * 10 / (chartHigh - chartLow);  // 1 to 24 units
+        html.raw("M").integer(2 * matchday - 1).raw(" ").integer(chartFoot).raw("v-").integer(tenths / 10);
+        if (tenths % 10 != 0) html.raw(".").integer(tenths % 10);
+    }
+    html.raw("\"/></svg>");
+}
+
+void writePlayerRow(HtmlOut& html, int player) {
+    const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+    html.raw("<tr><td>").recordText(fieldText(record.number)).raw("</td><td class=\"testo\">");
+    writePlayerName(html, player);
+    if (record.quotaFlag == 'S')
+        html.raw(" <small class=\"tetto\" title=\"").text(text::capped).raw("\">S</small>");
+    html.raw("</td><td class=\"testo\">").recordText(std::string_view(&record.role, 1)).raw("</td><td>");
+    const SquadAverage complete = listAverageIn(AverageModeScope::complete, player);
+    html.integer(complete.count).raw("</td>");
+    writeAverageCell(html, complete);
+    writeAverageCell(html, listAverageIn(AverageModeScope::net, player));
+    html.raw("<td>").integer(std::llround(goalsScored(player))).raw("</td><td>");
+    writeMarksChart(html, player);
+    html.raw("</td></tr>\n");
+}
+
+}  // namespace
+
+void writeSquadSection(HtmlOut& html) {
+    openSection(html, "rosa", text::squadTitle, text::squadNote);
+    html.raw("<div class=\"scorre\"><table id=\"tabella-rosa\">\n<thead><tr>");
+    for (std::size_t column = 0; column < std::size(text::squadHeadings); ++column)
+        html.raw(column == 1 || column == 2 || column == 7 ? "<th class=\"testo\">" : "<th>")
+            .text(text::squadHeadings[column])
+            .raw("</th>");
+    html.raw("</tr></thead>\n<tbody>\n");
+    for (int player = 1; player <= squadSize(); ++player) writePlayerRow(html, player);
+    html.raw("</tbody></table></div>\n");
+    closeSection(html);
+}
+
+}  // namespace seasonReport
