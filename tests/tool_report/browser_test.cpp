@@ -71,7 +71,7 @@ void knownSeason() {
 TEST(SeasonPageInBrowser, EverySectionAndChartWithItsPointsAndBars) {
     ScratchFolder scratch;
     knownSeason();
-    writePage(scratch.path() / "season.html", "KNOWN.QDL");
+    ASSERT_NO_FATAL_FAILURE(writePage(scratch.path() / "season.html", "KNOWN.QDL"));
     const headlessBrowser::Run run = headlessBrowser::dumpDom(scratch.path(), scratch.path() / "season.html");
     ASSERT_EQ(run.status, 0) << "chromium did not render the page (scripts/install-deps installs it)";
     const std::string& dom = run.output;
@@ -142,8 +142,8 @@ TEST(SeasonPageInBrowser, DemoSeasonKeptAsScreenshotsAndPrint) {
     const std::filesystem::path build = VIVIDAV_BINARY_DIR;
     const std::filesystem::path out = build / "report";
     std::filesystem::create_directories(out);
-    loadDemoSeason(build / "demo" / "DEMO.QDL");
-    writePage(out / "demo_season.html", "DEMO.QDL");
+    ASSERT_NO_FATAL_FAILURE(loadDemoSeason(build / "demo" / "DEMO.QDL"));
+    ASSERT_NO_FATAL_FAILURE(writePage(out / "demo_season.html", "DEMO.QDL"));
     ScratchFolder scratch;
 
     const headlessBrowser::Run dom = headlessBrowser::dumpDom(scratch.path(), out / "demo_season.html");
