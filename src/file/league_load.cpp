@@ -51,31 +51,39 @@ bool fitsInMemory(std::uint64_t fileBytes) {
     return fileBytes / static_cast<std::uint64_t>(pageBytes) < static_cast<std::uint64_t>(pages);
 }
 
-// The records after the header, once the version is known to be one the program may read.
-LoadOutcome loadFrom(int fd) {
+// The records after the header, once the version is known to be one the program may read; declined
+// is set when the user refused the conversion.
+LoadOutcome loadFrom(int fd, bool& declined) {
     fileio::FileSource source(fd);
     int version = 0;
     LoadOutcome header = readLeagueHeader(source, version);
     if (header.status != LoadStatus::loaded) return header;
     if (version > leagueFileVersion) return {LoadStatus::newerVersion, 0};
-    if (version < leagueFileVersion && !askToConvert(version)) return {};
+    if (version < leagueFileVersion && !askToConvert(version)) {
+        declined = true;
+        return {};
+    }
     if (!fitsInMemory(source.size())) return {LoadStatus::squadTooLarge, 0};
     return readLeagueBody(source, version, league);
 }
 
 }  // namespace
 
-void loadLeagueFile(std::string& name) {
+bool loadLeagueFile(std::string& name) {
     leaguenames::tidy(name);
-    if (name.empty()) return;
+    if (name.empty()) return false;
     std::string path = leaguenames::pathOf(name);
     // Not blocking, so that a pipe of that name ends the load rather than stalling it.
     int fd = leaguenames::usable(name) ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     if (fd < 0) {
         showMessage(40, 12, filetexts::cannotOpen());
-        return;
+        return false;
     }
-    LoadOutcome outcome = loadFrom(fd);
+    bool declined = false;
+    LoadOutcome outcome = loadFrom(fd, declined);
     ::close(fd);
     reportOutcome(outcome);
+    // A squad cut short by a read error still came from this file: the league now holds it.
+    return !declined &&
+           (outcome.status == LoadStatus::loaded || outcome.status == LoadStatus::playerReadError);
 }

@@ -34,18 +34,20 @@ bool writeLeagueFile(const std::string& path, int& errorNumber) {
     pieces.insert(pieces.begin(), std::span<const unsigned char>(header));
     return fileio::replaceFile(path, fileio::asIovecs(pieces), errorNumber);
 }
-void saveLeagueFile(std::string& name) {
+bool saveLeagueFile(std::string& name) {
     leaguenames::tidy(name);
-    if (name.empty()) return;
+    if (name.empty()) return false;
     std::string path = leaguenames::pathOf(name);
     // No file can have such a name, and the last-file memory would overwrite the league at once.
     if (!leaguenames::usable(name) || leaguenames::isLastFileMemory(path)) {
         showMessage(40, 12, filetexts::saveError());
-        return;
+        return false;
     }
     if (fileExists(path) && existingVersion(path) != leagueFileVersion &&
         askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1)
-        return;
+        return false;
     int errorNumber = 0;
-    if (!writeLeagueFile(path, errorNumber)) showMessage(40, 12, filetexts::saveError());
+    if (writeLeagueFile(path, errorNumber)) return true;
+    showMessage(40, 12, filetexts::saveError());
+    return false;
 }

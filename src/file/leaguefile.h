@@ -9,8 +9,10 @@
 
 // Both tidy name in place (trailing blanks dropped, ".QDL" appended when it holds no ".") and report
 // every failure themselves. The name is code page 437; the file system gets it as UTF-8.
-void loadLeagueFile(std::string& name);
-void saveLeagueFile(std::string& name);
+// True when the league now holds that file (a load, a squad cut short by a read error included) or
+// the file now holds the league (a save); false for an empty name, a refused question or a failure.
+bool loadLeagueFile(std::string& name);
+bool saveLeagueFile(std::string& name);
 
 // The file image of the league (header, matchdays 1..40, players 1..n) written to path through a
 // temporary file in the same folder renamed over it; false with errorNumber set when any step failed,

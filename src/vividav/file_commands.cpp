@@ -34,13 +34,16 @@ std::string withSignPosition(int number) {
 void loadCommand() {
     std::string name;
     if (!askFileName(mainScreenText::loadTitle, name)) return;
-    loadLeagueFile(name);
+    const bool loaded = loadLeagueFile(name);
     clearListPanes();
     league.currentPlayer = 0;
     league.matchdayTop = 1;
     league.squadTop = 1;
     drawMatchdayList(league.matchdayTop);
     drawSquadList(league.squadTop);
+    // Only a league that was loaded is remembered: a failed name in Files.dat would open the next
+    // start on an empty league without a word.
+    if (!loaded) return;
     int errorNumber = 0;
     writeLastFileMemory(name, errorNumber);  // a failure here is ignored
     league.leagueFileName = name;
@@ -49,7 +52,7 @@ void loadCommand() {
 void saveCommand() {
     std::string name;
     if (!askFileName(mainScreenText::saveTitle, name)) return;
-    saveLeagueFile(name);
+    if (!saveLeagueFile(name)) return;  // the last-file memory keeps the last league that was saved
     int errorNumber = 0;
     const bool remembered = writeLastFileMemory(name, errorNumber);
     league.leagueFileName = name;

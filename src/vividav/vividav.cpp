@@ -39,7 +39,7 @@ std::string startLeagueFile;
 void openStartLeague() {
     readLastFileMemory();
     std::string name = startLeagueFile;
-    loadLeagueFile(name);
+    if (!loadLeagueFile(name)) return;  // only a league that was loaded is remembered
     int errorNumber = 0;
     writeLastFileMemory(name, errorNumber);  // as after the load command, a failure here is ignored
     league.leagueFileName = name;

@@ -159,20 +159,43 @@ TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
     runUntilScriptEnds();
 }
 
-TEST_F(MainScreenTest, DeclinedConversionStillRemembersTheFileName) {
+// A load or save that fails or is declined leaves Files.dat and the name offered next as they were:
+// the last-file memory keeps naming the last league loaded or saved, so the next start opens it.
+TEST_F(MainScreenTest, ALoadOrSaveThatFailsOrIsDeclinedIsNotRemembered) {
     installLeague(squadOf(12));
     std::ofstream("VECCHIA.QDL", std::ios::binary) << std::string("\x03\x01", 2) << std::string(200, '\0');
-    console->key(keys::alt('C'));
-    clearPrompt(*console, 12);
-    console->type("VECCHIA.QDL").key(keys::enter).check([] {
-        EXPECT_NE(screenText(11, 1, 80).find("vecchia versione"), std::string::npos);
-    });
-    console->key("n").check([] {
-        EXPECT_EQ(squadSize(), 12);
-        EXPECT_EQ(league.leagueFileName, "VECCHIA.QDL");
-        EXPECT_EQ(firstLine(readWholeFile("Files.dat")), "VECCHIA.QDL");
-    });
+    std::ofstream("NUOVA.QDL", std::ios::binary) << std::string("\x05\x01", 2) << std::string(200, '\0');
+    const std::string memory = readWholeFile("Files.dat");
+    struct Case {
+        const char* what;
+        std::string command;
+        const char* name;
+        const char* shown;  // the message or question the step brings up
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"a load of a missing file", keys::alt('C'), "NESSUNO", "Impossibile aprire il file", " "},
+        {"a declined conversion", keys::alt('C'), "VECCHIA.QDL", "vecchia versione", "n"},
+        {"a load of a newer version", keys::alt('C'), "NUOVA.QDL", "Errore nel caricamento", " "},
+        {"a declined save over another version", keys::alt('S'), "VECCHIA.QDL", "versione diversa", "n"},
+        {"a save that fails", keys::alt('S'), "manca/COPIA", "Errore nel salvataggio", " "},
+    };
+    for (const Case& c : cases) {
+        console->key(c.command);
+        clearPrompt(*console, 12);
+        console->type(c.name).key(keys::enter).check([c] {
+            std::string box;
+            for (int row = 10; row <= 14; ++row) box += screenText(row, 1, 80);
+            EXPECT_NE(box.find(c.shown), std::string::npos) << c.what;
+        });
+        console->key(c.answer).check([c, memory] {
+            EXPECT_EQ(league.leagueFileName, "STAGIONE.QDL") << c.what;
+            EXPECT_EQ(readWholeFile("Files.dat"), memory) << c.what;
+            EXPECT_EQ(squadSize(), 12) << c.what;
+        });
+    }
     runUntilScriptEnds();
+    EXPECT_FALSE(fs::exists("manca"));
 }
 
 // The selection of the other window can be far down when a load puts the tops back to 1.
