@@ -39,6 +39,11 @@ ReadResult readInto(int fd, std::vector<iovec> pieces);
 // Writes the pieces, in order, as the whole new content of path: into a new temporary file in path's
 // folder, flushed to disk and renamed over path. On failure path is untouched, the temporary file is
 // removed, errorNumber holds the cause and the result is false.
+// A path that is a symbolic link to a regular file is written through: that file is replaced, in its
+// own folder, and the link stays (a link to anything else is itself replaced, never its target). The file
+// replaced gives the new one its mode and, where this process may give it, its owner. A hard link is split:
+// the other names keep the old content. Temporaries that earlier saves of the same file left when their
+// process died are removed first.
 bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber);
 
 // The bytes of an open file for the league file's reader, read with readInto; the file's length is

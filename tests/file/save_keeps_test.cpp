@@ -1,0 +1,127 @@
+// What a save keeps of the file it replaces: its mode and owner, a symbolic link as a link (its
+// target rewritten in its own folder), for the league file and the last-file memory alike; and the
+// temporaries that dead saves left, cleared by the next save of the same file and by no other.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "file/fileio.h"
+#include "file/leaguefile.h"
+#include "file_test_support.h"
+#include "league/league.h"
+#include "support/league_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveKeepsTest : public FileTest {};
+
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST_F(SaveKeepsTest, TheModeOfTheFileReplacedIsKept) {
+    const mode_t savedUmask = ::umask(022);
+    for (mode_t mode : {0600, 0640, 0664, 0444}) {
+        SCOPED_TRACE(mode);
+        writeBytes("PRIVATE.QDL", leagueFileBytes(260, 1));
+        writeBytes("Files.dat", Bytes{'\r', '\n'});
+        ::chmod("PRIVATE.QDL", mode);
+        ::chmod("Files.dat", mode);
+        std::string name = "PRIVATE";
+        int errorNumber = 0;
+        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        EXPECT_TRUE(writeLastFileMemory(name, errorNumber));
+        EXPECT_EQ(modeOf("PRIVATE.QDL"), mode);
+        EXPECT_EQ(modeOf("Files.dat"), mode);
+    }
+    std::string fresh = "NEW";  // a new file gets the usual mode
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(fresh));
+    EXPECT_EQ(modeOf("NEW.QDL"), 0644u);
+    ::umask(savedUmask);
+}
+
+// Only root may give a file away, so the owner is tested where the tests run as root.
+TEST_F(SaveKeepsTest, TheOwnerOfTheFileReplacedIsKeptWherePermitted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file another owner";
+    writeBytes("OWNED.QDL", leagueFileBytes(260, 1));
+    ASSERT_EQ(::chown("OWNED.QDL", 65534, 65534), 0);
+    std::string name = "OWNED";
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    struct stat info {};
+    ASSERT_EQ(::stat("OWNED.QDL", &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+// A save through a chain of two links (one relative, one absolute) rewrites the file at its end, in
+// that file's folder; both links stay links. The same for the last-file memory.
+TEST_F(SaveKeepsTest, ASaveThroughSymbolicLinksRewritesTheirTarget) {
+    fs::create_directories("seasons");
+    writeBytes("seasons/REAL.QDL", leagueFileBytes(260, 4));
+    fs::create_symlink(fs::current_path() / "seasons/REAL.QDL", "seasons/ALIAS.QDL");
+    fs::create_symlink("seasons/ALIAS.QDL", "LINK.QDL");
+    writeBytes("seasons/memory", Bytes{'\r', '\n'});
+    fs::create_symlink("seasons/memory", "Files.dat");
+    league.squad.assign(3, PlayerRecord{});
+    std::string name = "LINK";
+    int errorNumber = 0;
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_TRUE(writeLastFileMemory(name, errorNumber));
+    EXPECT_TRUE(fs::is_symlink("LINK.QDL"));
+    EXPECT_TRUE(fs::is_symlink("seasons/ALIAS.QDL"));
+    EXPECT_TRUE(fs::is_symlink("Files.dat"));
+    EXPECT_EQ(readBytes("seasons/REAL.QDL").size(), 17192u + 2 * 203);
+    EXPECT_EQ(readBytes("seasons/memory"), (Bytes{'L', 'I', 'N', 'K', '.', 'Q', 'D', 'L', '\r', '\n', ' ',
+                                                  '0', '\r', '\n', '-', '1', ' ', '\r', '\n'}));
+    EXPECT_EQ(folderEntries("seasons"), (std::vector<std::string>{"ALIAS.QDL", "REAL.QDL", "memory"}));
+}
+
+// A link to something that is no regular file is never written through: the link is replaced.
+TEST_F(SaveKeepsTest, ALinkToAPipeIsReplacedAndThePipeLeftAlone) {
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    fs::create_symlink("pipe", "Files.dat");
+    int errorNumber = 0;
+    EXPECT_TRUE(writeLastFileMemory("A.QDL", errorNumber));
+    EXPECT_FALSE(fs::is_symlink("Files.dat"));
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+}
+
+// The pid of a process that has ended.
+long deadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SaveKeepsTest, TheNextSaveRemovesTemporariesOfDeadSavesOfTheSameFileOnly) {
+    const std::string dead = std::to_string(deadPid());
+    const std::string alive = std::to_string(::getppid());
+    writeBytes("SEASON.QDL", leagueFileBytes(260, 1));
+    const std::vector<std::string> kept = {
+        ".SEASON.QDL." + alive + ".0.tmp",  // a save still running
+        ".OTHER.QDL." + dead + ".0.tmp",    // another file's
+        ".SEASON.QDL." + dead + ".x.tmp",   // not of the pattern
+        "SEASON.QDL." + dead + ".0.tmp",    // not hidden
+        ".SEASON.QDL." + dead + ".0.tmp.keep",
+    };
+    for (const std::string& name : kept) writeBytes(name, Bytes{'x'});
+    writeBytes(".SEASON.QDL." + dead + ".0.tmp", Bytes(17192, 0));
+    writeBytes(".SEASON.QDL." + dead + ".7.tmp", Bytes{'x'});
+    fs::create_directory(".SEASON.QDL." + dead + ".1.tmp");  // not a file: left alone
+    std::string name = "SEASON";
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    std::vector<std::string> expected = kept;
+    expected.push_back(".SEASON.QDL." + dead + ".1.tmp");
+    expected.push_back("SEASON.QDL");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(), expected);
+}
+
+}  // namespace
