@@ -83,7 +83,8 @@ void shellCommand() {
         restoreScreenDissolve(saved);
     }
     showMousePointer();
-    if (status == -1) showMessage(40, 12, mainScreenText::shellNotStarted);  // else the user sees nothing happen
+    // Without the message the user would see nothing happen.
+    if (status == -1) showMessage(40, 12, mainScreenText::shellNotStarted);
 }
 
 void exitCommand() {
