@@ -8,7 +8,7 @@
 
 #include "league/league.h"
 #include "platform/keys.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
 namespace {

@@ -17,8 +17,9 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
 #include "support/scratch_folder.h"
+#include "support/screen_picture.h"
+#include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
 namespace {
@@ -29,6 +30,8 @@ using platform::screenText;
 using Screen = std::array<platform::Cell, platform::screenCells>;
 
 constexpr std::uint8_t whiteOnRed = 0x4f, yellowOnRed = 0x4e, whiteOnBlue = 0x1f;
+// The letters of the pictures: the window, the names of players of the capped category, key names.
+const ColourLegend colours{{whiteOnRed, 'r'}, {yellowOnRed, 'y'}};
 
 std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
@@ -323,14 +326,12 @@ TEST_F(IdealLineup, ShowsTheProposalInItsWindowWithItsFormats) {
         EXPECT_EQ(blanks(60), screenText(7, 10, 60));
 
         // Name from column 20, role letter at 43, the average in tenths, the presences.
-        EXPECT_EQ(blanks(10) + padded("Portiere S", 19) + "    P       67.5     2" + blanks(9),
-                  screenText(8, 10, 60));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 10) + " " +
-                      platform::sameAttributeText(yellowOnRed, 19) + " " +
-                      platform::sameAttributeText(whiteOnRed, 31),
-                  attributeText(8, 10, 60));
-        EXPECT_EQ(padded("Difensore 1", 19) + "    D       59.0     1", screenText(9, 20, 41));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 41), attributeText(9, 20, 41));
+        EXPECT_EQ(screenPicture(8, 10, 60, colours),
+                  (ScreenPicture{{"          Portiere S             P       67.5     2         "},
+                                 {"rrrrrrrrrryyyyyyyyyyyyyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}}));
+        EXPECT_EQ(screenPicture(9, 20, 41, colours),
+                  (ScreenPicture{{"Difensore 1            D       59.0     1"},
+                                 {"rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}}));
         // The waiting text of row 12 is gone where no position covers it.
         EXPECT_EQ(blanks(10) + padded("Difensore 4", 19) + "    D       56.0     1" + blanks(9),
                   screenText(12, 10, 60));
@@ -338,12 +339,9 @@ TEST_F(IdealLineup, ShowsTheProposalInItsWindowWithItsFormats) {
         EXPECT_EQ(padded("Attaccante 2", 19) + "    A       58.0     1", screenText(18, 20, 41));
         EXPECT_EQ(blanks(60), screenText(19, 10, 60));
 
-        EXPECT_EQ("[CR] Accetta dati     [ESC] Annulla", screenText(20, 20, 35));
-        EXPECT_EQ(platform::sameAttributeText(yellowOnRed, 4) + " " +
-                      platform::sameAttributeText(whiteOnRed, 18) + " " +
-                      platform::sameAttributeText(yellowOnRed, 5) + " " +
-                      platform::sameAttributeText(whiteOnRed, 8),
-                  attributeText(20, 20, 35));
+        EXPECT_EQ(screenPicture(20, 20, 35, colours),
+                  (ScreenPicture{{"[CR] Accetta dati     [ESC] Annulla"},
+                                 {"yyyyrrrrrrrrrrrrrrrrrryyyyyrrrrrrrr"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());

@@ -14,8 +14,9 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
 #include "support/scratch_folder.h"
+#include "support/screen_picture.h"
+#include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
 namespace {
@@ -26,6 +27,8 @@ using platform::screenText;
 using Screen = std::array<platform::Cell, platform::screenCells>;
 
 constexpr std::uint8_t whiteOnCyan = 0x3f, yellowOnCyan = 0x3e, whiteOnBlack = 0x0f, whiteOnRed = 0x4f;
+// The letters of the pictures: the window, key names, the field.
+const ColourLegend colours{{whiteOnCyan, 'w'}, {yellowOnCyan, 'y'}, {whiteOnBlack, 'b'}};
 
 // The performance line from its value's column 45 on, and the presence field of columns 46..48.
 std::string performanceText() {
@@ -62,22 +65,15 @@ TEST_F(LineupCriteria, DrawsTheWindowTheLabelsTheWeightsAndTheButtons) {
         EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 40), attributeText(14, 20, 40));
 
         // The field holds the weight without a blank before it, edited white on black.
-        EXPECT_EQ("Valutazione presenze:   30_", screenText(11, 22, 27));
-        EXPECT_EQ(
-            platform::sameAttributeText(whiteOnCyan, 24) + " " + platform::sameAttributeText(whiteOnBlack, 3),
-            attributeText(11, 22, 27));
+        EXPECT_EQ(screenPicture(11, 22, 27, colours),
+                  (ScreenPicture{{"Valutazione presenze:   30_"}, {"wwwwwwwwwwwwwwwwwwwwwwwwbbb"}}));
         // The weight's sign position is the label's last blank.
-        EXPECT_EQ("Valutazione rendimento: 70%  ", screenText(12, 22, 29));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 29), attributeText(12, 22, 29));
+        EXPECT_EQ(screenPicture(12, 22, 29, colours),
+                  (ScreenPicture{{"Valutazione rendimento: 70%  "}, {"wwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
 
-        EXPECT_EQ("[CR] OK    [ESC] Annulla  [F1] Help", screenText(15, 22, 35));
-        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 6) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 6) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 9) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 4),
-                  attributeText(15, 22, 35));
+        EXPECT_EQ(screenPicture(15, 22, 35, colours),
+                  (ScreenPicture{{"[CR] OK    [ESC] Annulla  [F1] Help"},
+                                 {"yyyyywwwwwwyyyyyywwwwwwwwwyyyyywwww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(editLineupCriteria());

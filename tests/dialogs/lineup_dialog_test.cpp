@@ -15,9 +15,10 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
 #include "support/scratch_folder.h"
+#include "support/screen_picture.h"
+#include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 #include "win10/win10.h"
 
@@ -30,6 +31,8 @@ using platform::screenText;
 constexpr int matchday = 5;
 constexpr std::uint8_t whiteOnCyan = 0x3f, yellowOnCyan = 0x3e, whiteOnBlack = 0x0f, beingEdited = 0x7f,
                        whiteOnRed = 0x4f;
+// The letters of the pictures: the window, key names, fields, the field being edited.
+const ColourLegend colours{{whiteOnCyan, 'w'}, {yellowOnCyan, 'y'}, {whiteOnBlack, 'b'}, {beingEdited, 'e'}};
 
 // Text into a fixed-width record field, the rest filled with pad.
 template <std::size_t N>
@@ -142,53 +145,32 @@ TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
         EXPECT_EQ(whiteOnCyan, attributeAt(20, 69));
 
         // The formation's label, then its field being edited; the matchday.
-        EXPECT_EQ("Formazione tipo: 4 4 2", screenText(5, 14, 22));
-        EXPECT_EQ(
-            platform::sameAttributeText(whiteOnCyan, 17) + " " + platform::sameAttributeText(beingEdited, 5),
-            attributeText(5, 14, 22));
-        EXPECT_EQ("Giornata:  5 ", screenText(6, 50, 13));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 13), attributeText(6, 50, 13));
+        EXPECT_EQ(screenPicture(5, 14, 22, colours),
+                  (ScreenPicture{{"Formazione tipo: 4 4 2"}, {"wwwwwwwwwwwwwwwwweeeee"}}));
+        EXPECT_EQ(screenPicture(6, 50, 13, colours), (ScreenPicture{{"Giornata:  5 "}, {"wwwwwwwwwwwww"}}));
 
         // A starter: number cell, name field, the pointer and the role letter.
-        EXPECT_EQ(" 1 " + padded("Rossi Mario", 20) + " ► P", screenText(8, 38, 27));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 2) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 1) + " " +
-                      platform::sameAttributeText(whiteOnBlack, 20) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 4),
-                  attributeText(8, 38, 27));
+        EXPECT_EQ(screenPicture(8, 38, 27, colours),
+                  (ScreenPicture{{" 1 Rossi Mario          ► P"}, {"bbwbbbbbbbbbbbbbbbbbbbbwwww"}}));
         EXPECT_EQ(blanks(23) + " ► D", screenText(9, 38, 27));
         EXPECT_EQ(attributeText(8, 38, 27), attributeText(18, 38, 27));
         EXPECT_EQ("PDDDDCCCCAA", roleLetters());
 
         // A bench slot: number cell and name field, nothing beside it.
-        EXPECT_EQ("16 " + padded("Bianchi", 20) + " ", screenText(13, 13, 24));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 2) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 1) + " " +
-                      platform::sameAttributeText(whiteOnBlack, 20) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 1),
-                  attributeText(13, 13, 24));
+        EXPECT_EQ(screenPicture(13, 13, 24, colours),
+                  (ScreenPicture{{"16 Bianchi              "}, {"bbwbbbbbbbbbbbbbbbbbbbbw"}}));
         EXPECT_EQ(attributeText(13, 13, 24), attributeText(19, 13, 24));
         EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(12, 13, 24));
 
         // The pitch of 4 4 2, white on cyan.
-        EXPECT_EQ((std::vector<std::string>{"├─────────────┤", "│  X       X  │", "│ X  X   X  X │",
-                                            "│ X  X   X  X │", "│    ┌───┐    │", "└────┴───┴────┘"}),
-                  platform::screenBlock(7, 18, 15, 6));
-        EXPECT_EQ(std::vector<std::string>(6, platform::sameAttributeText(whiteOnCyan, 15)),
-                  platform::attributeBlock(7, 18, 15, 6));
+        EXPECT_EQ(screenPicture(7, 18, 15, 6, colours),
+                  (ScreenPicture{{"├─────────────┤", "│  X       X  │", "│ X  X   X  X │", "│ X  X   X  X │",
+                                  "│    ┌───┐    │", "└────┴───┴────┘"},
+                                 std::vector<std::string>(6, "wwwwwwwwwwwwwww")}));
 
-        EXPECT_EQ("[CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] % ", screenText(20, 11, 58));
-        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 4) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 5) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 9) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 8) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 9) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 3),
-                  attributeText(20, 11, 58));
+        EXPECT_EQ(screenPicture(20, 11, 58, colours),
+                  (ScreenPicture{{"[CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] % "},
+                                 {"yyyywwwwwyyyyywwwwwwwwwyyyyywwwwwwwwyyyyywwwwwwwwwyyyyywww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());

@@ -12,7 +12,7 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "win10/win10.h"
 
 namespace entryFixture {

@@ -11,6 +11,7 @@
 
 #include "matchday_entry_fixture.h"
 #include "support/scratch_folder.h"
+#include "support/screen_picture.h"
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/matchday_entry_grid.h"
@@ -22,6 +23,9 @@ using platform::attributeAt;
 using platform::attributeText;
 using platform::characterAt;
 using platform::screenText;
+
+// The letters of the pictures: the window, key names, fields, the field being edited.
+const ColourLegend colours{{whiteOnCyan, 'w'}, {yellowOnCyan, 'y'}, {whiteOnBlack, 'b'}, {beingEdited, 'e'}};
 
 std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
@@ -75,28 +79,19 @@ TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
         EXPECT_EQ("╚", screenText(21, 14, 1));
         EXPECT_EQ(whiteOnCyan, attributeAt(7, 15));
         EXPECT_EQ(whiteOnCyan, attributeAt(20, 64));
-        EXPECT_EQ("Giornata: 5 ", screenText(8, 24, 12));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 12), attributeText(8, 24, 12));
+        EXPECT_EQ(screenPicture(8, 24, 12, colours), (ScreenPicture{{"Giornata: 5 "}, {"wwwwwwwwwwww"}}));
 
         // Labels white on cyan; the values after them white on black; the opponent under edit.
-        EXPECT_EQ("Avversario: Roma_" + blanks(14), screenText(9, 22, 31));
-        EXPECT_EQ(
-            platform::sameAttributeText(whiteOnCyan, 12) + " " + platform::sameAttributeText(beingEdited, 19),
-            attributeText(9, 22, 31));
+        EXPECT_EQ(screenPicture(9, 22, 31, colours),
+                  (ScreenPicture{{"Avversario: Roma_              "}, {"wwwwwwwwwwwweeeeeeeeeeeeeeeeeee"}}));
         EXPECT_EQ("C", screenText(9, 60, 1));
         EXPECT_EQ(whiteOnBlack, attributeAt(9, 60));
-        EXPECT_EQ("Punti subiti: 650", screenText(10, 20, 17));
-        EXPECT_EQ(
-            platform::sameAttributeText(whiteOnCyan, 14) + " " + platform::sameAttributeText(whiteOnBlack, 3),
-            attributeText(10, 20, 17));
-        EXPECT_EQ("Punti segnati: 725", screenText(11, 19, 18));
-        EXPECT_EQ(
-            platform::sameAttributeText(whiteOnCyan, 15) + " " + platform::sameAttributeText(whiteOnBlack, 3),
-            attributeText(11, 19, 18));
-        EXPECT_EQ("Data partita: 05-10-1997", screenText(12, 20, 24));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 14) + " " +
-                      platform::sameAttributeText(whiteOnBlack, 10),
-                  attributeText(12, 20, 24));
+        EXPECT_EQ(screenPicture(10, 20, 17, colours),
+                  (ScreenPicture{{"Punti subiti: 650"}, {"wwwwwwwwwwwwwwbbb"}}));
+        EXPECT_EQ(screenPicture(11, 19, 18, colours),
+                  (ScreenPicture{{"Punti segnati: 725"}, {"wwwwwwwwwwwwwwwbbb"}}));
+        EXPECT_EQ(screenPicture(12, 20, 24, colours),
+                  (ScreenPicture{{"Data partita: 05-10-1997"}, {"wwwwwwwwwwwwwwbbbbbbbbbb"}}));
 
         // The grid window and its headings on its top border.
         EXPECT_EQ("╔═N°══Nome", screenText(13, 16, 10));
@@ -105,14 +100,9 @@ TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
         EXPECT_EQ("╚", screenText(19, 16, 1));
         EXPECT_EQ("╝", screenText(19, 63, 1));
 
-        EXPECT_EQ("[CR] OK   [ESC] Annulla  [F12] Stampa ", screenText(20, 22, 38));
-        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 4) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 6) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 10) + " " +
-                      platform::sameAttributeText(yellowOnCyan, 5) + " " +
-                      platform::sameAttributeText(whiteOnCyan, 8),
-                  attributeText(20, 22, 38));
+        EXPECT_EQ(screenPicture(20, 22, 38, colours),
+                  (ScreenPicture{{"[CR] OK   [ESC] Annulla  [F12] Stampa "},
+                                 {"yyyywwwwwwyyyyywwwwwwwwwwyyyyywwwwwwww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "file_test_support.h"
-#include "platform/script_console.h"
 #include "support/league_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/script_console.h"
 
 // The league's records 0..40 and 0..n as one byte image, to see that nothing changed.
 Bytes leagueImage();

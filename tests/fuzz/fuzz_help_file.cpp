@@ -4,7 +4,7 @@
 
 #include "fuzz_folder.h"
 #include "platform/keys.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "win10/win10.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

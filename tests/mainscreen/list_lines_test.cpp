@@ -14,7 +14,8 @@
 
 #include "league/league.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/screen_picture.h"
+#include "support/script_console.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using platform::attributeText;
 using platform::screenText;
 
 constexpr std::uint8_t white = 0x1f, yellow = 0x1e, lightRed = 0x1c;
+const ColourLegend colours{{white, 'w'}, {yellow, 'y'}, {lightRed, 'r'}};
 
 // An 80-column row of blanks with each text placed from its column.
 std::string rowWith(std::initializer_list<std::pair<int, std::string_view>> pieces) {
@@ -89,14 +91,10 @@ TEST_F(MainListsTest, PlayedMatchdayShowsEveryFieldInItsColumnAndColour) {
                                               {52, "1"},
                                               {56, "Vittoria     "},
                                               {69, "12-10-2025"}}));
-    EXPECT_EQ(attributeText(12, 3, 31), platform::sameAttributeText(white, 31));
-    const std::string figures =
-        platform::sameAttributeText(yellow, 3) + " " + platform::sameAttributeText(white, 4) + " " +
-        platform::sameAttributeText(lightRed, 3) + " " + platform::sameAttributeText(white, 4) + " " +
-        platform::sameAttributeText(yellow, 1) + " " + platform::sameAttributeText(white, 3) + " " +
-        platform::sameAttributeText(lightRed, 1) + " " + platform::sameAttributeText(white, 3) + " " +
-        platform::sameAttributeText(yellow, 13) + " " + platform::sameAttributeText(white, 10);
-    EXPECT_EQ(attributeText(12, 34, 45), figures);
+    // The team's figures yellow, the opponent's light red, the rest white.
+    EXPECT_EQ(screenPicture(12, 3, 76, colours).colours,
+              std::vector<std::string>{
+                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwyyywwwwrrrwwwwywwwrwwwyyyyyyyyyyyyywwwwwwwwww"});
     EXPECT_EQ(platform::output.row, 13);
     EXPECT_EQ(platform::output.column, 1);
 }

@@ -9,7 +9,7 @@
 #include "main_test_support.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "text/cp437.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/script_console.h"
 #include "support/scratch_folder.h"
+#include "support/script_console.h"
 
 namespace mainTest {
 

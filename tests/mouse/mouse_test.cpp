@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 namespace {
 

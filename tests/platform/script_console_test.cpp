@@ -1,6 +1,6 @@
 // The scripted console: the order in which keys, pointer steps and checks reach a key loop, the
 // failure of a loop that would wait for ever, and the screen read back for assertions.
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/script_console.h"
 #include "report_fixture.h"
 #include "stand_in_spooler.h"
+#include "support/script_console.h"
 #include "vividav/reports/reports.h"
 
 using namespace report_fixture;

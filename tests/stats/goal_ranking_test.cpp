@@ -17,9 +17,9 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
 #include "reports/stand_in_spooler.h"
 #include "support/scratch_folder.h"
+#include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
 namespace {

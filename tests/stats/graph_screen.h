@@ -9,7 +9,7 @@
 
 #include "league/league.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 namespace graphScreen {
 

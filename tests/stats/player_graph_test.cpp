@@ -11,7 +11,7 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "text/cp437.h"
 #include "win10/win10.h"
 

@@ -13,8 +13,8 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/script_console.h"
 #include "support/scratch_folder.h"
+#include "support/script_console.h"
 #include "text/cp437.h"
 #include "win10/help_file.h"
 #include "win10/win10.h"

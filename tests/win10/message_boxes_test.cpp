@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "win10/win10.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "mouse/mouse.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "win10/win10.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The scripted console: plays its script to the key loops of the window under test and fails the
 // test, by throwing ScriptExhausted, when a loop would otherwise wait for ever.
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 #include <algorithm>
 #include <cstdio>
