@@ -299,7 +299,23 @@ KeyDecoder::Outcome KeyDecoder::decodeUtf8(std::string_view bytes, std::size_t& 
 void KeyDecoder::mouseReport(std::string_view parameters, char final) {
     int numbers[3];
     if (!readNumbers(parameters, numbers)) return;
+    wheelReport(numbers[0], final == 'm');
     pointerReport(numbers[0], numbers[1], numbers[2], final == 'm');
+}
+
+// A notch of the wheel (64 up, 65 down, with any of Shift 4, Alt 8 and Ctrl 16) moves as the arrow
+// keys do; the sideways wheel (66, 67) and releases do nothing.
+void KeyDecoder::wheelReport(int buttons, bool release) {
+    constexpr int modifiers = 4 | 8 | 16;
+    if (release || buttons < 0) return;
+    const int button = buttons & ~modifiers;
+    if (button == 64) emit(keys::up);
+    if (button == 65) emit(keys::down);
+}
+
+void KeyDecoder::dropInput() {
+    keys_.clear();
+    pointerChanges_.clear();
 }
 
 // One report of the terminal (buttons code, cell from 1 in the terminal) as a change of the pointer.

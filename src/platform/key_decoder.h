@@ -1,5 +1,6 @@
 // The key decoder: bytes from the terminal, with the time they arrived, become keys in the program's
-// form (platform/keys.h) and queued pointer changes from SGR mouse reports. It reads no clock of its
+// form (platform/keys.h) and queued pointer changes from SGR mouse reports; a turn of the wheel
+// becomes Up or Down, which every list and scrolling window reads. It reads no clock of its
 // own, so a test feeds it bytes, tells it the time, and reads what came out.
 #pragma once
 
@@ -35,6 +36,8 @@ class KeyDecoder {
     // Replaces the queued changes by the last one alone (the pointer as it is now), for changes that
     // came while no loop read the pointer: replayed later they would make clicks at old cells.
     void collapsePointerChanges();
+    // Forgets every key and pointer change decoded so far (the pointer's cell stays known).
+    void dropInput();
 
     // Mouse reports count from the screen's corner: terminal rows above and columns left of it.
     void setOrigin(int top, int left);
@@ -51,6 +54,7 @@ class KeyDecoder {
     Outcome decodeUtf8(std::string_view bytes, std::size_t& used);
     void controlSequenceKey(std::string_view parameters, char final);
     void mouseReport(std::string_view parameters, char final);
+    void wheelReport(int buttons, bool release);
     void pointerReport(int buttons, int x, int y, bool release);
     void emit(std::string_view key) { keys_.emplace_back(key); }
     void parsePending();

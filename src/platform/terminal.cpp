@@ -62,6 +62,7 @@ class TerminalConsole final : public Console {
 
   private:
     void readAvailable();
+    void dropInputWhileTooSmall();
     void waitForInput();
     void followSize();
     void showLeftScreen();
@@ -147,6 +148,15 @@ void TerminalConsole::readAvailable() {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), monotonicMilliseconds());
     }
     decoder_.expire(monotonicMilliseconds());
+    dropInputWhileTooSmall();
+}
+
+// While the notice covers the screen the user cannot see what a key or a click would act on, so
+// both are dropped rather than kept for the screen behind it. The size is taken first, so that a
+// key typed right after the terminal shrank is dropped too.
+void TerminalConsole::dropInputWhileTooSmall() {
+    if (takeResizeNotice()) followSize();
+    if (!screenFits(presenter_.placement())) decoder_.dropInput();
 }
 
 // Sleeps until input comes, a signal arrives, a cut sequence runs out or the idle wait ends.

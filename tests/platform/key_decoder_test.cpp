@@ -196,7 +196,6 @@ TEST(KeyDecoder, MouseReportsQueueEachChangeOfCellAndButtons) {
         {"\x1b[<35;5;5M\x1b[<35;5;5M\x1b[<35;6;5M", "(5,5)(5,6)"},  // moves; the same cell twice is no change
         {"\x1b[<2;10;3M\x1b[<34;11;3M\x1b[<2;11;3m", "(3,10 R)(3,11 R)(3,11)"},
         {"\x1b[<0;1;1M\x1b[<32;2;1M\x1b[<35;3;1M", "(1,1 L)(1,2 L)(1,3)"},  // a lost release, then a move
-        {"\x1b[<64;7;7M\x1b[<65;7;7M", "(7,7)"},                            // the wheel presses nothing
         {"\x1b[<1;4;4M\x1b[<1;4;4m", "(4,4)"},                              // nor does the middle button
         {"\x1b[<128;8;8M\x1b[<128;8;8m\x1b[<130;8;8M", "(8,8)"},            // nor do the side buttons
         {"\x1b[<0;200;90M\x1b[<0;200;90m", "(25,80 L)(25,80)"},             // clamped to the screen
@@ -209,6 +208,44 @@ TEST(KeyDecoder, MouseReportsQueueEachChangeOfCellAndButtons) {
         EXPECT_EQ(describe(changes(decoder)), c.changes) << describe({c.bytes});
         EXPECT_FALSE(decoder.hasKey()) << describe({c.bytes});
     }
+}
+
+// A notch of the wheel is Up or Down in its place among the keys, whatever modifier is held; it
+// moves the pointer to its cell but presses no button.
+TEST(KeyDecoder, TheWheelMovesAsTheArrowKeys) {
+    struct WheelCase {
+        std::string bytes;
+        Keys keys;
+    };
+    const std::string up(keys::up);
+    const std::string down(keys::down);
+    const WheelCase table[] = {
+        {"\x1b[<64;7;7M", {up}},
+        {"\x1b[<65;7;7M\x1b[<65;7;7M", {down, down}},
+        {"\x1b[<68;7;7M\x1b[<73;7;7M\x1b[<81;7;7M", {up, down, down}},  // Shift, Alt, Ctrl
+        {"a\x1b[<65;7;7Mb", {"a", down, "b"}},
+        {"\x1b[<66;7;7M\x1b[<67;7;7M", {}},  // the sideways wheel
+        {"\x1b[<64;7;7m\x1b[<96;7;7M", {}},  // a release, a motion report
+    };
+    for (const WheelCase& c : table) {
+        EXPECT_EQ(describe(decode({c.bytes})), describe(c.keys)) << describe({c.bytes});
+        KeyDecoder decoder;
+        decoder.feed(c.bytes, 0);
+        const std::vector<PointerState> moved = changes(decoder);
+        EXPECT_TRUE(moved.empty() || describe(moved) == "(7,7)") << describe({c.bytes});
+    }
+}
+
+TEST(KeyDecoder, DroppedInputLeavesNoKeyNorPointerChangeButThePointersCell) {
+    KeyDecoder decoder;
+    decoder.feed("ab\x1b[<65;7;7M\x1b[<0;9;4M", 0);
+    decoder.dropInput();
+    EXPECT_FALSE(decoder.hasKey());
+    EXPECT_FALSE(decoder.hasPointerChange());
+    EXPECT_EQ(decoder.latestPointer().row, 4);
+    EXPECT_EQ(decoder.latestPointer().column, 9);
+    decoder.feed("c", 1);
+    EXPECT_EQ(describe(drain(decoder)), "c");
 }
 
 TEST(KeyDecoder, MouseCellsCountFromTheScreensCornerAndReportsMayBeCut) {
