@@ -4,6 +4,7 @@
 
 #include "file/leaguefile.h"
 #include "league/league.h"
+#include "league/numbers.h"
 #include "text/text_case.h"
 #include "vividav/commands.h"
 #include "vividav/list_lines.h"
@@ -22,11 +23,6 @@ bool askFileName(std::string_view title, std::string& name) {
     promptText(40, 12, 40, title, mainScreenColour::prompt.background, mainScreenColour::prompt.foreground,
                name);
     return name.find(cancelMark) == std::string::npos;
-}
-
-// A number with its sign position: " 5", "-5".
-std::string withSignPosition(int number) {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
 }
 
 }  // namespace
@@ -57,6 +53,6 @@ void saveCommand() {
     const bool remembered = writeLastFileMemory(name, errorNumber);
     league.leagueFileName = name;
     if (!remembered) {
-        showMessage(40, 12, std::string(mainScreenText::errorPrefix) + withSignPosition(errorNumber));
+        showMessage(40, 12, std::string(mainScreenText::errorPrefix) + signedText(errorNumber));
     }
 }

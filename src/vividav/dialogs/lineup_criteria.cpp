@@ -23,11 +23,6 @@ constexpr int highestWeight = 100;
 
 using platform::printAt;
 
-// A number's decimal text with its sign position: " 70", "-5".
-std::string signedText(int value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
-}
-
 void printPerformanceWeight(std::string_view percentTail) {
     setColours(windowColours);
     printAt(performanceRow, performanceColumn,
