@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/write_all.h"
+
 namespace fileio {
 
 Operations systemOperations() {
@@ -22,38 +24,6 @@ Operations systemOperations() {
 Operations operations = systemOperations();
 
 namespace {
-
-// Drops the first done bytes from pieces, which then describe what is still to be moved.
-void advance(std::vector<iovec>& pieces, std::size_t& first, std::size_t done) {
-    while (first < pieces.size() && done >= pieces[first].iov_len) {
-        done -= pieces[first].iov_len;
-        ++first;
-    }
-    if (first < pieces.size()) {
-        pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + done;
-        pieces[first].iov_len -= done;
-    }
-}
-
-// Writes every piece; false with errno set when a write fails.
-bool writeAll(int fd, std::vector<iovec> pieces) {
-    std::size_t first = 0;
-    advance(pieces, first, 0);
-    while (first < pieces.size()) {
-        ssize_t written =
-            operations.writev(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        advance(pieces, first, static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -177,7 +147,7 @@ void flushFolder(const std::string& folder) {
 ReadResult readInto(int fd, std::vector<iovec> pieces) {
     ReadResult result;
     std::size_t first = 0;
-    advance(pieces, first, 0);
+    platform::advancePieces(pieces, first, 0);
     while (first < pieces.size()) {
         ssize_t got = operations.readv(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
         if (got < 0) {
@@ -187,7 +157,7 @@ ReadResult readInto(int fd, std::vector<iovec> pieces) {
         }
         if (got == 0) break;
         result.bytes += static_cast<std::size_t>(got);
-        advance(pieces, first, static_cast<std::size_t>(got));
+        platform::advancePieces(pieces, first, static_cast<std::size_t>(got));
     }
     return result;
 }
@@ -205,7 +175,7 @@ bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorN
         return false;
     }
     if (replacing) keepOwnerAndMode(fd, old);
-    bool written = writeAll(fd, std::move(pieces)) && operations.fsync(fd) == 0;
+    bool written = platform::writeAll(fd, std::move(pieces), operations.writev) && operations.fsync(fd) == 0;
     int cause = errno;
     if (::close(fd) != 0 && written) {
         written = false;

@@ -21,6 +21,7 @@
 #include "platform/presenter.h"
 #include "platform/shell.h"
 #include "platform/terminal_modes.h"
+#include "platform/write_all.h"
 #include "text/cp437.h"
 
 namespace platform {

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -240,41 +241,6 @@ void requestTermination() {
 
 bool terminationRequested() {
     return terminationFlag != 0;
-}
-
-namespace {
-
-// Waits until fd takes output; a signal that interrupts the wait is no failure.
-bool waitWritable(int fd, int patienceMilliseconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(patienceMilliseconds);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd ready{fd, POLLOUT, 0};
-        const int result = ::poll(&ready, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
-        if (result > 0) return true;
-        if (result == 0 || errno != EINTR) return false;
-    }
-}
-
-}  // namespace
-
-bool writeAll(int fd, std::string_view bytes) {
-    constexpr int patienceMilliseconds = 2000;  // a terminal that reads nothing for this long is gone
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + sent, bytes.size() - sent);
-        if (written > 0) {
-            sent += static_cast<std::size_t>(written);
-            continue;
-        }
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-            waitWritable(fd, patienceMilliseconds))
-            continue;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace platform

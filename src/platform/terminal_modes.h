@@ -31,7 +31,4 @@ bool takeContinueNotice();
 // Lets the loop end as if a termination signal had come (the terminal went away, say).
 void requestTermination();
 
-// Writes all of bytes to fd, waiting out interruptions and a full terminal; false when it failed.
-bool writeAll(int fd, std::string_view bytes);
-
 }  // namespace platform

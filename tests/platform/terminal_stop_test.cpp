@@ -10,6 +10,7 @@
 
 #include "platform/terminal.h"
 #include "platform/terminal_modes.h"
+#include "platform/write_all.h"
 #include "pty_child.h"
 
 namespace {
