@@ -19,6 +19,9 @@ inline std::string saveError() {
 inline std::string differentVersionQuestion() {
     return "Il file selezionato è una versione diversa; salvarlo egualmente? "_cp;
 }
+inline std::string changedOnDiskQuestion() {
+    return "Il file è stato modificato da un altro programma; sovrascriverlo? "_cp;
+}
 // The old version as the user reads it, each number with its sign position: "( 1. 3)" for 259.
 inline std::string oldVersionQuestion(const std::string& majorText, const std::string& minorText) {
     return "Il file selezionato è una vecchia versione; ("_cp + majorText + "." + minorText +

@@ -9,6 +9,7 @@
 
 #include "file/file_texts.h"
 #include "file/fileio.h"
+#include "file/known_file.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
@@ -81,9 +82,11 @@ bool loadLeagueFile(std::string& name) {
     }
     bool declined = false;
     LoadOutcome outcome = loadFrom(fd, declined);
+    // A squad cut short by a read error still came from this file: the league now holds it.
+    const bool loaded =
+        !declined && (outcome.status == LoadStatus::loaded || outcome.status == LoadStatus::playerReadError);
+    if (loaded) knownfile::rememberLoaded(fd, path);
     ::close(fd);
     reportOutcome(outcome);
-    // A squad cut short by a read error still came from this file: the league now holds it.
-    return !declined &&
-           (outcome.status == LoadStatus::loaded || outcome.status == LoadStatus::playerReadError);
+    return loaded;
 }

@@ -7,6 +7,7 @@
 
 #include "file/file_texts.h"
 #include "file/fileio.h"
+#include "file/known_file.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
@@ -43,11 +44,16 @@ bool saveLeagueFile(std::string& name) {
         showMessage(40, 12, filetexts::saveError());
         return false;
     }
+    if (knownfile::changedSince(path) && askYesNo(filetexts::changedOnDiskQuestion(), 40, 12) != 1)
+        return false;
     if (fileExists(path) && existingVersion(path) != leagueFileVersion &&
         askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1)
         return false;
     int errorNumber = 0;
-    if (writeLeagueFile(path, errorNumber)) return true;
+    if (writeLeagueFile(path, errorNumber)) {
+        knownfile::rememberSaved(path);
+        return true;
+    }
     showMessage(40, 12, filetexts::saveError());
     return false;
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "file/fileio.h"
+#include "file/known_file.h"
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -70,6 +71,7 @@ bool questionShown(const std::string& text) {
 
 void FileTest::SetUp() {
     resetLeague();
+    knownfile::forget();  // no file loaded or saved yet
     fileio::operations = fileio::systemOperations();
 }
 

@@ -29,15 +29,15 @@ TEST_F(SaveKeepsTest, TheModeOfTheFileReplacedIsKept) {
     const mode_t savedUmask = ::umask(022);
     for (mode_t mode : {0600, 0640, 0664, 0444}) {
         SCOPED_TRACE(mode);
-        writeBytes("PRIVATE.QDL", leagueFileBytes(260, 1));
+        std::string name = "MODE" + std::to_string(mode) + ".QDL";
+        writeBytes(name, leagueFileBytes(260, 1));
         writeBytes("Files.dat", Bytes{'\r', '\n'});
-        ::chmod("PRIVATE.QDL", mode);
+        ::chmod(name.c_str(), mode);
         ::chmod("Files.dat", mode);
-        std::string name = "PRIVATE";
         int errorNumber = 0;
         EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
         EXPECT_TRUE(writeLastFileMemory(name, errorNumber));
-        EXPECT_EQ(modeOf("PRIVATE.QDL"), mode);
+        EXPECT_EQ(modeOf(name), mode);
         EXPECT_EQ(modeOf("Files.dat"), mode);
     }
     std::string fresh = "NEW";  // a new file gets the usual mode

@@ -1,0 +1,84 @@
+// A league file rewritten by another program after it was loaded or last saved: the save asks before
+// overwriting it, and writes nothing when told not to.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "file/leaguefile.h"
+#include "file_test_support.h"
+#include "league/league.h"
+#include "support/league_bytes.h"
+#include "text/cp437.h"
+
+namespace {
+
+const std::string changedQuestion = "Il file è stato modificato da un altro programma; sovrascriverlo? "_cp;
+
+class ChangedOnDiskTest : public FileTest {};
+
+void setModified(const char* path, long seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ::utimensat(AT_FDCWD, path, times, 0);
+}
+
+// Each way the file can stop being the one loaded: its size, its modification time alone, or its
+// inode alone (a copy of the same size and time renamed over it, as a safe save by another program does).
+TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedSinceTheLoadAsksFirst) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"size", [] { writeBytes("SEASON.QDL", leagueFileBytes(260, 3)); }},
+        {"modification time", [] { setModified("SEASON.QDL", 1000000); }},
+        {"inode",
+         [] {
+             writeBytes("copy", readBytes("SEASON.QDL"));
+             setModified("copy", 2000000);
+             std::rename("copy", "SEASON.QDL");
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        writeBytes("SEASON.QDL", leagueFileBytes(260, 2));
+        setModified("SEASON.QDL", 2000000);
+        std::string name = "SEASON";
+        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        ASSERT_EQ(squadSize(), 2);
+        league.squad.resize(6);
+        change.make();
+        const Bytes onDisk = readBytes("SEASON.QDL");
+
+        expectQuestion(changedQuestion, "N");  // nothing is written
+        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        verifyBoxes();
+        EXPECT_EQ(readBytes("SEASON.QDL"), onDisk);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"SEASON.QDL"});
+
+        expectQuestion(changedQuestion, "S");  // still changed: asked again, and saved
+        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        verifyBoxes();
+        EXPECT_EQ(readBytes("SEASON.QDL").size(), 17192u + 5 * 203);
+
+        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));  // now the file last saved: no question
+    }
+}
+
+TEST_F(ChangedOnDiskTest, NoQuestionForAnUnchangedFileOrAnotherFile) {
+    writeBytes("SEASON.QDL", leagueFileBytes(260, 2));
+    writeBytes("OTHER.QDL", leagueFileBytes(260, 1));
+    std::string season = "SEASON";
+    EXPECT_SCRIPT_RUNS(loadLeagueFile(season); saveLeagueFile(season); saveLeagueFile(season));
+    setModified("OTHER.QDL", 1000000);
+    std::string other = "OTHER";  // never loaded nor saved here: only the version counts
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(other));
+    EXPECT_EQ(readBytes("OTHER.QDL").size(), 17192u + 2 * 203);
+
+    ::unlink("OTHER.QDL");  // a file gone since the last save is simply written again
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(other));
+}
+
+}  // namespace
