@@ -3,6 +3,7 @@
 // screen and a terminal that goes away.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -129,6 +130,49 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     session_.send(e2e::xterm::escape);
     ASSERT_TRUE(session_.waitUntil([&] { return session_.text(11, 33, 15) != "File da salvare"; }, 3s));
     EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), "COPIA.QDL");
+}
+
+// Two instances on the same season: each one's save asks before overwriting what the other saved.
+TEST_F(ProgramInTerminal, TwoInstancesAskBeforeSavingOverEachOther) {
+    const std::string leagueName = copyDemo();
+    const fs::path league = folder_ / leagueName;
+    start();
+    PtySession other;
+    ASSERT_TRUE(other.start(Launch{{VIVIDAV_PROGRAM}, folder_.string(), {{"SHELL", "/bin/sh"}}}));
+    ASSERT_TRUE(other.waitForText(25, 1, statusLine, 10s)) << other.screenDump();
+    ASSERT_TRUE(other.waitQuiet(100ms, 5s));
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(league.c_str(), &info);
+        return info.st_ino;
+    };
+    const std::string question = "Il file è stato modificato da un altro programma; sovrascriverlo?";
+    const auto save = [&](PtySession& session) {
+        session.send(e2e::xterm::alt('s'));
+        ASSERT_TRUE(session.waitForText(11, 33, "File da salvare", 3s)) << session.screenDump();
+        session.send(e2e::xterm::enter);
+    };
+
+    const auto loaded = inode();
+    save(other);  // the other instance loaded it too and finds it unchanged: it saves at once
+    ASSERT_TRUE(other.waitUntil([&] { return inode() != loaded; }, 5s)) << other.screenDump();
+    const auto savedByOther = inode();
+
+    save(session_);
+    ASSERT_TRUE(session_.waitForTextAnywhere(question, 3s)) << session_.screenDump();
+    session_.send("n");
+    ASSERT_TRUE(
+        session_.waitUntil([&] { return session_.screenDump().find(question) == std::string::npos; }, 3s));
+    EXPECT_EQ(inode(), savedByOther) << "N writes nothing";
+
+    save(session_);
+    ASSERT_TRUE(session_.waitForTextAnywhere(question, 3s)) << session_.screenDump();
+    session_.send("s");
+    ASSERT_TRUE(session_.waitUntil([&] { return inode() != savedByOther; }, 5s)) << session_.screenDump();
+
+    save(other);  // now the other instance's file has changed under it
+    EXPECT_TRUE(other.waitForTextAnywhere(question, 3s)) << other.screenDump();
+    other.kill();
 }
 
 // Whether the menu item of zone (row index, column index) is highlighted: its 12 columns black on
