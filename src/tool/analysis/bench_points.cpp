@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "league/formations.h"
 #include "league/league.h"
 #include "league/scoring.h"
 #include "text/text_case.h"
 #include "tool/analysis/analysis.h"
-#include "vividav/dialogs/formations.h"
 
 namespace analysis {
 

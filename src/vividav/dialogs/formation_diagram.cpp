@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "league/formations.h"
 #include "platform/platform.h"
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/dialogs/formations.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/formations.h"
 #include "league/league.h"
 #include "league/numbers.h"
 #include "league/scoring.h"
@@ -15,7 +16,6 @@
 #include "platform/platform.h"
 #include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/dialogs/formations.h"
 #include "vividav/dialogs/ideal_lineup_layout.h"
 #include "win10/colours.h"
 #include "win10/win10.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "league/formations.h"
 #include "league/league.h"
 #include "platform/platform.h"
 #include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
-#include "vividav/dialogs/formations.h"
 #include "vividav/dialogs/lineup_layout.h"
 #include "win10/colours.h"
 
