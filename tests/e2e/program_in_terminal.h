@@ -16,6 +16,7 @@
 
 #include "harness/pty_session.h"
 #include "harness/terminal_input.h"
+#include "support/league_image.h"
 
 namespace e2e::program {
 
@@ -37,7 +38,7 @@ inline constexpr int white = 15;
 inline const std::string statusLine =
     "[F1] - Help  [ESC] - Menu   [F6] o [TAB] - Cambia finestra   [F12] - Stampa";
 inline const std::string exitQuestion = "Si desidera uscire dall'ambiente di gestione campionato?";
-inline constexpr std::size_t matchdaysEnd = 32 + 40 * 429;  // the first player record of a version-260 file
+inline constexpr std::size_t matchdaysEnd = leagueLayout::playersStart;  // the first player record
 
 inline std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -147,7 +148,7 @@ inline DemoFacts demoFacts(const std::string& league) {
     facts.firstOpponent = league.substr(32, 19);
     facts.firstPlayerName = league.substr(matchdaysEnd, 19);
     facts.firstPlayerNumber = league.substr(matchdaysEnd + 20, 2);
-    facts.players = (league.size() - matchdaysEnd) / 203;
+    facts.players = (league.size() - matchdaysEnd) / leagueLayout::playerSize;
     return facts;
 }
 

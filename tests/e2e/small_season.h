@@ -1,8 +1,7 @@
-// A small season for the end-to-end tests of the dialogs and statistics windows, written byte by
-// byte in the league file's layout (version 260: a 32-byte header, 40 matchday records of 429
-// bytes, player records of 203 bytes), with the offsets of its fields, the last-file memory that
-// names it, and two helpers over it: the screen text that stands for an expected text, and the first
-// difference between two league files told as the field it falls in.
+// A small season for the end-to-end tests of the dialogs and statistics windows, written field by
+// field in the league file's layout (the image and the offsets of tests/support), the last-file
+// memory that names it, and two helpers over it: the screen text that stands for an expected text, and the
+// first difference between two league files told as the field it falls in.
 #pragma once
 
 #include <array>
@@ -14,41 +13,11 @@
 #include <vector>
 
 #include "harness/pty_session.h"
+#include "support/league_image.h"
 
 namespace e2e::season {
 
-inline constexpr std::size_t headerSize = 32;
-inline constexpr std::size_t matchdaySize = 429;
-inline constexpr std::size_t playerSize = 203;
-inline constexpr std::size_t playersStart = headerSize + 40 * matchdaySize;
-
-// Offsets inside a matchday record.
-namespace matchdayField {
-inline constexpr std::size_t opponent = 0;
-inline constexpr std::size_t venue = 19;
-inline constexpr std::size_t reserved = 20;
-inline constexpr std::size_t pointsFor = 22;
-inline constexpr std::size_t pointsAgainst = 25;
-inline constexpr std::size_t goalsFor = 28;
-inline constexpr std::size_t goalsAgainst = 29;
-inline constexpr std::size_t formation = 410;
-inline constexpr std::size_t matchDate = 415;
-inline constexpr std::size_t reservedEnd = 425;
-inline constexpr std::size_t slot(int k) {
-    return 30 + 20 * static_cast<std::size_t>(k);
-}
-}  // namespace matchdayField
-
-inline constexpr std::size_t matchdayAt(int m) {
-    return headerSize + static_cast<std::size_t>(m - 1) * matchdaySize;
-}
-inline constexpr std::size_t playerAt(int i) {
-    return playersStart + static_cast<std::size_t>(i - 1) * playerSize;
-}
-// The three bytes of player i's mark entry of matchday k.
-inline constexpr std::size_t markEntryAt(int i, int k) {
-    return playerAt(i) + 23 + 3 * static_cast<std::size_t>(k - 1);
-}
+using namespace leagueLayout;
 
 inline std::string padded(std::string_view text, std::size_t width) {
     std::string result(text.substr(0, width));
@@ -113,55 +82,32 @@ inline std::string nameOf(int player) {
     return padded(squad[static_cast<std::size_t>(player - 1)].name, 19);
 }
 
-inline std::string header() {
-    return std::string("\x04\x01", 2) + "Tavu software QUADRIVELLO 1.1b";
-}
-
 // Matchday 5, not played yet: its texts still NULs, reserved bytes that must survive any save,
 // blank lineup slots but for "fontana" in lower case on the bench (slot 12).
-inline std::string fifthMatchday() {
-    std::string record(matchdaySize, '\0');
-    put(record, matchdayField::reserved, "\x11\x22");
-    for (int slot = 1; slot <= 18; ++slot) put(record, matchdayField::slot(slot), std::string(20, ' '));
-    put(record, matchdayField::slot(12), padded("fontana", 20));
-    put(record, matchdayField::reservedEnd, "\x01\x02\x03\x04");
-    return record;
-}
-
-inline std::string playedRecord(const Played& played) {
-    std::string record(matchdaySize, '\0');
-    put(record, matchdayField::opponent, padded(played.opponent, 19));
-    put(record, matchdayField::venue, played.venue);
-    put(record, matchdayField::pointsFor, played.pointsFor);
-    put(record, matchdayField::pointsAgainst, played.pointsAgainst);
-    put(record, matchdayField::goalsFor, played.goalsFor);
-    put(record, matchdayField::goalsAgainst, played.goalsAgainst);
-    put(record, matchdayField::matchDate, played.date);
-    return record;
-}
-
-inline std::string playerRecord(const Player& player) {
-    std::string record(playerSize, '\0');
-    put(record, 0, padded(player.name, 19));
-    put(record, 19, player.quota);
-    put(record, 20, player.number);
-    put(record, 22, player.role);
-    for (const Entry& entry : player.entries) {
-        const std::size_t at = 23 + 3 * static_cast<std::size_t>(entry.matchday - 1);
-        record[at] = static_cast<char>(entry.mark);
-        record[at + 1] = static_cast<char>(entry.bonus);
-        record[at + 2] = static_cast<char>(entry.penalty);
-    }
-    return record;
+inline void putFifthMatchday(LeagueFileImage& image) {
+    const std::size_t at = matchdayAt(5);
+    image.put(at + matchdayField::reserved, "\x11\x22");
+    for (int slot = 1; slot <= 18; ++slot) image.put(at + matchdayField::slot(slot), std::string(20, ' '));
+    image.put(at + matchdayField::slot(12), padded("fontana", 20));
+    image.put(at + matchdayField::reservedEnd, "\x01\x02\x03\x04");
 }
 
 inline std::string leagueBytes() {
-    std::string league = header();
-    for (const Played& played : playedMatchdays) league += playedRecord(played);
-    league += fifthMatchday();
-    for (int m = 6; m <= 40; ++m) league += std::string(matchdaySize, '\0');
-    for (const Player& player : squad) league += playerRecord(player);
-    return league;
+    LeagueFileImage image;
+    int number = 0;
+    for (const Played& played : playedMatchdays) {
+        image.matchday(++number, padded(played.opponent, 19), played.venue[0], played.pointsFor,
+                       played.pointsAgainst, played.goalsFor[0], played.goalsAgainst[0], played.date);
+    }
+    putFifthMatchday(image);
+    for (const Player& player : squad) {
+        const int index = image.player(player.name, player.quota[0], player.number, player.role[0]);
+        for (const Entry& entry : player.entries) {
+            image.mark(index, entry.matchday, static_cast<std::uint8_t>(entry.mark),
+                       static_cast<std::uint8_t>(entry.bonus), static_cast<std::uint8_t>(entry.penalty));
+        }
+    }
+    return image.bytes();
 }
 
 inline constexpr std::string_view leagueName = "LEGA.QDL";

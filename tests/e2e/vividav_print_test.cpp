@@ -80,11 +80,11 @@ TEST_F(ProgramInTerminal, F12InTheSquadWindowPrintsTheSquadOnTheSecondPort) {
         << spoolerText();
     EXPECT_EQ(spoolerArguments(), "-d lpt2 -t Giocatori in squadra\n");
     const std::vector<std::string> lines = reportLines(spoolerText());
-    const std::size_t players = (league.size() - matchdaysEnd) / 203;
+    const std::size_t players = (league.size() - matchdaysEnd) / leagueLayout::playerSize;
     ASSERT_EQ(lines.size(), 3U + 4U + players + 2U);
     EXPECT_EQ(lines[3], "   Giocatori in squadra:");
     EXPECT_EQ(lines[5], "  N°  Nome                 R.  Presenze                        Pr.  Media");
-    const std::string player = league.substr(matchdaysEnd, 203);
+    const std::string player = league.substr(matchdaysEnd, leagueLayout::playerSize);
     EXPECT_TRUE(lines[7].starts_with("  " + player.substr(20, 2) + "  " + player.substr(0, 19) + " " +
                                      player.substr(22, 1) + "   "))
         << lines[7];

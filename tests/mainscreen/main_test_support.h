@@ -1,5 +1,5 @@
-// Support for the main-screen tests: a folder of its own for each test, league files written byte by
-// byte from the record layouts, and the program run on the scripted console until its script ends.
+// Support for the main-screen tests: a folder of its own for each test, league files (the image of
+// tests/support), and the program run on the scripted console until its script ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,32 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "support/league_image.h"
 #include "support/scratch_folder.h"
 #include "support/script_console.h"
 
 namespace mainTest {
 
-// The byte image of a version-260 league file: the 32-byte header, 40 matchday records of 429 bytes
-// and the player records of 203 bytes, each field put at its offset.
-class LeagueFileImage {
-  public:
-    LeagueFileImage();
-    // Texts are code page 437 bytes and fill their field from its start; the rest stays 0.
-    LeagueFileImage& matchday(int number, std::string_view opponent, char venue, std::string_view pointsFor,
-                              std::string_view pointsAgainst, char goalsFor, char goalsAgainst,
-                              std::string_view date);
-    int player(std::string_view name, char quotaFlag, std::string_view number, char role);  // returns i
-    LeagueFileImage& mark(int player, int matchday, std::uint8_t markByte, std::uint8_t bonus = 0,
-                          std::uint8_t penalty = 0);
-    // n players "Giocatore 1".."Giocatore n" numbered 1..n, without marks.
-    LeagueFileImage& players(int count);
-    void write(const std::filesystem::path& path) const;
-    std::size_t size() const { return bytes_.size(); }
-
-  private:
-    void put(std::size_t offset, std::string_view text);
-    std::string bytes_;
-};
+using ::LeagueFileImage;
 
 // "Files.dat" naming a league file, with presenceWeight 0 and the given averageMode (-1 or 0).
 void writeLastFileMemory(std::string_view leagueFile, int averageMode = -1);
