@@ -22,6 +22,10 @@ constexpr std::array table{
     SubcommandEntry{"check", "list every value the program would show wrongly or refuse", declareCheck},
     SubcommandEntry{"convert", "convert a league file of version 1.1 to 1.3 to version 1.4", declareConvert},
     SubcommandEntry{"print", "print one of the seven reports on standard output as UTF-8 text", declarePrint},
+    SubcommandEntry{"report", "write the season as one HTML page with charts, to share or print",
+                    declareReport},
+    SubcommandEntry{"analyse", "points left on the bench, the record against each opponent, averages by role",
+                    declareAnalyse},
 };
 
 }  // namespace

@@ -28,3 +28,5 @@ void declareImport(CLI::App& command, int& exitCode);
 void declareCheck(CLI::App& command, int& exitCode);
 void declareConvert(CLI::App& command, int& exitCode);
 void declarePrint(CLI::App& command, int& exitCode);
+void declareReport(CLI::App& command, int& exitCode);   // the HTML season report
+void declareAnalyse(CLI::App& command, int& exitCode);  // the analyses as text
