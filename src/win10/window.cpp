@@ -5,6 +5,7 @@
 #include <string>
 
 #include "text/cp437.h"
+#include "text/repeated.h"
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 
@@ -33,12 +34,6 @@ void paintShadow(int left, int top, int right, int bottom) {
     const int shadowRow = bottom + 2;
     for (int column = left; column <= right; ++column) darken(shadowRow, column);
     for (int row = top; row <= shadowRow; ++row) darken(row, right + 1);
-}
-
-std::string repeated(const std::string& glyph, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += glyph;
-    return text;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "support/script_console.h"
 #include "text/cp437.h"
+#include "text/repeated.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ using platform::screenText;
 
 constexpr std::uint8_t frameColour = 0x17, textColour = 0x1f, hotColour = 0x1e, labelColour = 0x1c;
 constexpr std::uint8_t statusColour = 0x3f, barColour = 0x70;
-
-std::string repeated(const std::string& text, int count) {
-    std::string result;
-    for (int i = 0; i < count; ++i) result += text;
-    return result;
-}
 
 void expectFrame() {
     const std::string rule = repeated("═", 78);

@@ -18,6 +18,7 @@
 #include "support/scratch_folder.h"
 #include "support/script_console.h"
 #include "text/cp437.h"
+#include "text/repeated.h"
 #include "vividav/stats/stats.h"
 
 namespace {
@@ -88,12 +89,6 @@ void expectLegend(const std::vector<LegendPiece>& legend) {
                 << piece.text << " " << at;
         column += length;
     }
-}
-
-std::string repeated(std::string_view glyph, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += glyph;
-    return text;
 }
 
 void expectFrame(const GraphWindow& window) {

@@ -18,6 +18,7 @@
 #include "support/scratch_folder.h"
 #include "support/script_console.h"
 #include "text/cp437.h"
+#include "text/repeated.h"
 #include "vividav/stats/stats.h"
 
 using namespace report_fixture;
@@ -43,12 +44,6 @@ std::string windowRow(int column, const std::string& text) {
     const std::string bytes = cp437::fromUtf8(text);
     row.replace(static_cast<std::size_t>(column - frameLeft), bytes.size(), bytes);
     return cp437::toUtf8(row);
-}
-
-std::string repeated(const std::string& glyph, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += glyph;
-    return text;
 }
 
 const std::string legend = "[CR] o [ESC] esci              [F12] stampa";

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "support/script_console.h"
 #include "text/cp437.h"
+#include "text/repeated.h"
 #include "win10/win10.h"
 
 namespace {
@@ -29,12 +30,6 @@ struct EditCase {
 
 std::string k(std::string_view key) {
     return std::string(key);
-}
-
-std::string repeated(const std::string& text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i) result += text;
-    return result;
 }
 
 TEST(EditField, EditsTheValueAndReturnsTheEndingKey) {
