@@ -39,28 +39,41 @@ struct RolePool {
 };
 using RolePools = std::array<RolePool, roleLetters.size()>;
 
-// Only the best few of a list can ever be taken: keep those, best first.
-void keepBest(std::vector<ElevenPlace>& list, std::size_t count) {
-    count = std::min(count, list.size());
-    std::partial_sort(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count), list.end(), better);
-    list.resize(count);
+// Only the best few of a list can ever be taken: the list keeps those, best first, as the squad is read.
+void offer(std::vector<ElevenPlace>& list, const ElevenPlace& place, std::size_t kept) {
+    if (list.size() == kept && (kept == 0 || !better(place, list.back()))) return;
+    if (list.size() == kept) list.pop_back();
+    list.insert(std::upper_bound(list.begin(), list.end(), place, better), place);
 }
 
-RolePools poolsOf(int matchday, std::string_view rolePattern) {
+RolePools emptyPools(std::string_view rolePattern) {
     RolePools pools;
     for (char role : rolePattern) ++pools[roleLetters.find(role)].places;
-    for (int player = 1; player <= squadSize(); ++player) {
-        if (markOf(entryOf(player, matchday)) == 0) continue;
-        const std::size_t role = roleLetters.find(textcase::upperAscii(playerRecord(player).role));
-        if (role == std::string_view::npos) continue;
-        ElevenPlace place{player, effectiveMark(player, matchday)};
-        (playerRecord(player).quotaFlag == 'S' ? pools[role].capped : pools[role].uncapped).push_back(place);
-    }
-    for (RolePool& pool : pools) {
-        keepBest(pool.capped, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
-        keepBest(pool.uncapped, static_cast<std::size_t>(pool.places));
-    }
     return pools;
+}
+
+// The one pass over the squad: who was fielded, and the best candidates of each role.
+void readSquad(int matchday, const Formation* formation, bool listFielded, BenchMatchday& bench,
+               RolePools& pools) {
+    for (int player = 1; player <= squadSize(); ++player) {
+        const MarkEntry& entry = entryOf(player, matchday);
+        if (entry.markByte == 0) continue;  // neither fielded nor marked
+        const ElevenPlace place{player, effectiveMark(player, matchday)};
+        if (isFielded(entry)) {
+            ++bench.fieldedCount;
+            bench.fieldedPoints += place.points;
+            if (listFielded) bench.fielded.push_back(place);
+        }
+        if (formation == nullptr || markOf(entry) == 0) continue;
+        const PlayerRecord& record = playerRecord(player);
+        const std::size_t role = roleLetters.find(textcase::upperAscii(record.role));
+        if (role == std::string_view::npos) continue;
+        RolePool& pool = pools[role];
+        if (record.quotaFlag == 'S')
+            offer(pool.capped, place, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
+        else
+            offer(pool.uncapped, place, static_cast<std::size_t>(pool.places));
+    }
 }
 
 // What a role gives when it takes a given number of capped players: its places filled, then its
@@ -105,8 +118,7 @@ std::array<int, roleLetters.size()> bestCappedSplit(const RolePools& pools) {
     return bestSplit;
 }
 
-std::vector<ElevenPlace> bestEleven(int matchday, std::string_view rolePattern) {
-    const RolePools pools = poolsOf(matchday, rolePattern);
+std::vector<ElevenPlace> bestEleven(const RolePools& pools) {
     const auto split = bestCappedSplit(pools);
     std::vector<ElevenPlace> eleven;
     for (std::size_t role = 0; role < pools.size(); ++role) {
@@ -129,16 +141,11 @@ BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
     bench.formation =
         textBeforeNul(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].formation));
     bench.formation.erase(bench.formation.find_last_not_of(' ') + 1);
-    for (int player = 1; player <= squadSize(); ++player) {
-        if (!isFielded(entryOf(player, matchday))) continue;
-        const ElevenPlace place{player, effectiveMark(player, matchday)};
-        ++bench.fieldedCount;
-        bench.fieldedPoints += place.points;
-        if (listFielded) bench.fielded.push_back(place);
-    }
     const Formation* formation = findFormation(bench.formation);
     bench.knownFormation = formation != nullptr;
-    if (formation != nullptr) bench.best = bestEleven(matchday, formation->rolePattern);
+    RolePools pools = emptyPools(formation != nullptr ? formation->rolePattern : std::string_view());
+    readSquad(matchday, formation, listFielded, bench, pools);
+    if (formation != nullptr) bench.best = bestEleven(pools);
     for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
     return bench;
 }
