@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/write_all.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
 
@@ -71,32 +72,10 @@ class SigpipeIgnored {
     struct sigaction saved_ {};
 };
 
-// The time left until deadline, for poll(): at least 0.
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-}
-
 // Writes all of data to the non-blocking pipe; false when the reader is gone or the deadline passes.
-bool writeAll(int fd, std::string_view data, Clock::time_point deadline) {
+bool writeToSpooler(int fd, std::string_view data, Clock::time_point deadline) {
     SigpipeIgnored guard;
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written > 0) {
-            data.remove_prefix(static_cast<std::size_t>(written));
-            continue;
-        }
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd ready{fd, POLLOUT, 0};
-            const int result = poll(&ready, 1, millisecondsUntil(deadline));
-            if (result == 0) return false;
-            if (result < 0 && errno != EINTR) return false;
-            continue;  // writable, or an error that the next write reports
-        }
-        return false;
-    }
-    return true;
+    return writeAll(fd, data, deadline);
 }
 
 enum class Reaped { exited, stillRunning, lost };
@@ -194,7 +173,7 @@ bool PrinterChannel::open(std::string_view device, std::string_view title) {
 }
 
 bool PrinterChannel::flushPending() {
-    const bool written = writeAll(pipeFd_, pending_, deadline_);
+    const bool written = writeToSpooler(pipeFd_, pending_, deadline_);
     pending_.clear();
     return written;
 }

@@ -7,15 +7,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <limits>
 
 namespace platform {
 
 namespace {
 
 // Waits until fd takes output; a signal that interrupts the wait is no failure.
-bool waitWritable(int fd, int patienceMilliseconds) {
+bool waitWritable(int fd, int patienceMilliseconds, Deadline last) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(patienceMilliseconds);
+    const auto deadline = std::min(Clock::now() + std::chrono::milliseconds(patienceMilliseconds), last);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd ready{fd, POLLOUT, 0};
@@ -39,7 +40,8 @@ void advancePieces(std::vector<iovec>& pieces, std::size_t& first, std::size_t d
     }
 }
 
-bool writeAll(int fd, std::vector<iovec> pieces, WritevCall writev, int patienceMilliseconds) {
+bool writeAll(int fd, std::vector<iovec> pieces, WritevCall writev, int patienceMilliseconds,
+              Deadline deadline) {
     std::size_t first = 0;
     advancePieces(pieces, first, 0);
     while (first < pieces.size()) {
@@ -53,7 +55,8 @@ bool writeAll(int fd, std::vector<iovec> pieces, WritevCall writev, int patience
             return false;
         }
         if (errno == EINTR) continue;
-        if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable(fd, patienceMilliseconds)) continue;
+        if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitWritable(fd, patienceMilliseconds, deadline))
+            continue;
         return false;
     }
     return true;
@@ -61,6 +64,11 @@ bool writeAll(int fd, std::vector<iovec> pieces, WritevCall writev, int patience
 
 bool writeAll(int fd, std::string_view bytes) {
     return writeAll(fd, {iovec{const_cast<char*>(bytes.data()), bytes.size()}});  // writev only reads
+}
+
+bool writeAll(int fd, std::string_view bytes, Deadline deadline) {
+    const iovec piece{const_cast<char*>(bytes.data()), bytes.size()};
+    return writeAll(fd, {piece}, ::writev, std::numeric_limits<int>::max(), deadline);
 }
 
 }  // namespace platform
