@@ -10,6 +10,18 @@
 
 namespace help {
 
+namespace {
+std::size_t limitInForce = maxHelpFileBytes;
+}  // namespace
+
+std::size_t helpFileLimit() {
+    return limitInForce;
+}
+
+void setHelpFileLimit(std::size_t bytes) {
+    limitInForce = bytes;
+}
+
 bool HelpFile::open(const std::string& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -27,10 +39,10 @@ void HelpFile::close() {
 // Appends what the next read gives; false when it gave nothing.
 bool HelpFile::readMore() {
     constexpr std::size_t chunk = 64 * 1024;
-    if (fd_ < 0 || bytesRead_ >= maxHelpFileBytes) return false;
+    if (fd_ < 0 || bytesRead_ >= limitInForce) return false;
     buffer_.erase(0, start_);
     start_ = 0;
-    const std::size_t wanted = std::min(chunk, maxHelpFileBytes - bytesRead_);
+    const std::size_t wanted = std::min(chunk, limitInForce - bytesRead_);
     const std::size_t held = buffer_.size();
     buffer_.resize(held + wanted);
     ssize_t got;

@@ -11,6 +11,11 @@ namespace help {
 // Far more than nine topics of a thousand lines each.
 constexpr std::size_t maxHelpFileBytes = 16 * 1024 * 1024;
 
+// The limit in force: maxHelpFileBytes unless a test (the fuzz target, which cannot write 16 MB for
+// every input) set a smaller one.
+std::size_t helpFileLimit();
+void setHelpFileLimit(std::size_t bytes);
+
 class HelpFile {
   public:
     HelpFile() = default;

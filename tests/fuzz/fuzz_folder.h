@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +27,9 @@ inline void enterScratchFolder() {
 // The input as the whole content of name in the scratch folder.
 inline void writeInput(const std::string& name, const unsigned char* data, std::size_t size) {
     enterScratchFolder();
+    // A new file each time: a file truncated and written again is flushed to disk on close by some
+    // file systems (ext4), which would make every input wait for the disk.
+    std::remove(name.c_str());
     std::ofstream(name, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
