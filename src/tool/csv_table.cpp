@@ -12,21 +12,25 @@
 namespace {
 
 struct ParseState {
-    std::vector<CsvRow>* rows;
+    const std::function<void(const CsvRow&)>* eachRow;
     CsvRow current;
+    std::size_t fieldCount = 0;
     long line = 1;
 };
 
 void endField(void* data, std::size_t size, void* state) {
     auto* parse = static_cast<ParseState*>(state);
-    parse->current.fields.emplace_back(static_cast<const char*>(data), size);
+    std::vector<std::string>& fields = parse->current.fields;
+    if (parse->fieldCount == fields.size()) fields.emplace_back();
+    fields[parse->fieldCount++].assign(static_cast<const char*>(data), size);
 }
 
 void endRow(int, void* state) {
     auto* parse = static_cast<ParseState*>(state);
+    parse->current.fields.resize(parse->fieldCount);
     parse->current.line = parse->line;
-    parse->rows->push_back(std::move(parse->current));
-    parse->current = CsvRow{};
+    (*parse->eachRow)(parse->current);
+    parse->fieldCount = 0;
 }
 
 std::string lowerCase(std::string_view text) {
@@ -38,7 +42,8 @@ std::string lowerCase(std::string_view text) {
 
 }  // namespace
 
-bool parseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows, std::string& error) {
+bool parseCsv(std::string_view text, char separator, const std::function<void(const CsvRow&)>& eachRow,
+              std::string& error) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     csv_parser parser;
@@ -47,7 +52,7 @@ bool parseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows, 
         return false;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    ParseState state{&rows, {}, 1};
+    ParseState state{&eachRow, {}, 0, 1};
     bool good = true;
     // Line by line, so that each row knows the line that ends it.
     while (good && !text.empty()) {
@@ -64,7 +69,8 @@ bool parseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows, 
 }
 
 bool CsvTable::read(const std::string& path, char separator, std::span<const std::string_view> required,
-                    std::span<const std::string_view> optional, Problems& problems) {
+                    std::span<const std::string_view> optional, Problems& problems,
+                    const std::function<void(const CsvRow&)>& eachRow) {
     path_ = path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -72,35 +78,45 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
         return false;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<CsvRow> rows;
-    std::string error;
-    if (!parseCsv(text, separator, rows, error)) {
-        problems.add(path, error);
-        return false;
-    }
-    if (rows.empty()) {
-        problems.add(path, "is empty; the first line names the columns");
-        return false;
-    }
-    for (const std::string& name : rows.front().fields) columns_.push_back(lowerCase(name));
+    bool header = true;
     bool good = true;
     auto known = [&](std::string_view name) {
         return std::find(required.begin(), required.end(), name) != required.end() ||
                std::find(optional.begin(), optional.end(), name) != optional.end();
     };
-    for (const std::string& name : columns_) {
-        if (!known(name)) {
-            problems.addAt(path, rows.front().line, "unknown column '" + name + "'");
+    auto takeHeader = [&](const CsvRow& row) {
+        for (const std::string& name : row.fields) columns_.push_back(lowerCase(name));
+        for (const std::string& name : columns_) {
+            if (known(name)) continue;
+            problems.addAt(path, row.line, "unknown column '" + name + "'");
             good = false;
         }
-    }
-    for (std::string_view name : required) {
-        if (!hasColumn(name)) {
-            problems.addAt(path, rows.front().line, "no column '" + std::string(name) + "'");
+        for (std::string_view name : required) {
+            if (hasColumn(name)) continue;
+            problems.addAt(path, row.line, "no column '" + std::string(name) + "'");
             good = false;
         }
+    };
+    std::string error;
+    bool wellFormed = parseCsv(
+        text, separator,
+        [&](const CsvRow& row) {
+            if (header) {
+                header = false;
+                takeHeader(row);
+            } else if (good) {
+                eachRow(row);
+            }
+        },
+        error);
+    if (!wellFormed) {
+        problems.add(path, error);
+        return false;
     }
-    rows_.assign(std::make_move_iterator(rows.begin() + 1), std::make_move_iterator(rows.end()));
+    if (header) {
+        problems.add(path, "is empty; the first line names the columns");
+        return false;
+    }
     return good;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,20 +18,22 @@ struct CsvRow {
     std::vector<std::string> fields;
 };
 
-// Every row of a CSV text, header included; false with error set ("line 4: ...") when the text is
-// not well-formed CSV.
-bool parseCsv(std::string_view text, char separator, std::vector<CsvRow>& rows, std::string& error);
+// Hands every row of a CSV text, header included, to eachRow as it is read (the row is reused for
+// the next one); false with error set ("line 4: ...") when the text is not well-formed CSV.
+bool parseCsv(std::string_view text, char separator, const std::function<void(const CsvRow&)>& eachRow,
+              std::string& error);
 
-// A CSV file read as a table with named columns.
+// A CSV file read as a table with named columns, its rows handed on one at a time, so that a file
+// of a million rows is never held as a million rows.
 class CsvTable {
   public:
-    // Reads path; every problem (missing file, bad CSV, a missing or unknown column) goes to
-    // problems. required columns must be there, optional ones may be; names are matched without
-    // regard to case.
+    // Reads path, handing each row after the header to eachRow; every problem (missing file, bad
+    // CSV, a missing or unknown column) goes to problems, and then no row is handed on. required
+    // columns must be there, optional ones may be; names are matched without regard to case.
     bool read(const std::string& path, char separator, std::span<const std::string_view> required,
-              std::span<const std::string_view> optional, Problems& problems);
+              std::span<const std::string_view> optional, Problems& problems,
+              const std::function<void(const CsvRow&)>& eachRow);
 
-    const std::vector<CsvRow>& rows() const { return rows_; }  // without the header
     // The field of a column in a row, "" when the column is absent or the row is short.
     std::string_view field(const CsvRow& row, std::string_view column) const;
     bool hasColumn(std::string_view column) const;
@@ -39,7 +42,6 @@ class CsvTable {
   private:
     std::string path_;
     std::vector<std::string> columns_;  // lower-case names, in file order
-    std::vector<CsvRow> rows_;
 };
 
 // Appends rows as CSV to a text, quoting only the fields that need it; lines end in "\n".

@@ -24,7 +24,7 @@ struct ExportOptions {
 
 bool writeText(const std::filesystem::path& path, const std::string& text, Problems& problems) {
     std::string error;
-    if (writeFileSafely(path.string(), text.data(), text.size(), error)) return true;
+    if (writeFileSafely(path.string(), text, error)) return true;
     problems.add(path.string(), error);
     return false;
 }

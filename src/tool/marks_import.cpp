@@ -3,7 +3,6 @@
 #include <array>
 #include <iostream>
 #include <memory>
-#include <unordered_map>
 
 #include "league/league.h"
 #include "tool/csv_table.h"
@@ -46,30 +45,23 @@ bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, 
     static constexpr std::array<std::string_view, 5> optional{"matchday", "mark", "bonus", "penalty",
                                                               "fielded"};
     CsvTable table;
-    if (!table.read(options.csv, *readSeparator(options.separator), required, optional, problems))
-        return false;
-    const bool matchdayColumn = table.hasColumn("matchday");
-    if (!matchdayColumn && !options.matchday) {
-        problems.add(options.csv, "has no matchday column; give --matchday N");
-        return false;
-    }
     SquadIndex index;
-    std::unordered_map<long long, long> seen;  // matchday and player -> line
+    // For each matchday met, the line of each player's row (a list as long as the squad).
+    std::vector<std::vector<long>> seen(lastMatchday + 1);
     bool good = true;
-    for (const CsvRow& row : table.rows()) {
+    auto eachRow = [&](const CsvRow& row) {
         auto refuse = [&](const std::string& what) {
             problems.addAt(options.csv, row.line, what);
             good = false;
         };
         std::string error;
         std::optional<int> matchday = options.matchday;
-        if (matchdayColumn) {
+        if (table.hasColumn("matchday")) {
             matchday = readMatchday(table.field(row, "matchday"), error);
-            if (!matchday) {
-                refuse(error);
-                continue;
-            }
-            if (options.matchday && *matchday != *options.matchday) continue;
+            if (!matchday) return refuse(error);
+            if (options.matchday && *matchday != *options.matchday) return;
+        } else if (!matchday) {
+            return;  // told once, below
         }
         std::string name;
         int player = 0;
@@ -86,15 +78,22 @@ bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, 
         if (!penalty) refuse(error);
         auto fielded = readFlag(table.field(row, "fielded"), error);
         if (!fielded) refuse("fielded " + error);
-        if (player == 0 || !mark || !bonus || !penalty || !fielded) continue;
-        auto [earlier, fresh] = seen.try_emplace(static_cast<long long>(*matchday) << 40 | player, row.line);
-        if (!fresh) {
-            refuse("player '" + std::string(trimmed(table.field(row, "player"))) +
-                   "' is already in matchday " + std::to_string(*matchday) + " on line " +
-                   std::to_string(earlier->second));
-            continue;
-        }
+        if (player == 0 || !mark || !bonus || !penalty || !fielded) return;
+        std::vector<long>& lines = seen[static_cast<std::size_t>(*matchday)];
+        if (lines.empty()) lines.resize(league.squad.size(), 0);
+        long& earlier = lines[static_cast<std::size_t>(player)];
+        if (earlier != 0)
+            return refuse("player '" + std::string(trimmed(table.field(row, "player"))) +
+                          "' is already in matchday " + std::to_string(*matchday) + " on line " +
+                          std::to_string(earlier));
+        earlier = row.line;
         changes.push_back(MarkChange{*matchday, player, makeMarkEntry(*mark, *fielded, *bonus, *penalty)});
+    };
+    if (!table.read(options.csv, *readSeparator(options.separator), required, optional, problems, eachRow))
+        return false;
+    if (!table.hasColumn("matchday") && !options.matchday) {
+        problems.add(options.csv, "has no matchday column; give --matchday N");
+        return false;
     }
     return good;
 }

@@ -1,8 +1,6 @@
 // The CSV tables of a season.
 #include "tool/season_csv.h"
 
-#include <unordered_map>
-
 #include "league/league.h"
 #include "league/numbers.h"
 #include "league/scoring.h"
@@ -78,10 +76,7 @@ std::string lineupsCsv(char separator) {
 }
 
 std::string marksCsv(char separator) {
-    std::unordered_map<std::string, int> nameCount;
-    nameCount.reserve(league.squad.size());
-    for (int i = 1; i <= squadSize(); ++i)
-        ++nameCount[nameKey(std::string_view(league.squad[static_cast<std::size_t>(i)].name, nameWidth))];
+    const SquadIndex index;
     const bool comma = decimalComma(separator);
     std::string out;
     CsvWriter csv(out, separator);
@@ -93,8 +88,8 @@ std::string marksCsv(char separator) {
             const MarkEntry& entry = player.marks[day - 1];
             if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
             if (who.empty()) {
-                bool unique = nameCount[nameKey(std::string_view(player.name, nameWidth))] == 1;
-                who = unique ? field(player.name) : playerNumber(player);
+                bool byNumber = index.nameShared(i) && !index.numberShared(i);
+                who = byNumber ? playerNumber(player) : field(player.name);
             }
             csv.row({std::to_string(day), who, pointsText(markOf(entry), comma),
                      pointsText(entry.bonus, comma), pointsText(entry.penalty, comma),

@@ -2,9 +2,11 @@
 #include "tool/season_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -38,12 +40,54 @@ std::string versionText(int version) {
 
 }  // namespace
 
+namespace {
+
+// A file's bytes mapped into memory for as long as the object lives.
+class MappedFile {
+  public:
+    explicit MappedFile(const std::string& path) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            error_ = errno;
+            return;
+        }
+        struct stat facts {};
+        if (::fstat(fd, &facts) == 0) {
+            size_ = static_cast<std::size_t>(facts.st_size);
+            if (size_ > 0) {
+                void* bytes = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+                if (bytes != MAP_FAILED) data_ = static_cast<const unsigned char*>(bytes);
+            }
+        }
+        if (size_ > 0 && data_ == nullptr) error_ = errno;
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_ != nullptr) ::munmap(const_cast<unsigned char*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    int error() const { return error_; }
+    std::span<const unsigned char> bytes() const { return {data_, data_ == nullptr ? 0 : size_}; }
+
+  private:
+    const unsigned char* data_ = nullptr;
+    std::size_t size_ = 0;
+    int error_ = 0;
+};
+
+}  // namespace
+
 bool loadSeason(const std::string& path, Problems& problems, bool currentOnly, SeasonFileFacts* facts) {
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes, problems)) return false;
+    MappedFile file(path);
+    if (file.error() != 0) {
+        problems.add(path, std::string("cannot be opened: ") + std::strerror(file.error()));
+        return false;
+    }
+    std::span<const unsigned char> bytes = file.bytes();
     if (bytes.size() >= leagueHeaderBytes && currentOnly) {
-        int version =
-            headerVersion(std::span<const unsigned char, leagueHeaderBytes>(bytes.data(), leagueHeaderBytes));
+        int version = headerVersion(bytes.first<leagueHeaderBytes>());
         if (version < leagueFileVersion) {
             problems.add(path, "is an old version (" + versionText(version) +
                                    "); convert it first with: vividav-league convert " + path);
@@ -79,55 +123,67 @@ bool loadSeason(const std::string& path, Problems& problems, bool currentOnly, S
     return true;
 }
 
-bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
+namespace {
+
+// The permissions of the file a save replaces, or those a new file gets.
+mode_t modeFor(const std::string& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::span<const unsigned char> bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
+                     std::string& error) {
     namespace fs = std::filesystem;
     fs::path target(path);
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         error = std::string("no temporary file beside it: ") + std::strerror(errno);
         return false;
     }
-    // The new file gets the old one's permissions, or those a new file gets.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool good = ::fchmod(fd, mode) == 0;
-    const auto* next = static_cast<const unsigned char*>(bytes);
-    std::size_t left = size;
-    while (good && left > 0) {
-        ssize_t written = ::write(fd, next, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            good = false;
-            break;
-        }
-        next += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    bool good = ::fchmod(fd, modeFor(path)) == 0;
+    for (std::size_t i = 0; good && i < pieces.size(); ++i) good = writeAll(fd, pieces[i]);
     if (good && ::fsync(fd) != 0) good = false;
     if (::close(fd) != 0) good = false;
-    if (good && ::rename(pattern.c_str(), path.c_str()) != 0) good = false;
+    if (good && ::rename(temporary.c_str(), path.c_str()) != 0) good = false;
     if (!good) {
         error = std::string("cannot be written: ") + std::strerror(errno);
-        ::unlink(pattern.c_str());
+        ::unlink(temporary.c_str());
     }
     return good;
 }
 
+bool writeFileSafely(const std::string& path, std::string_view text, std::string& error) {
+    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()),
+                                               text.size());
+    return writeFileSafely(path, std::span(&bytes, 1), error);
+}
+
 bool saveSeason(const std::string& path, Problems& problems, const std::string* signature) {
-    std::vector<unsigned char> bytes = encodeLeague(league);
+    std::array<unsigned char, leagueHeaderBytes> header = currentLeagueHeader();
     if (signature != nullptr && signature->size() == leagueHeaderBytes - 2)
-        std::memcpy(bytes.data() + 2, signature->data(), signature->size());
+        std::memcpy(header.data() + 2, signature->data(), signature->size());
+    // The records are written from the league itself, without a copy of a large squad.
+    std::vector<std::span<const unsigned char>> pieces{header};
+    for (std::span<const unsigned char> piece : leagueRecordPieces(league)) pieces.push_back(piece);
     std::string error;
-    if (!writeFileSafely(path, bytes.data(), bytes.size(), error)) {
+    if (!writeFileSafely(path, pieces, error)) {
         problems.add(path, error);
         return false;
     }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tool/problems.h"
@@ -29,5 +31,7 @@ bool loadSeason(const std::string& path, Problems& problems, bool currentOnly,
 // path is as it was.
 bool saveSeason(const std::string& path, Problems& problems, const std::string* signature = nullptr);
 
-// Writes bytes to path the same safe way.
-bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error);
+// Writes pieces of bytes, one after the other, to path the same safe way.
+bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
+                     std::string& error);
+bool writeFileSafely(const std::string& path, std::string_view text, std::string& error);

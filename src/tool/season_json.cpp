@@ -79,24 +79,54 @@ Json matchdayJson(int day) {
     return json;
 }
 
-Json playerJson(const PlayerRecord& player) {
-    Json json;
-    json["name"] = textJson(player.name);
-    json["number"] = textJson(player.number);
-    json["role"] = textJson(std::string_view(&player.role, 1));
-    json["quotaFlag"] = textJson(std::string_view(&player.quotaFlag, 1));
-    Json marks = Json::array();
+// A text as a JSON string, escaped as JSON asks: the quote, the backslash and the control characters.
+void appendJsonString(std::string& out, const Json& text) {
+    if (text.is_null()) {
+        out += "null";
+        return;
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text.get_ref<const std::string&>()) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += digits[byte >> 4];
+            out += digits[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// One player as one line of JSON. Written here field by field rather than through a JSON object,
+// since a squad may hold a million players; the result is what dump() gives for the same object.
+void appendPlayerJson(std::string& out, const PlayerRecord& player) {
+    out += "{\"name\":";
+    appendJsonString(out, textJson(player.name));
+    out += ",\"number\":";
+    appendJsonString(out, textJson(player.number));
+    out += ",\"role\":";
+    appendJsonString(out, textJson(std::string_view(&player.role, 1)));
+    out += ",\"quotaFlag\":";
+    appendJsonString(out, textJson(std::string_view(&player.quotaFlag, 1)));
+    out += ",\"marks\":[";
+    bool first = true;
     for (int k = 0; k < marksPerPlayer; ++k) {
         const MarkEntry& entry = player.marks[k];
         if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
-        marks.push_back(Json{{"matchday", k + 1},
-                             {"mark", markOf(entry)},
-                             {"fielded", isFielded(entry)},
-                             {"bonus", entry.bonus},
-                             {"penalty", entry.penalty}});
+        out += first ? "" : ",";
+        first = false;
+        out += "{\"matchday\":" + std::to_string(k + 1) + ",\"mark\":" + std::to_string(markOf(entry)) +
+               ",\"fielded\":" + (isFielded(entry) ? "true" : "false") +
+               ",\"bonus\":" + std::to_string(entry.bonus) + ",\"penalty\":" + std::to_string(entry.penalty) +
+               "}";
     }
-    json["marks"] = marks;
-    return json;
+    out += "]}";
 }
 
 }  // namespace
@@ -113,7 +143,7 @@ std::string seasonJson(const std::string& signature) {
     text += "],\n\"squad\": [";
     for (int i = 1; i <= squadSize(); ++i) {
         text += i > 1 ? ",\n" : "\n";
-        text += playerJson(league.squad[static_cast<std::size_t>(i)]).dump();
+        appendPlayerJson(text, league.squad[static_cast<std::size_t>(i)]);
     }
     text += "\n]\n}\n";
     return text;

@@ -41,14 +41,10 @@ int runNew(const NewOptions& options) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);
     }
-    std::vector<PlayerRecord> players;
-    if (!readSquadCsv(options.squadCsv, *readSeparator(options.separator), players, problems))
+    if (!readSquadCsv(options.squadCsv, *readSeparator(options.separator), problems))
         return problems.report(std::cerr);
-    resetLeague();
-    league.squad.reserve(players.size() + 1);
-    league.squad.insert(league.squad.end(), players.begin(), players.end());
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << options.file << ": " << players.size() << " players, 40 empty matchdays\n";
+    std::cout << options.file << ": " << squadSize() << " players, 40 empty matchdays\n";
     return exitDone;
 }
 
@@ -99,13 +95,10 @@ int chosenPlayer(const std::string& text, Problems& problems) {
     return player;
 }
 
-// Checks a new name and number against the squad (other than player except).
-void checkUnique(const std::optional<std::string>& name, const std::optional<std::string>& number, int except,
-                 Problems& problems) {
+// Checks a new name against the squad (other than player except).
+void checkUnique(const std::optional<std::string>& name, int except, Problems& problems) {
     if (name && playerWithName(*name, except) != 0)
         problems.add("", "a player named '" + cp437::toUtf8Text(*name) + "' is in the squad already");
-    if (number && playerWithNumber(*number, except) != 0)
-        problems.add("", "list number " + std::string(trimmed(*number)) + " belongs to another player");
 }
 
 std::optional<std::string> checkedName(const std::string& text, Problems& problems) {
@@ -132,7 +125,7 @@ int runAdd(const PlayerOptions& options) {
     auto name = checkedName(options.name, problems);
     auto number = checked(readListNumber(options.number, error), error, problems);
     auto role = checked(readRole(options.role, error), error, problems);
-    checkUnique(name, number, 0, problems);
+    checkUnique(name, 0, problems);
     if (problems.any()) return problems.report(std::cerr);
     league.squad.push_back(makePlayer(*name, *number, *role, options.cappedFlag));
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
@@ -169,7 +162,7 @@ int runEdit(const PlayerOptions& options) {
     if (!options.role.empty()) role = checked(readRole(options.role, error), error, problems);
     if (!options.capped.empty())
         capped = checked(readFlag(options.capped, error), "capped " + error, problems);
-    if (index != 0) checkUnique(name, number, index, problems);
+    if (index != 0) checkUnique(name, index, problems);
     if (problems.any()) return problems.report(std::cerr);
     PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
     int renamed = 0;

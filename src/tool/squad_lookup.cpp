@@ -26,28 +26,93 @@ std::string playerNumber(const PlayerRecord& player) {
     return std::string(trimmed(textBeforeNul(std::string_view(player.number, sizeof player.number))));
 }
 
-SquadIndex::SquadIndex() {
-    names_.reserve(league.squad.size());
-    for (int i = 1; i <= squadSize(); ++i) {
-        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
-        names_.try_emplace(nameKey(std::string_view(player.name, sizeof player.name)), i);
-        numbers_.try_emplace(textcase::inCapitals(playerNumber(player)), i);
+namespace {
+
+std::uint64_t hashOf(KeyTable::Key key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+// A name's key into buffer: cut at NUL, trailing blanks dropped, capitals; a text too long for any
+// record name gives a key no name has (its first keyWidth characters and a length beyond them).
+std::size_t nameKeyInto(std::string_view text, char* buffer) {
+    std::size_t size = text.find('\0');
+    if (size == std::string_view::npos) size = text.size();
+    while (size > 0 && text[size - 1] == ' ') --size;
+    if (size > KeyTable::keyWidth) return KeyTable::keyWidth + 1;
+    for (std::size_t i = 0; i < size; ++i) buffer[i] = textcase::upperAscii(text[i]);
+    return size;
+}
+
+// A list number's key: without blanks around, in capitals.
+std::size_t numberKeyInto(std::string_view text, char* buffer) {
+    text = trimmed(textBeforeNul(text));
+    if (text.size() > KeyTable::keyWidth) return KeyTable::keyWidth + 1;
+    for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = textcase::upperAscii(text[i]);
+    return text.size();
+}
+
+}  // namespace
+
+std::size_t KeyTable::slotOf(Key key, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = hash >> 32 << 32;
+    std::size_t slot = hash & mask;
+    for (;; slot = (slot + 1) & mask) {
+        std::uint64_t content = slots_[slot];
+        if (content == 0) return slot;
+        if ((content & ~0xFFFFFFFFull) == tag && keyOf(playerIn(content)) == key) return slot;
     }
 }
 
+void KeyTable::insert(int player) {
+    Key key = keyOf(player);
+    std::uint64_t hash = hashOf(key);
+    std::size_t slot = slotOf(key, hash);
+    if (slots_[slot] == 0) {
+        slots_[slot] = (hash >> 32 << 32) | static_cast<std::uint32_t>(player);
+        return;
+    }
+    shared_[static_cast<std::size_t>(playerIn(slots_[slot]))] = true;
+    shared_[static_cast<std::size_t>(player)] = true;
+}
+
+int KeyTable::find(Key key) const {
+    if (key.size() > keyWidth) return 0;
+    return playerIn(slots_[slotOf(key, hashOf(key))]);
+}
+
+SquadIndex::SquadIndex() {
+    const int players = squadSize();
+    names_.build(players, [](int i, char* buffer) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        return nameKeyInto(std::string_view(player.name, sizeof player.name), buffer);
+    });
+    numbers_.build(players, [](int i, char* buffer) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        return numberKeyInto(std::string_view(player.number, sizeof player.number), buffer);
+    });
+}
+
 int SquadIndex::byName(std::string_view cp437Name) const {
-    const std::string key = nameKey(cp437Name);
-    if (key.empty()) return 0;
-    auto found = names_.find(key);
-    return found == names_.end() ? 0 : found->second;
+    char buffer[KeyTable::keyWidth];
+    std::size_t size = nameKeyInto(cp437Name, buffer);
+    if (size == 0 || size > KeyTable::keyWidth) return 0;
+    return names_.find(KeyTable::Key(buffer, size));
 }
 
 int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
     std::string_view text = trimmed(cp437Text);
     if (int named = byName(text)) return named;
-    if (!text.empty() && text.size() <= 2) {
-        auto found = numbers_.find(textcase::inCapitals(text));
-        if (found != numbers_.end()) return found->second;
+    char buffer[KeyTable::keyWidth];
+    std::size_t size = numberKeyInto(text, buffer);
+    if (size > 0 && size <= 2) {
+        int numbered = numbers_.find(KeyTable::Key(buffer, size));
+        if (numbered != 0 && !numbers_.shared(numbered)) return numbered;
+        if (numbered != 0) {
+            error =
+                "list number " + cp437::toUtf8Text(text) + " belongs to more than one player; give the name";
+            return 0;
+        }
     }
     error = "no player '" + cp437::toUtf8Text(text) + "' in the squad";
     std::vector<std::string> nearest = closestNames(text);

@@ -3,9 +3,9 @@
 // a name that matches nobody, the closest names of the squad.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "league/league.h"
@@ -17,6 +17,53 @@ std::string nameKey(std::string_view text);
 std::string playerName(const PlayerRecord& player);
 std::string playerNumber(const PlayerRecord& player);  // the list number without blanks
 
+// Short texts (names, list numbers) of players 1..n in a flat open-addressed table: each key finds
+// the first player that has it, and a key several players share is known as such. Flat, so that a
+// squad of a million players is indexed and searched without a node or a string for each.
+class KeyTable {
+  public:
+    static constexpr std::size_t keyWidth = 19;
+    using Key = std::string_view;  // at most keyWidth characters
+
+    // keyOf(i, buffer) writes player i's key into buffer and gives its length.
+    template <typename KeyOf>
+    void build(int players, KeyOf keyOf);
+    int find(Key key) const;  // the first player of that key, 0 when none
+    bool shared(int player) const { return shared_[static_cast<std::size_t>(player)]; }
+
+  private:
+    void insert(int player);
+    std::size_t slotOf(Key key, std::uint64_t hash) const;
+    static int playerIn(std::uint64_t slot) { return static_cast<int>(slot & 0xFFFFFFFFu); }
+    Key keyOf(int player) const {
+        const Stored& stored = keys_[static_cast<std::size_t>(player)];
+        return Key(stored.text, stored.size);
+    }
+    struct Stored {
+        char text[keyWidth];
+        std::uint8_t size;
+    };
+    std::vector<Stored> keys_;  // by player
+    std::vector<bool> shared_;  // by player: another player has his key
+    // Each slot: the key's hash in the high 32 bits, so that most keys that differ are told apart
+    // without reading them, and the player in the low 32 bits (0 for an empty slot).
+    std::vector<std::uint64_t> slots_;
+};
+
+template <typename KeyOf>
+void KeyTable::build(int players, KeyOf keyOf) {
+    keys_.assign(static_cast<std::size_t>(players) + 1, Stored{});
+    shared_.assign(static_cast<std::size_t>(players) + 1, false);
+    std::size_t capacity = 16;
+    while (capacity < 2 * static_cast<std::size_t>(players)) capacity *= 2;
+    slots_.assign(capacity, 0);
+    for (int i = 1; i <= players; ++i) {
+        Stored& stored = keys_[static_cast<std::size_t>(i)];
+        stored.size = static_cast<std::uint8_t>(keyOf(i, stored.text));
+        insert(i);
+    }
+}
+
 // The squad's names and numbers, indexed once so that a lookup does not walk the squad: a large
 // import finds each of its players at once. Made from the league as it is; rebuild after a change.
 class SquadIndex {
@@ -24,13 +71,16 @@ class SquadIndex {
     SquadIndex();
     // Index 1..n of the first player whose name matches the code page 437 text, 0 when none.
     int byName(std::string_view cp437Name) const;
-    // A player by name or, when no name matches and text is a list number, by number (first
-    // match). On failure returns 0 and sets error, naming the closest squad names.
+    // A player by name or, when no name matches and text is the list number of one player, by
+    // number. On failure returns 0 and sets error, naming the closest squad names.
     int find(std::string_view cp437Text, std::string& error) const;
+    // Whether another player has the name, or the list number, of player.
+    bool nameShared(int player) const { return names_.shared(player); }
+    bool numberShared(int player) const { return numbers_.shared(player); }
 
   private:
-    std::unordered_map<std::string, int> names_;
-    std::unordered_map<std::string, int> numbers_;
+    KeyTable names_;
+    KeyTable numbers_;
 };
 
 // Up to three squad names nearest to text by edit distance, nearest first.

@@ -3,11 +3,11 @@
 
 #include <array>
 #include <cstring>
-#include <unordered_map>
 
 #include "text/text_case.h"
 #include "tool/csv_table.h"
 #include "tool/squad_lookup.h"
+#include "tool/utf8_text.h"
 #include "tool/values.h"
 
 PlayerRecord makePlayer(std::string_view cp437Name, std::string_view number, char role, bool capped) {
@@ -32,25 +32,13 @@ int playerWithName(std::string_view cp437Name, int except) {
     return 0;
 }
 
-int playerWithNumber(std::string_view number, int except) {
-    const std::string key = textcase::inCapitals(trimmed(number));
-    for (int i = 1; i <= squadSize(); ++i) {
-        if (i != except &&
-            textcase::inCapitals(playerNumber(league.squad[static_cast<std::size_t>(i)])) == key)
-            return i;
-    }
-    return 0;
-}
-
-bool readSquadCsv(const std::string& path, char separator, std::vector<PlayerRecord>& players,
-                  Problems& problems) {
+bool readSquadCsv(const std::string& path, char separator, Problems& problems) {
     static constexpr std::array<std::string_view, 4> columns{"number", "name", "role", "capped"};
     CsvTable table;
-    if (!table.read(path, separator, columns, {}, problems)) return false;
-    std::unordered_map<std::string, long> nameLines;
-    std::unordered_map<std::string, long> numberLines;
+    resetLeague();
+    std::vector<long> lines{0};  // the line of each player
     bool good = true;
-    for (const CsvRow& row : table.rows()) {
+    auto eachRow = [&](const CsvRow& row) {
         auto refuse = [&](const std::string& what) {
             problems.addAt(path, row.line, what);
             good = false;
@@ -68,19 +56,21 @@ bool readSquadCsv(const std::string& path, char separator, std::vector<PlayerRec
         if (!role) refuse(error);
         auto capped = readFlag(table.field(row, "capped"), error);
         if (!capped) refuse("capped " + error);
-        if (name) {
-            auto [seen, fresh] = nameLines.try_emplace(nameKey(*name), row.line);
-            if (!fresh)
-                refuse("the name '" + std::string(trimmed(table.field(row, "name"))) +
-                       "' is already on line " + std::to_string(seen->second));
-        }
-        if (number) {
-            auto [seen, fresh] = numberLines.try_emplace(textcase::inCapitals(trimmed(*number)), row.line);
-            if (!fresh)
-                refuse("the list number " + std::string(trimmed(*number)) + " is already on line " +
-                       std::to_string(seen->second));
-        }
-        if (name && number && role && capped) players.push_back(makePlayer(*name, *number, *role, *capped));
+        if (!name || !number || !role || !capped) return;
+        league.squad.push_back(makePlayer(*name, *number, *role, *capped));
+        lines.push_back(row.line);
+    };
+    if (!table.read(path, separator, columns, {}, problems, eachRow)) return false;
+    SquadIndex index;
+    for (int i = 1; i <= squadSize(); ++i) {
+        if (!index.nameShared(i)) continue;
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        int first = index.byName(std::string_view(player.name, sizeof player.name));
+        if (first == i) continue;
+        problems.addAt(path, lines[static_cast<std::size_t>(i)],
+                       "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
+                           "' is already on line " + std::to_string(lines[static_cast<std::size_t>(first)]));
+        good = false;
     }
     return good;
 }

@@ -1,6 +1,6 @@
 // Squad players as the season command makes and checks them: a player record from the four values a
 // user gives, the squad CSV (number,name,role,capped) read into records, and the rules every squad
-// change keeps (a name and a number no other player has).
+// change keeps (a name no other player has).
 #pragma once
 
 #include <string>
@@ -15,11 +15,11 @@ PlayerRecord makePlayer(std::string_view cp437Name, std::string_view number, cha
 
 bool isCapped(const PlayerRecord& player);  // quotaFlag "S"
 
-// Reads the squad CSV at path into players; every problem goes to problems (file:line: what).
-bool readSquadCsv(const std::string& path, char separator, std::vector<PlayerRecord>& players,
-                  Problems& problems);
+// Reads the squad CSV at path into the squad of an empty league (the league is reset first); every
+// problem goes to problems (file:line: what).
+bool readSquadCsv(const std::string& path, char separator, Problems& problems);
 
-// Index of another player than except (0 for none) whose name, or whose list number, equals the
-// given one without regard to case; 0 when none.
+// Index of another player than except (0 for none) whose name equals the given one without regard
+// to case; 0 when none. Names are kept apart because lineups name players; list numbers may repeat
+// (a squad has no limit, two characters do), and a number two players share finds neither.
 int playerWithName(std::string_view cp437Name, int except);
-int playerWithNumber(std::string_view number, int except);

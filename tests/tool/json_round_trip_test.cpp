@@ -70,7 +70,7 @@ TEST_F(ToolTest, JsonNamesEveryFieldAsTheReadmeShows) {
     EXPECT_EQ(rossi["marks"],
               nlohmann::json::parse(R"([{"matchday":1,"mark":65,"fielded":true,"bonus":0,"penalty":10}])"));
     EXPECT_EQ(json["squad"][4]["quotaFlag"], "S");
-    EXPECT_EQ(json["squad"].size(), 12u);
+    EXPECT_EQ(json["squad"].size(), 13u);
 }
 
 TEST_F(ToolTest, AnEditedJsonIsStoredInTheRecordLayout) {

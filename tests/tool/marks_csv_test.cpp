@@ -15,7 +15,8 @@ using ::testing::HasSubstr;
 std::string markedSeason() {
     std::string file = smallSeason();
     season::put(file, season::playerAt(12) + season::name, "ROSSI", 19);
-    for (int p = 1; p <= 12; ++p) {
+    season::put(file, season::playerAt(13) + season::number, "13", 2);
+    for (int p = 1; p <= 13; ++p) {
         for (int day = 1; day <= 40; day += 1 + p % 3) {
             int mark = (p * 7 + day * 3) % 128;
             season::setMark(file, p, day, mark + (day % 2 ? 128 : 0), (p + day) % 128, (p * day) % 128);
@@ -28,7 +29,7 @@ std::string markedSeason() {
 
 // The same file with every mark entry of matchdays 1 to 40 emptied.
 std::string withoutMarks(std::string file) {
-    for (int p = 1; p <= 12; ++p)
+    for (int p = 1; p <= 13; ++p)
         for (int day = 1; day <= 40; ++day) season::setMark(file, p, day, 0, 0, 0);
     return file;
 }

@@ -1,6 +1,6 @@
 // The fixture of the season command's tests: a scratch folder holding a small season built byte by
-// byte (twelve players, Rossi with a mark on matchday 1), and a picture of every file in the folder
-// to show that a refused command wrote nothing.
+// byte (thirteen players, two of them of list number 12, Rossi with a mark on matchday 1), and a picture of
+// every file in the folder to show that a refused command wrote nothing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +29,8 @@ inline std::string smallSeason() {
                                            {"Romano", " 9", 'C'},
                                            {"Colombo", "10", 'A'},
                                            {"Ricci", "11", 'A'},
-                                           {"Marino", "12", 'P'}});
+                                           {"Marino", "12", 'P'},
+                                           {"Greco", "12", 'C'}});
     season::setMark(file, 1, 1, 65 + 128, 0, 10);
     return file;
 }
