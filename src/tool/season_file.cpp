@@ -169,6 +169,10 @@ bool writeFileSafely(const std::string& path, std::span<const std::span<const un
     return good;
 }
 
+bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
+    return writeFileSafely(path, std::string_view(static_cast<const char*>(bytes), size), error);
+}
+
 bool writeFileSafely(const std::string& path, std::string_view text, std::string& error) {
     const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()),
                                                text.size());

@@ -35,3 +35,4 @@ bool saveSeason(const std::string& path, Problems& problems, const std::string* 
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
                      std::string& error);
 bool writeFileSafely(const std::string& path, std::string_view text, std::string& error);
+bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error);
