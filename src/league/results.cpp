@@ -23,6 +23,10 @@ int resultSign(const MatchdayRecord& record) {
     return goalsFor > goalsAgainst ? 1 : goalsFor < goalsAgainst ? -1 : 0;
 }
 
+ResultKind resultKind(int sign) {
+    return sign > 0 ? ResultKind::won : sign < 0 ? ResultKind::lost : ResultKind::drawn;
+}
+
 bool isHome(const MatchdayRecord& record) {
     return record.venue == 'C' || record.venue == 'c';
 }
@@ -34,11 +38,15 @@ bool isPlayed(int matchday) {
     return record != nullptr && readNumber(fieldText(record->pointsFor)) != 0;
 }
 
+ResultKind matchResult(int matchday) {
+    const MatchdayRecord* record = matchdayRecord(matchday);
+    return record == nullptr ? ResultKind::drawn : resultKind(resultSign(*record));
+}
+
 double countResults(ResultKind kind) {
-    int wanted = kind == ResultKind::won ? 1 : kind == ResultKind::lost ? -1 : 0;
     int count = 0;
     for (int d = 0; d <= matchdayCount; ++d)
-        if (isPlayed(d) && resultSign(league.matchdays[static_cast<std::size_t>(d)]) == wanted) ++count;
+        if (isPlayed(d) && matchResult(d) == kind) ++count;
     return count;
 }
 

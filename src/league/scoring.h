@@ -23,6 +23,9 @@ double goalsScored(int player);                        // bonus / 30 per matchda
 double goalsConceded(int player);                      // penalty / 10 per matchday, remainders dropped
 std::string goalsFromPoints(std::string_view points);  // "0" below 66 points .. "6" from 96
 bool isPlayed(int matchday);                           // pointsFor is not 0
+// The result of a matchday, from its goal digits read as numbers and rounded; drawn for a matchday
+// outside the table. Whether it was played is isPlayed's to say.
+ResultKind matchResult(int matchday);
 double countResults(ResultKind kind);
 double teamPointsAverage();  // 0 when no matchday is played
 double englishAverage();
@@ -30,6 +33,16 @@ double englishAverage();
 std::int16_t weightedScore(int player);
 // Positions 1..n of the result hold the player indices, highest score first (index 0 unused).
 std::vector<int> rankPlayers(RankCriterion criterion);
+
+// The best and the most present player as the team statistics choose them: one pass over indexes 0
+// to n, a figure strictly above the one held so far winning, so that ties go to the lowest index and
+// index 0 (no player) stays with the value 0 when nobody has a figure above 0.
+struct ChosenPlayer {
+    std::int16_t value = 0;
+    int index = 0;
+};
+ChosenPlayer bestPlayer();         // by playerAverage100
+ChosenPlayer mostPresentPlayer();  // by presenceCount
 
 struct SquadAverage {
     int count = 0;         // matchdays 1..30 whose byte 0 is not 0

@@ -32,7 +32,7 @@ constexpr int lastPlayerMatchday = 30;
 
 enum class Result { won, drawn, lost };
 
-// A played matchday's result, from its goal digits as the program's result counts read them.
+// A played matchday's result, as the program counts it (matchResult).
 Result resultOf(int matchday);
 // The opponent's name as stored, before any NUL and without trailing blanks.
 std::string opponentName(int matchday);

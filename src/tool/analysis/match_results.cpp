@@ -1,5 +1,5 @@
-// A played matchday read as the program's result counts read it: the goal digits, the venue and the
-// opponent's name.
+// A played matchday as the analyses read it: its result as the program counts it, the goal digits,
+// the venue and the opponent's name.
 #include <string_view>
 
 #include "league/league.h"
@@ -31,8 +31,15 @@ int goalsAgainstOf(int matchday) {
 }
 
 Result resultOf(int matchday) {
-    const int scored = goalsForOf(matchday), conceded = goalsAgainstOf(matchday);
-    return scored > conceded ? Result::won : scored < conceded ? Result::lost : Result::drawn;
+    switch (matchResult(matchday)) {
+        case ResultKind::won:
+            return Result::won;
+        case ResultKind::lost:
+            return Result::lost;
+        case ResultKind::drawn:
+            break;
+    }
+    return Result::drawn;
 }
 
 bool isHomeMatch(int matchday) {

@@ -1,5 +1,5 @@
 // The season at a glance: matches played, won, drawn and lost, the two averages, goals for and
-// against, the best and the most present player, chosen as the team statistics window chooses them.
+// against, the best and the most present player, as the team statistics window shows them.
 #include <cstdint>
 
 #include "league/league.h"
@@ -15,22 +15,6 @@ namespace {
 
 namespace text = seasonReportText;
 
-struct Chosen {
-    std::int16_t value = 0;
-    int index = 0;
-};
-
-// One pass over indexes 0..n, a figure strictly above the one held winning: ties go to the lowest
-// index, and without any figure above 0 nobody is chosen.
-void choosePlayers(Chosen& best, Chosen& mostPresent) {
-    for (int index = 0; index <= squadSize(); ++index) {
-        const std::int16_t average = playerAverage100(index);
-        if (average > best.value) best = {average, index};
-        const std::int16_t presences = presenceCount(index);
-        if (presences > mostPresent.value) mostPresent = {presences, index};
-    }
-}
-
 void openFigure(HtmlOut& html, std::string_view label) {
     html.raw("<div class=\"cifra\"><dt>").text(label).raw("</dt><dd>");
 }
@@ -40,7 +24,7 @@ void figure(HtmlOut& html, std::string_view label, std::string_view value) {
     html.text(value).raw("</dd></div>\n");
 }
 
-void playerFigure(HtmlOut& html, std::string_view label, const Chosen& chosen, double shown) {
+void playerFigure(HtmlOut& html, std::string_view label, const ChosenPlayer& chosen, double shown) {
     openFigure(html, label);
     if (chosen.index == 0)
         html.text(text::nobody);
@@ -70,8 +54,7 @@ void writeSeasonSection(HtmlOut& html) {
     figure(html, text::englishAverage, trimmed(formatFree(englishAverage())));
     figure(html, text::goalsFor, std::to_string(season.goalsFor));
     figure(html, text::goalsAgainst, std::to_string(season.goalsAgainst));
-    Chosen best, mostPresent;
-    choosePlayers(best, mostPresent);
+    const ChosenPlayer best = bestPlayer(), mostPresent = mostPresentPlayer();
     playerFigure(html, text::bestPlayer, best, best.value / 100.0);
     playerFigure(html, text::mostPresent, mostPresent, mostPresent.value);
     html.raw("</dl>\n");

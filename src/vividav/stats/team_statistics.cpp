@@ -26,31 +26,6 @@ constexpr ColourRole windowColours = role::dialog;  // white on cyan
 constexpr int centreColumn = 40, centreRow = 13, width = 65, height = 18, titleRow = 3;
 // Every help window of the program stands at the same place in the same colours.
 
-// The player shown on one of the two player lines and the figure he was chosen by.
-struct Chosen {
-    std::int16_t value = 0;
-    int index = 0;
-};
-
-struct ChosenPlayers {
-    Chosen best;         // by playerAverage100
-    Chosen mostPresent;  // by presenceCount
-};
-
-// One pass over indexes 0 to n: only a figure strictly above the one held so far wins, so ties go
-// to the lowest index and nobody is chosen over index 0 without a figure above 0.
-ChosenPlayers choosePlayers() {
-    ChosenPlayers chosen;
-    const int players = squadSize();
-    for (int index = 0; index <= players; ++index) {
-        const std::int16_t average = playerAverage100(index);
-        if (average > chosen.best.value) chosen.best = {average, index};
-        const std::int16_t presences = presenceCount(index);
-        if (presences > chosen.mostPresent.value) chosen.mostPresent = {presences, index};
-    }
-    return chosen;
-}
-
 std::string playerFigure(int index, double value) {
     return fieldText(league.squad[static_cast<std::size_t>(index)].name) + "(" + formatFree(value) + ")";
 }
@@ -70,11 +45,9 @@ void drawFigures() {
     // Tenths of a point as stored; 0 when no matchday has been played.
     drawFigure(text::pointsAverageRow, text::pointsAverage, formatFree(teamPointsAverage()));
     drawFigure(text::englishAverageRow, text::englishAverage, formatFree(englishAverage()));
-    const ChosenPlayers chosen = choosePlayers();
-    drawFigure(text::bestPlayerRow, text::bestPlayer,
-               playerFigure(chosen.best.index, chosen.best.value / 100.0));
-    drawFigure(text::mostPresentRow, text::mostPresent,
-               playerFigure(chosen.mostPresent.index, chosen.mostPresent.value));
+    const ChosenPlayer best = bestPlayer(), mostPresent = mostPresentPlayer();
+    drawFigure(text::bestPlayerRow, text::bestPlayer, playerFigure(best.index, best.value / 100.0));
+    drawFigure(text::mostPresentRow, text::mostPresent, playerFigure(mostPresent.index, mostPresent.value));
 }
 
 void drawTeamStatistics() {
