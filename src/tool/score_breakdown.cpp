@@ -101,7 +101,7 @@ std::string breakdownText(int matchday, const ScoreBreakdown& breakdown, const S
         std::string note;
         if (!starter.hasMark) note = starter.replaced ? "no mark, replaced by:" : "no mark, not replaced";
         text += slotLine("  ", starter.starter, note);
-        if (starter.replaced) text += slotLine("    ", starter.replacement, "");
+        if (starter.replaced) text += slotLine("->", starter.replacement, "");
     }
     text += "replacements: " + std::to_string(breakdown.replacements) + " of at most " +
             std::to_string(rules.maxReplacements) + (rules.anyRole ? ", of any role" : ", of the same role") +

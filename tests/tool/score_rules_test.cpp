@@ -106,10 +106,10 @@ void PrintTo(const ScoreCase& score, std::ostream* out) {
     *out << score.what;
 }
 
-// The bench slots of the breakdown's replacement lines (indented by four blanks).
+// The bench slots of the breakdown's replacement lines, which start with "->".
 std::vector<int> replacementSlots(const std::string& breakdown) {
     std::vector<int> slots;
-    std::regex replacement(R"(^    ([0-9]+) )", std::regex::multiline);
+    std::regex replacement(R"(^->([0-9]+) )", std::regex::multiline);
     for (auto it = std::sregex_iterator(breakdown.begin(), breakdown.end(), replacement);
          it != std::sregex_iterator(); ++it)
         slots.push_back(std::stoi((*it)[1]));
