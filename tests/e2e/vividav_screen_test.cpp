@@ -313,6 +313,16 @@ TEST_F(ProgramInTerminal, AnEndlessLastFileMemoryStillStartsAndASignalEndsIt) {
     kill(session_.pid(), SIGTERM);
     ASSERT_TRUE(session_.waitExit(5s)) << session_.screenDump();
     EXPECT_FALSE(session_.alternateScreen());
+
+    // A request that comes while the program is still starting ends it all the same. (Leaving wrote
+    // a last-file memory of its own in place of the link.)
+    fs::remove(folder_ / "Files.dat");
+    fs::create_symlink("/dev/zero", folder_ / "Files.dat");
+    ASSERT_TRUE(session_.start(Launch{{VIVIDAV_PROGRAM}, folder_.string(), {}}));
+    session_.waitUntil([] { return false; }, 20ms);
+    kill(session_.pid(), SIGTERM);
+    ASSERT_TRUE(session_.waitExit(5s)) << session_.screenDump();
+    EXPECT_FALSE(session_.alternateScreen());
 }
 
 TEST_F(ProgramInTerminal, ClosingTheTerminalEndsTheProgram) {
