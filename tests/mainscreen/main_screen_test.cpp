@@ -170,6 +170,15 @@ TEST_F(MainScreenTest, StartReopensTheLeagueNamedInFilesDat) {
     runUntilScriptEnds();
 }
 
+// Files.dat holds the name in code page 437; the file on disk has it in UTF-8.
+TEST_F(MainScreenTest, StartReopensALeagueWhoseNameHasAccentedLetters) {
+    mainTest::squadOf(3).write("Città.QDL");
+    mainTest::writeLastFileMemory("Città.QDL"_cp);
+    runUntilScriptEnds();
+    EXPECT_EQ(league.leagueFileName, "Città.QDL"_cp);
+    EXPECT_EQ(squadSize(), 3);
+}
+
 TEST_F(MainScreenTest, MarkerFileChoosesTheSecondPrinter) {
     std::ofstream("pLPT2.PRN");  // only its existence counts
     runUntilScriptEnds();
