@@ -65,6 +65,8 @@ rect.barra { fill: #17406d; } #grafico-portieri rect.barra { fill: #c77700; }
   .scorre { overflow: visible; }
   tr, figure, .cifra { break-inside: avoid; }
   th { background: none; border-bottom: 1.5px solid #333; }
+  .esito.vinta, .esito.pareggiata, .esito.persa { background: none; color: #000; border: 1px solid #333; }
+  .legenda i, .mini { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 }
 )";
 
