@@ -45,7 +45,8 @@ std::size_t nameKeyInto(std::string_view text, char* buffer) {
 
 // A list number's key: without blanks around, in capitals.
 std::size_t numberKeyInto(std::string_view text, char* buffer) {
-    text = trimmed(textBeforeNul(text));
+    const std::string cut = textBeforeNul(text);  // trimmed() views it: it must outlive the view
+    text = trimmed(cut);
     if (text.size() > KeyTable::keyWidth) return KeyTable::keyWidth + 1;
     for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = textcase::upperAscii(text[i]);
     return text.size();
