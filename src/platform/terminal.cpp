@@ -223,6 +223,7 @@ std::uint32_t TerminalConsole::clockTicks() {
 
 void TerminalConsole::present() {
     resumeAfterStop();
+    if (resumePending_) return;  // the terminal is not ours yet: nothing is drawn over the shell
     if (takeResizeNotice()) followSize();
     Frame frame = videoMemory;
     if (pointerVisible_ && decoder_.pointerReported()) {

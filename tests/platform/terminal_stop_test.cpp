@@ -52,10 +52,12 @@ bool waitUntilStopped(pid_t pid) {
 // The console runs in a job of its own, as under a shell with job control (a process group that is
 // not orphaned, for the kernel discards a stop signal sent to an orphaned one). The session leader,
 // standing for the shell, sends SIGTSTP, checks that the job stopped with the terminal in the
-// settings it had before, and continues it. The job must then read a key typed without Enter, so
-// raw mode is back, and the test sees the modes entered again and the screen painted afresh.
-TEST(TerminalConsole, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
-    PtyChild child([]() -> int {
+// settings it had before, and continues it: at once in the foreground, or first in the background
+// (bg), where the job must stop again at its first touch of the terminal, draw nothing, and take the
+// terminal once it is given back. The job must then read a key typed without Enter, so raw mode is
+// back, and the test sees the modes entered again and the screen painted afresh.
+void stopAndContinue(bool firstInTheBackground) {
+    PtyChild child([firstInTheBackground]() -> int {
         termios original{};
         ::tcgetattr(STDIN_FILENO, &original);
         int ready[2];
@@ -87,6 +89,13 @@ TEST(TerminalConsole, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
         ::tcgetattr(STDIN_FILENO, &whileStopped);
         if (!sameSettings(whileStopped, original)) return notGivenBack;
         (void)!::write(STDOUT_FILENO, "[stopped]", 9);
+        if (firstInTheBackground) {
+            ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+            ::kill(job, SIGCONT);
+            if (!waitUntilStopped(job)) return notStopped;
+            (void)!::write(STDOUT_FILENO, "[background]", 12);
+            ::tcsetpgrp(STDIN_FILENO, job);
+        }
         ::kill(job, SIGCONT);
         int status = 0;
         if (::waitpid(job, &status, 0) != job) return notContinued;
@@ -95,15 +104,28 @@ TEST(TerminalConsole, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitFor("[stopped]"));
     const std::string& output = child.output();
-    const std::size_t stoppedAt = output.find("[stopped]");
+    std::size_t stoppedAt = output.find("[stopped]");
     EXPECT_EQ(output.rfind(leaveSequence, stoppedAt), stoppedAt - leaveSequence.size())
         << "the modes are left before the stop";
+    if (firstInTheBackground) {
+        ASSERT_TRUE(child.waitFor("[background]", stoppedAt));
+        EXPECT_EQ(output.find("[background]", stoppedAt), stoppedAt + 9) << "nothing drawn in the background";
+        stoppedAt = output.find("[background]", stoppedAt);
+    }
     ASSERT_TRUE(child.waitFor(enterSequence, stoppedAt)) << "the modes are entered again";
     const std::size_t enteredAt = output.find(enterSequence, stoppedAt);
     EXPECT_TRUE(child.waitFor("#####", enteredAt)) << "the screen is painted afresh";
     child.type("q");
     const int status = child.finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST(TerminalConsole, AStopGivesTheTerminalBackAndAContinueTakesItAgain) {
+    stopAndContinue(false);
+}
+
+TEST(TerminalConsole, AJobContinuedInTheBackgroundWaitsForTheTerminal) {
+    stopAndContinue(true);
 }
 
 // Another program may leave O_NONBLOCK on the terminal; output to a terminal slow to read would then
