@@ -195,7 +195,10 @@ void ListWindow::forgetBarDrawnOver() {
 void ListWindow::runHotKey(const MainCommand& command) {
     if (command.usesHighlight) removeBar();
     command.run();
-    if (programEnded) return;
+    if (programEnded && barLine_ != 0) {  // the exit cleared the screen, bar and all
+        forgetHighlight();
+        barLine_ = 0;
+    }
     forgetBarDrawnOver();
 }
 
