@@ -162,8 +162,24 @@ ReadResult readInto(int fd, std::vector<iovec> pieces) {
     return result;
 }
 
+namespace {
+
+// A device or a socket of that name is never replaced by a file: the rename would take it from the
+// system (as root, a league saved as /dev/null would end /dev/null).
+bool isDeviceOrSocket(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 &&
+           (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
+}  // namespace
+
 bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorNumber) {
     const std::string path = followLinks(name);
+    if (isDeviceOrSocket(path)) {
+        errorNumber = EPERM;
+        return false;
+    }
     removeDebris(path);
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);

@@ -1,10 +1,14 @@
 // What a save keeps of the file it replaces: its mode and owner, a symbolic link as a link (its
 // target rewritten in its own folder), for the league file and the last-file memory alike; and the
 // temporaries that dead saves left, cleared by the next save of the same file and by no other.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "file/fileio.h"
@@ -12,6 +16,7 @@
 #include "file_test_support.h"
 #include "league/league.h"
 #include "support/league_bytes.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -90,6 +95,34 @@ TEST_F(SaveKeepsTest, ALinkToAPipeIsReplacedAndThePipeLeftAlone) {
     EXPECT_TRUE(writeLastFileMemory("A.QDL", errorNumber));
     EXPECT_FALSE(fs::is_symlink("Files.dat"));
     EXPECT_TRUE(fs::is_fifo("pipe"));
+}
+
+// A device or a socket is never replaced by a league file: the save fails and leaves it.
+TEST_F(SaveKeepsTest, ADeviceOrASocketOfThatNameIsNotReplaced) {
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder + "/SOCKET.QDL";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::string> names = {"SOCKET"};
+    if (::geteuid() == 0 && ::mknod("DEVICE.QDL", S_IFCHR | 0600, ::makedev(1, 3)) == 0)
+        names.push_back("DEVICE");
+    for (const std::string& given : names) {
+        SCOPED_TRACE(given);
+        if (given == "DEVICE")  // it opens, so it is asked about as a file of another version
+            expectQuestion("Il file selezionato è una versione diversa; salvarlo egualmente? "_cp, "S");
+        expectMessage("Errore nel salvataggio del file");
+        std::string name = given;
+        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        verifyBoxes();
+    }
+    ::close(socketFd);
+    EXPECT_TRUE(fs::is_socket("SOCKET.QDL"));
+    if (names.size() > 1) {
+        EXPECT_TRUE(fs::is_character_file("DEVICE.QDL"));
+    }
 }
 
 // The pid of a process that has ended.
