@@ -20,6 +20,7 @@ namespace text = seasonReportText;
 
 constexpr int width = 660, height = 330;
 constexpr int left = 56, right = 640, top = 16, bottom = 290;
+constexpr int inset = 12;  // matchday 1 stands clear of the vertical axis
 constexpr int firstThreshold = 660, thresholdStep = 60, thresholdCount = 6;  // 66 points a goal, 6 more each
 
 struct Played {
@@ -41,7 +42,7 @@ std::vector<Played> playedMatchdays() {
 // The scale, in tenths, always shows every goal threshold and is widened in steps of 10 points.
 struct Scale {
     double low = 600, high = 1000;
-    double x(int matchday) const { return left + (matchday - 1) * (right - left) / 39.0; }
+    double x(int matchday) const { return left + inset + (matchday - 1) * (right - left - inset) / 39.0; }
     double y(double tenths) const { return bottom - (tenths - low) * (bottom - top) / (high - low); }
 };
 
