@@ -149,7 +149,15 @@ bool writeAll(int fd, std::span<const unsigned char> bytes) {
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
                      std::string& error) {
     namespace fs = std::filesystem;
-    fs::path target(path);
+    // A symbolic link stays: the file it points at is replaced, in that file's folder.
+    std::error_code ignored;
+    fs::path target = fs::is_symlink(path, ignored) ? fs::weakly_canonical(path, ignored) : fs::path(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        error = "is not a plain file; nothing was written";
+        return false;
+    }
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(temporary.data());
@@ -157,11 +165,14 @@ bool writeFileSafely(const std::string& path, std::span<const std::span<const un
         error = std::string("no temporary file beside it: ") + std::strerror(errno);
         return false;
     }
-    bool good = ::fchmod(fd, modeFor(path)) == 0;
+    bool good = ::fchmod(fd, modeFor(target.string())) == 0;
+    // The old owner keeps the file where the writer may give it to him (root may); else it is the writer's.
+    const bool keptOwner = replacing && ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    (void)keptOwner;
     for (std::size_t i = 0; good && i < pieces.size(); ++i) good = writeAll(fd, pieces[i]);
     if (good && ::fsync(fd) != 0) good = false;
     if (::close(fd) != 0) good = false;
-    if (good && ::rename(temporary.c_str(), path.c_str()) != 0) good = false;
+    if (good && ::rename(temporary.c_str(), target.c_str()) != 0) good = false;
     if (!good) {
         error = std::string("cannot be written: ") + std::strerror(errno);
         ::unlink(temporary.c_str());

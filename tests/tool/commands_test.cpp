@@ -2,6 +2,7 @@
 // a matchday and a lineup stored as the program's dialogs store them, a conversion, the check of a
 // file and a report on standard output.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cctype>
 
@@ -114,6 +115,19 @@ TEST_F(ToolTest, TransfersKeepMarksAndFollowRenames) {
     EXPECT_EQ(text(file, season::playerAt(1) + season::markAt(4), 3), std::string("\x46\x1E\x00", 3))
         << "the next player's marks move up with him";
     EXPECT_EQ(runTool({"squad", "remove", leagueName, "Neri"}).exitCode, 0) << "no marks: no --force needed";
+}
+
+TEST_F(ToolTest, WritingKeepsASymbolicLinkAndReplacesOnlyAPlainFile) {
+    std::filesystem::create_symlink(leagueName, "LINK.QDL");
+    ASSERT_EQ(runTool({"matchday", "set", "LINK.QDL", "2", "--opponent", "Lambrate"}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("LINK.QDL"));
+    EXPECT_EQ(text(league(), season::matchdayAt(2), 8), "Lambrate");
+    ASSERT_EQ(::mkfifo("PIPE.QDL", 0644), 0);
+    writeFile("rosa.csv", "number,name,role,capped\n1,Rossi,P,no\n");
+    RunResult run = runTool({"new", "PIPE.QDL", "--squad", "rosa.csv", "--force"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("PIPE.QDL: is not a plain file; nothing was written"));
+    EXPECT_FALSE(std::filesystem::is_regular_file("PIPE.QDL"));
 }
 
 TEST_F(ToolTest, ConvertGivesTheLoadsConversion) {
