@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -131,6 +132,34 @@ long deadPid() {
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
     return child;
+}
+
+// A save killed half-way leaves its temporary; the next save of the same file clears it.
+TEST_F(SaveKeepsTest, TheTemporaryOfAKilledSaveGoesWithTheNextSave) {
+    writeBytes("SEASON.QDL", leagueFileBytes(260, 1));
+    const Bytes old = readBytes("SEASON.QDL");
+    league.squad.assign(50, PlayerRecord{});
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        fileio::operations.writev = [](int fd, const iovec* pieces, int) -> ssize_t {
+            const ssize_t written = ::write(fd, pieces[0].iov_base, 1);
+            ::pause();  // killed here, with one byte written
+            return written;
+        };
+        int errorNumber = 0;
+        writeLeagueFile("SEASON.QDL", errorNumber);
+        ::_exit(0);
+    }
+    const auto leftOver = [] { return folderEntries().size() > 1; };
+    for (int wait = 0; wait < 500 && !leftOver(); ++wait) ::usleep(10000);
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    ASSERT_EQ(folderEntries().size(), 2u) << "the killed save left its temporary";
+    EXPECT_EQ(readBytes("SEASON.QDL"), old);
+
+    std::string name = "SEASON";
+    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SEASON.QDL"});
 }
 
 TEST_F(SaveKeepsTest, TheNextSaveRemovesTemporariesOfDeadSavesOfTheSameFileOnly) {
