@@ -303,6 +303,21 @@ TEST_F(ProgramInTerminal, SignalsEndTheProgramAndGiveTheTerminalBack) {
     }
 }
 
+// kill -TSTP from outside. Started by the harness the program has no shell to stop it for (its
+// process group is orphaned, so the stop itself is dropped), yet it gave the terminal back for the
+// stop: it must take it again at once, raw and whole, as after a continue.
+TEST_F(ProgramInTerminal, AStopRequestLeavesTheProgramRawAndWhole) {
+    copyDemo();
+    start();
+    ASSERT_TRUE(barOn(12)) << session_.screenDump();
+    kill(session_.pid(), SIGTSTP);
+    ASSERT_TRUE(session_.waitQuiet(200ms, 5s));
+    EXPECT_TRUE(session_.alternateScreen());
+    EXPECT_EQ(session_.text(25, 1, static_cast<int>(statusLine.size())), statusLine);
+    session_.send(e2e::xterm::down);  // taken without Enter: raw again
+    EXPECT_TRUE(waitForBar(13)) << session_.screenDump();
+}
+
 // An endless last-file memory is read only as far as its limit: the program starts on an empty
 // season and a termination request ends it.
 TEST_F(ProgramInTerminal, AnEndlessLastFileMemoryStillStartsAndASignalEndsIt) {
