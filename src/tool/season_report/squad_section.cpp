@@ -21,7 +21,8 @@ namespace text = seasonReportText;
 using analysis::AverageModeScope;
 // The chart's scale runs from 3 to 12 points, where the marks differ; a mark outside is drawn at the
 // nearest end, one of 3 or less as a stub.
-constexpr int chartLow = 30, chartHigh = 120, chartFoot = 25, chartHeight = 24;
+constexpr int chartLow = 30, chartHigh = 120, chartHeight = 24;
+constexpr std::string_view footAndUp = " 25v-";  // every bar stands on the foot of the 26-unit box
 
 SquadAverage listAverageIn(std::int16_t mode, int player) {
     AverageModeScope scope(mode);
@@ -45,7 +46,7 @@ void writeMarksChart(HtmlOut& html, int player) {
         if (mark <= 0) continue;
         const int shown = std::clamp(mark, chartLow, chartHigh) - chartLow;
         const int tenths = 10 + shown * (chartHeight - 1) * 10 / (chartHigh - chartLow);  // 1 to 24 units
-        html.raw("M").integer(2 * matchday - 1).raw(" ").integer(chartFoot).raw("v-").integer(tenths / 10);
+        html.raw("M").integer(2 * matchday - 1).raw(footAndUp).integer(tenths / 10);
         if (tenths % 10 != 0) html.raw(".").integer(tenths % 10);
     }
     html.raw("\"/></svg>");
