@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -58,6 +59,21 @@ void BM_SaveLeague(benchmark::State& state) {
     loadLeagueFile(name);
     for (auto _ : state) saveLeagueFile(name);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+// A save of a season of 25 players in a folder that also holds the given number of other files, all
+// of which the save's look for temporaries left by dead saves passes over.
+void BM_SaveLeagueAmongOtherFiles(benchmark::State& state) {
+    LeagueFolder files(25);
+    const std::string folder = std::filesystem::path(files.path).parent_path().string();
+    for (int i = 0; i < state.range(0); ++i) {
+        const std::string other = folder + "/OTHER" + std::to_string(i) + ".QDL";
+        if (std::FILE* file = std::fopen(other.c_str(), "w")) std::fclose(file);
+    }
+    std::string name = files.path;
+    loadLeagueFile(name);
+    for (auto _ : state) saveLeagueFile(name);
+    state.counters["files"] = static_cast<double>(state.range(0));
 }
 
 // The yardstick: the file read whole into memory and written whole to a new file; with flush = 1 the
@@ -118,6 +134,7 @@ void BM_MemoryAfterLoad(benchmark::State& state) {
 
 BENCHMARK(BM_LoadLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLeagueAmongOtherFiles)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFile)
     ->Args({100000, 0})

@@ -60,10 +60,9 @@ bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The PID in entry when it is a temporary of the file named base ("." base "." PID "." N ".tmp"); 0
-// for any other name.
-long temporaryOwner(std::string_view entry, const std::string& base) {
-    const std::string start = "." + base + ".";
+// The PID in entry when it is a temporary of the file whose temporaries start with start ("." base
+// "."), followed by PID "." N ".tmp"; 0 for any other name.
+long temporaryOwner(std::string_view entry, const std::string& start) {
     constexpr std::string_view end = ".tmp";
     if (entry.size() <= start.size() + end.size() || !entry.starts_with(start) || !entry.ends_with(end))
         return 0;
@@ -85,12 +84,12 @@ bool ownerGone(long pid) {
 // pattern whose process is gone. Nothing else is touched; a failure here costs only the space.
 void removeDebris(const std::string& path) {
     const std::string folder = folderOf(path);
-    const std::string base = baseOf(path);
+    const std::string start = "." + baseOf(path) + ".";
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     std::vector<std::string> debris;
     while (const dirent* entry = ::readdir(dir)) {
-        const long pid = temporaryOwner(entry->d_name, base);
+        const long pid = temporaryOwner(entry->d_name, start);
         if (pid <= 0 || !ownerGone(pid)) continue;
         const std::string name = folder + "/" + entry->d_name;
         struct stat info {};
