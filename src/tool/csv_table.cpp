@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tool/season_file.h"
 #include "tool/values.h"
 
 namespace {
@@ -72,12 +73,11 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
                     std::span<const std::string_view> optional, Problems& problems,
                     const std::function<void(const CsvRow&)>& eachRow) {
     path_ = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!readWholeText(path, text)) {
         problems.add(path, "cannot be read");
         return false;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     bool header = true;
     bool good = true;
     auto known = [&](std::string_view name) {

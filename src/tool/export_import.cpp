@@ -66,8 +66,8 @@ struct ImportOptions {
 
 int runImport(const ImportOptions& options) {
     Problems problems;
-    std::ifstream in(options.json, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!readWholeText(options.json, text)) {
         problems.add(options.json, "cannot be read");
         return problems.report(std::cerr);
     }
@@ -75,7 +75,6 @@ int runImport(const ImportOptions& options) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string signature;
     if (!readSeasonJson(text, options.json, signature, problems)) return problems.report(std::cerr);
     if (!saveSeason(options.file, problems, &signature)) return problems.report(std::cerr);

@@ -15,6 +15,17 @@
 #include "league/league.h"
 #include "league/league_file.h"
 
+bool readWholeText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) return false;
+    text.resize(static_cast<std::size_t>(size));
+    return size == 0 || static_cast<bool>(in.read(text.data(), size));
+}
+
 bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, Problems& problems) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

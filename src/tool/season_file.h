@@ -17,6 +17,9 @@ struct SeasonFileFacts {
     std::string signature;  // the 30 bytes after the version
 };
 
+// The text of a whole file, read at once; false when it cannot be read.
+bool readWholeText(const std::string& path, std::string& text);
+
 // The bytes of a whole file; false with a problem when it cannot be read.
 bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, Problems& problems);
 

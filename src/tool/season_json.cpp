@@ -79,15 +79,21 @@ Json matchdayJson(int day) {
     return json;
 }
 
-// A text as a JSON string, escaped as JSON asks: the quote, the backslash and the control characters.
-void appendJsonString(std::string& out, const Json& text) {
-    if (text.is_null()) {
+// A record field as textJson gives it, written straight into out as JSON: null for a field of NULs,
+// else a string of its glyphs without the trailing blanks, the quote, the backslash and the control
+// codes escaped as JSON asks.
+void appendFieldJson(std::string& out, std::string_view field) {
+    bool zero = true;
+    for (char c : field)
+        if (c != 0) zero = false;
+    if (zero) {
         out += "null";
         return;
     }
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     static constexpr char digits[] = "0123456789abcdef";
     out += '"';
-    for (char c : text.get_ref<const std::string&>()) {
+    for (char c : field) {
         auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -96,24 +102,26 @@ void appendJsonString(std::string& out, const Json& text) {
             out += "\\u00";
             out += digits[byte >> 4];
             out += digits[byte & 15];
-        } else {
+        } else if (byte < 0x7F) {
             out += c;
+        } else {
+            out += exactUtf8(std::string_view(&c, 1));
         }
     }
     out += '"';
 }
 
 // One player as one line of JSON. Written here field by field rather than through a JSON object,
-// since a squad may hold a million players; the result is what dump() gives for the same object.
+// since a squad may hold a million players; a JSON reader reads it as the same object.
 void appendPlayerJson(std::string& out, const PlayerRecord& player) {
     out += "{\"name\":";
-    appendJsonString(out, textJson(player.name));
+    appendFieldJson(out, std::string_view(player.name, sizeof player.name));
     out += ",\"number\":";
-    appendJsonString(out, textJson(player.number));
+    appendFieldJson(out, std::string_view(player.number, sizeof player.number));
     out += ",\"role\":";
-    appendJsonString(out, textJson(std::string_view(&player.role, 1)));
+    appendFieldJson(out, std::string_view(&player.role, 1));
     out += ",\"quotaFlag\":";
-    appendJsonString(out, textJson(std::string_view(&player.quotaFlag, 1)));
+    appendFieldJson(out, std::string_view(&player.quotaFlag, 1));
     out += ",\"marks\":[";
     bool first = true;
     for (int k = 0; k < marksPerPlayer; ++k) {
@@ -141,6 +149,7 @@ std::string seasonJson(const std::string& signature) {
         text += day < matchdayCount ? ",\n" : "\n";
     }
     text += "],\n\"squad\": [";
+    text.reserve(text.size() + league.squad.size() * 160);
     for (int i = 1; i <= squadSize(); ++i) {
         text += i > 1 ? ",\n" : "\n";
         appendPlayerJson(text, league.squad[static_cast<std::size_t>(i)]);

@@ -77,6 +77,12 @@ void KeyTable::insert(int player) {
     shared_[static_cast<std::size_t>(player)] = true;
 }
 
+int KeyTable::find(Key key, int next) const {
+    bool inTable = next >= 1 && static_cast<std::size_t>(next) < keys_.size();
+    if (inTable && !shared_[static_cast<std::size_t>(next)] && keyOf(next) == key) return next;
+    return find(key);
+}
+
 int KeyTable::find(Key key) const {
     if (key.size() > keyWidth) return 0;
     return playerIn(slots_[slotOf(key, hashOf(key))]);
@@ -98,7 +104,9 @@ int SquadIndex::byName(std::string_view cp437Name) const {
     char buffer[KeyTable::keyWidth];
     std::size_t size = nameKeyInto(cp437Name, buffer);
     if (size == 0 || size > KeyTable::keyWidth) return 0;
-    return names_.find(KeyTable::Key(buffer, size));
+    int found = names_.find(KeyTable::Key(buffer, size), lastNamed_ + 1);
+    if (found != 0) lastNamed_ = found;
+    return found;
 }
 
 int SquadIndex::find(std::string_view cp437Text, std::string& error) const {

@@ -29,6 +29,9 @@ class KeyTable {
     template <typename KeyOf>
     void build(int players, KeyOf keyOf);
     int find(Key key) const;  // the first player of that key, 0 when none
+    // The same, trying player next first: a file that names the squad in its order is read without
+    // a jump through memory for each of its rows.
+    int find(Key key, int next) const;
     bool shared(int player) const { return shared_[static_cast<std::size_t>(player)]; }
 
   private:
@@ -79,6 +82,7 @@ class SquadIndex {
     bool numberShared(int player) const { return numbers_.shared(player); }
 
   private:
+    mutable int lastNamed_ = 0;  // the player the last name found, whose successor is tried first
     KeyTable names_;
     KeyTable numbers_;
 };
