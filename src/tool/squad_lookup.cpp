@@ -124,6 +124,9 @@ int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
         }
     }
     error = "no player '" + cp437::toUtf8Text(text) + "' in the squad";
+    // Each suggestion walks the squad: a file of a large squad's names given to another league would
+    // otherwise take hours to refuse.
+    if (++suggestionsGiven_ > suggestionLimit) return 0;
     std::vector<std::string> nearest = closestNames(text);
     if (!nearest.empty()) {
         error += "; closest: ";

@@ -82,7 +82,9 @@ class SquadIndex {
     bool numberShared(int player) const { return numbers_.shared(player); }
 
   private:
+    static constexpr int suggestionLimit = 20;  // unknown names given the closest squad names
     mutable int lastNamed_ = 0;  // the player the last name found, whose successor is tried first
+    mutable int suggestionsGiven_ = 0;
     KeyTable names_;
     KeyTable numbers_;
 };

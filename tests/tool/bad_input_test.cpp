@@ -170,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, ::testing::ValuesIn(badInputs), []
     return name;
 });
 
+TEST_F(ToolTest, ManyUnknownPlayersAreAllNamedTheFirstWithTheClosestNames) {
+    std::string marks = "player,mark\n";
+    for (int k = 1; k <= 25; ++k) marks += "Sconosciuto" + std::to_string(k) + ",6\n";
+    writeFile("marks.csv", marks);
+    RunResult run = runTool({"marks", "import", leagueName, "marks.csv", "--matchday", "2"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("marks.csv:21: no player 'Sconosciuto20' in the squad; closest: "));
+    EXPECT_THAT(run.err, HasSubstr("marks.csv:26: no player 'Sconosciuto25' in the squad\n"));
+}
+
 TEST_F(ToolTest, AnOldVersionIsConvertedFirst) {
     std::string old = league();
     old[0] = 3;  // version 259, whose records the file does not have: refused before they are read
