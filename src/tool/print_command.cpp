@@ -1,5 +1,6 @@
 // `print`: one of the seven reports on standard output, byte for byte the lines the printer gets:
 // code page 437 as UTF-8, each line ended by carriage return and line feed.
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -43,7 +44,7 @@ const std::map<std::string, Report> reportNames{{"matchdays", Report::matchdays}
 
 struct PrintOptions {
     std::string file;
-    Report report = Report::matchdays;
+    std::string reportName;
     std::optional<int> matchday;
     std::optional<std::string> player;
     bool net = false;
@@ -51,11 +52,14 @@ struct PrintOptions {
 
 int runPrint(const PrintOptions& options) {
     Problems problems;
-    bool needsMatchday = options.report == Report::lineup || options.report == Report::marks;
+    std::string name = options.reportName;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const Report report = reportNames.at(name);
+    bool needsMatchday = report == Report::lineup || report == Report::marks;
     std::string error;
     if (needsMatchday && !options.matchday) problems.add("", "this report needs --matchday N");
     if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
-    if (options.report == Report::player && !options.player) problems.add("", "this report needs --player P");
+    if (report == Report::player && !options.player) problems.add("", "this report needs --player P");
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
     league.averageMode = options.net ? 0 : -1;
     league.currentMatchday = static_cast<std::int16_t>(options.matchday.value_or(1));
@@ -70,7 +74,7 @@ int runPrint(const PrintOptions& options) {
         league.currentPlayer = static_cast<std::int16_t>(player);
     }
     StandardOutputSink sink;
-    switch (options.report) {
+    switch (report) {
         case Report::matchdays:
             writeMatchdayListReport(sink);
             break;
@@ -103,11 +107,12 @@ void declarePrint(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<PrintOptions>();
     command.add_option("FILE", options->file, "the league file")->required();
     command
-        .add_option("REPORT", options->report,
+        .add_option("REPORT", options->reportName,
                     "matchdays (the matchday list), squad (the squad list), lineup, marks (a matchday's "
                     "marks), goals (the goal ranking), player (a player's graph), trend (the team's trend)")
         ->required()
-        ->transform(CLI::CheckedTransformer(reportNames, CLI::ignore_case));
+        ->check(CLI::IsMember({"matchdays", "squad", "lineup", "marks", "goals", "player", "trend"},
+                              CLI::ignore_case));
     command.add_option("--matchday", options->matchday,
                        "the matchday of the lineup and marks reports, 1 to 40");
     command.add_option("--player", options->player,
