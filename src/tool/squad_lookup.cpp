@@ -28,10 +28,6 @@ std::string playerNumber(const PlayerRecord& player) {
 
 namespace {
 
-std::uint64_t hashOf(KeyTable::Key key) {
-    return std::hash<std::string_view>{}(key);
-}
-
 // A name's key into buffer: cut at NUL, trailing blanks dropped, capitals; a text too long for any
 // record name gives a key no name has (its first keyWidth characters and a length beyond them).
 std::size_t nameKeyInto(std::string_view text, char* buffer) {
@@ -65,9 +61,8 @@ std::size_t KeyTable::slotOf(Key key, std::uint64_t hash) const {
     }
 }
 
-void KeyTable::insert(int player) {
+void KeyTable::insert(int player, std::uint64_t hash) {
     Key key = keyOf(player);
-    std::uint64_t hash = hashOf(key);
     std::size_t slot = slotOf(key, hash);
     if (slots_[slot] == 0) {
         slots_[slot] = (hash >> 32 << 32) | static_cast<std::uint32_t>(player);

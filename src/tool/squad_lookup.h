@@ -35,7 +35,8 @@ class KeyTable {
     bool shared(int player) const { return shared_[static_cast<std::size_t>(player)]; }
 
   private:
-    void insert(int player);
+    void insert(int player, std::uint64_t hash);
+    static std::uint64_t hashOf(Key key) { return std::hash<std::string_view>{}(key); }
     std::size_t slotOf(Key key, std::uint64_t hash) const;
     static int playerIn(std::uint64_t slot) { return static_cast<int>(slot & 0xFFFFFFFFu); }
     Key keyOf(int player) const {
@@ -60,10 +61,19 @@ void KeyTable::build(int players, KeyOf keyOf) {
     std::size_t capacity = 16;
     while (capacity < 2 * static_cast<std::size_t>(players)) capacity *= 2;
     slots_.assign(capacity, 0);
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(players) + 1);
     for (int i = 1; i <= players; ++i) {
         Stored& stored = keys_[static_cast<std::size_t>(i)];
         stored.size = static_cast<std::uint8_t>(keyOf(i, stored.text));
-        insert(i);
+        hashes[static_cast<std::size_t>(i)] = hashOf(this->keyOf(i));
+    }
+    // The slots of the players a little ahead are fetched while this one is placed: the slots lie
+    // all over a large table, and waiting for each in turn is most of the time a large squad takes.
+    constexpr int ahead = 16;
+    for (int i = 1; i <= players; ++i) {
+        if (i + ahead <= players)
+            __builtin_prefetch(&slots_[hashes[static_cast<std::size_t>(i + ahead)] & (capacity - 1)]);
+        insert(i, hashes[static_cast<std::size_t>(i)]);
     }
 }
 
