@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform {
 
@@ -30,6 +31,11 @@ NullConsole nullConsole;
 Console* currentConsole = &nullConsole;
 
 }  // namespace
+
+std::int64_t Console::clockNanoseconds() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 Console& console() {
     return *currentConsole;

@@ -84,6 +84,8 @@ class Console {
     virtual void setPointerVisible(bool visible) = 0;
     // A monotonic clock in ticks of 1/18.2 s.
     virtual std::uint32_t clockTicks() = 0;
+    // A monotonic clock in nanoseconds, for timing a few milliseconds; by default the system's.
+    virtual std::int64_t clockNanoseconds();
     virtual void beep() = 0;
     // Shows video memory now.
     virtual void present() = 0;
@@ -105,6 +107,11 @@ inline void beep() {
 inline std::uint32_t clockTicks() {
     return console().clockTicks();
 }
+inline std::int64_t clockNanoseconds() {
+    return console().clockNanoseconds();
+}
+// The length of one tick of clockTicks.
+inline constexpr double tickNanoseconds = 1e10 / 182;
 
 // Set by SIGINT, SIGTERM and SIGHUP (or when the terminal went away); the program's loops end cleanly
 // when they see it.

@@ -65,7 +65,7 @@ void startUp() {
     resetLeague();
     drawMainScreen();
     writeStartMessage(mainScreenText::startMessage);
-    league.speedIndex = measureSpeed();
+    league.speedIndex = estimateSpeed();
     resetMouse();
     forgetPointer();
     showMousePointer();

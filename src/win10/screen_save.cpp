@@ -1,5 +1,6 @@
 // Saving the whole screen into a window's own buffer and putting it back, at once or as a dissolve
-// in three interleaved passes; and the machine-speed figure that chooses between the two.
+// in three interleaved passes; and the machine-speed figure that chooses between the two, measured
+// over three clock ticks or estimated from a few milliseconds.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -61,4 +62,39 @@ std::int32_t measureSpeed() {
         sum = static_cast<std::int16_t>(sum + count);
     }
     return static_cast<std::int32_t>(std::nearbyint(sum / 3.0));
+}
+
+namespace {
+
+constexpr double estimateNanoseconds = 4e6;  // 4 ms
+constexpr int readsBetweenTimings = 64;
+
+// The figure of three rounds of readsPerTick reads each, counted as measureSpeed counts them.
+std::int32_t figureOfRounds(std::int64_t readsPerTick) {
+    std::int16_t count = 0;
+    std::int16_t sum = 0;
+    for (int round = 0; round < 3; ++round) {
+        count = static_cast<std::int16_t>(count + readsPerTick);  // wraps as the 16-bit count does
+        sum = static_cast<std::int16_t>(sum + count);
+    }
+    return static_cast<std::int32_t>(std::nearbyint(sum / 3.0));
+}
+
+}  // namespace
+
+std::int32_t estimateSpeed() {
+    // The loop of measureSpeed (count, read the clock, compare), timed in batches so that reading
+    // the finer clock costs the loop next to nothing.
+    const std::uint32_t noted = platform::clockTicks();
+    std::int64_t reads = 0;
+    const std::int64_t start = platform::clockNanoseconds();
+    std::int64_t elapsed = 0;
+    do {
+        for (int i = 0; i < readsBetweenTimings; ++i) static_cast<void>(platform::clockTicks() != noted);
+        reads += readsBetweenTimings;
+        elapsed = platform::clockNanoseconds() - start;
+    } while (elapsed < estimateNanoseconds);
+    const double readsPerTick =
+        static_cast<double>(reads) * platform::tickNanoseconds / static_cast<double>(elapsed);
+    return figureOfRounds(std::llround(readsPerTick));
 }

@@ -28,6 +28,10 @@ void saveScreen(ScreenSaveBuffer& buffer);
 void restoreScreen(const ScreenSaveBuffer& buffer);
 void restoreScreenDissolve(const ScreenSaveBuffer& buffer);
 std::int32_t measureSpeed();
+// The figure measureSpeed gives, estimated from a few milliseconds of its loop: the reads of the
+// clock in that time scaled to one tick, counted in three rounds of that many in the same 16 bits.
+// The start-up uses it instead of waiting five ticks with a core busy.
+std::int32_t estimateSpeed();
 
 // The scrolling text window; lines longer than width - 2 are cut in place when shown.
 void showTextWindow(int column, int row, int width, int height, int background, int foreground,

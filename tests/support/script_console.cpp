@@ -114,6 +114,10 @@ std::uint32_t ScriptConsole::clockTicks() {
     return clockCalls_++ / static_cast<std::uint32_t>(readsPerTick_);
 }
 
+std::int64_t ScriptConsole::clockNanoseconds() {
+    return static_cast<std::int64_t>(clockCalls_ * platform::tickNanoseconds / readsPerTick_);
+}
+
 int ScriptConsole::runShell() {
     ++shellRuns_;
     return shellStatus;

@@ -37,7 +37,9 @@ class ScriptConsole : public Console {
     ScriptConsole& click(int row, int column);
     ScriptConsole& check(std::function<void()> action);  // runs when the script reaches it
     ScriptConsole& withoutPointer();                     // no pointing device at all
-    // The clock advances one tick every readsPerTick reads (1 unless set).
+    // The clock advances one tick every readsPerTick reads (1 unless set): a machine whose every read
+    // of the tick clock takes 1 / readsPerTick of a tick. Its nanosecond clock shows that time and
+    // takes none to read.
     ScriptConsole& clockStep(int readsPerTick);
 
     bool finished() const { return script_.empty(); }
@@ -56,6 +58,7 @@ class ScriptConsole : public Console {
     bool pointerVisible() const { return pointerVisible_; }
     int pointerHides() const { return pointerHides_; }  // times a visible pointer was hidden
     std::uint32_t clockTicks() override;
+    std::int64_t clockNanoseconds() override;
     void beep() override { ++beeps_; }
     void present() override {}
     int runShell() override;

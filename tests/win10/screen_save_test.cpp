@@ -111,4 +111,20 @@ TEST(MeasureSpeed, MeanOfThreeRunningCountsInSixteenBits) {
     }
 }
 
+// Machines of every kind, each read of the clock taking 1 / readsPerTick of a tick: the estimate from
+// a few milliseconds gives the figure of the five-tick measurement, so the return from the shell
+// chooses the same restore, on either side of 300 and where the 16-bit count wraps.
+TEST(MeasureSpeed, TheEstimateGivesTheFullMeasurementsFigure) {
+    for (const int readsPerTick : {1, 2, 100, 149, 150, 151, 5461, 6000, 15000, 16384, 123457, 1000003}) {
+        ScriptConsole measured;
+        measured.clockStep(readsPerTick);
+        const std::int32_t full = measureSpeed();
+        ScriptConsole estimated;
+        estimated.clockStep(readsPerTick);
+        const std::int32_t estimate = estimateSpeed();
+        EXPECT_EQ(estimate, full) << readsPerTick << " reads a tick";
+        EXPECT_EQ(estimate >= 300, full >= 300) << readsPerTick << " reads a tick";
+    }
+}
+
 }  // namespace
