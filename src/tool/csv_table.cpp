@@ -78,6 +78,7 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
         problems.add(path, "cannot be read");
         return false;
     }
+    lineCount_ = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     bool header = true;
     bool good = true;
     auto known = [&](std::string_view name) {

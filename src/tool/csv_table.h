@@ -37,11 +37,15 @@ class CsvTable {
     // The field of a column in a row, "" when the column is absent or the row is short.
     std::string_view field(const CsvRow& row, std::string_view column) const;
     bool hasColumn(std::string_view column) const;
+    // The lines of the file, known once it is read and before its first row is handed on: at least
+    // the number of its rows, for a caller that makes room for them.
+    std::size_t lineCount() const { return lineCount_; }
     const std::string& path() const { return path_; }
 
   private:
     std::string path_;
     std::vector<std::string> columns_;  // lower-case names, in file order
+    std::size_t lineCount_ = 0;
 };
 
 // Appends rows as CSV to a text, quoting only the fields that need it; lines end in "\n".

@@ -39,6 +39,10 @@ bool readSquadCsv(const std::string& path, char separator, Problems& problems) {
     std::vector<long> lines{0};  // the line of each player
     bool good = true;
     auto eachRow = [&](const CsvRow& row) {
+        if (lines.size() == 1) {
+            league.squad.reserve(table.lineCount() + 1);
+            lines.reserve(table.lineCount() + 1);
+        }
         auto refuse = [&](const std::string& what) {
             problems.addAt(path, row.line, what);
             good = false;
