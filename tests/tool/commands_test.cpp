@@ -148,6 +148,8 @@ TEST_F(ToolTest, ConvertGivesTheLoadsConversion) {
     EXPECT_EQ(converted, std::string(expected.begin(), expected.end()));
     EXPECT_EQ(readFile("OLD.QDL"), std::string(old.begin(), old.end())) << "OLD stays when NEW is given";
     EXPECT_THAT(runTool({"convert", "NEW.QDL"}).out, HasSubstr("already version 1.4"));
+    EXPECT_EQ(runTool({"convert", "OLD.QDL", "NEW.QDL"}).exitCode, 1) << "NEW exists";
+    EXPECT_EQ(runTool({"convert", "OLD.QDL", "NEW.QDL", "--force"}).exitCode, 0);
 }
 
 struct Quirk {
