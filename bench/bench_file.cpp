@@ -108,6 +108,19 @@ void BM_ReadFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
 }
 
+// The yardstick of the "cat": the file read whole into a buffer that is already there, so that
+// only the copy out of the page cache is measured.
+void BM_ReadFileIntoKeptBuffer(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    std::vector<char> bytes(files.fileBytes);
+    for (auto _ : state) {
+        int in = ::open(files.path.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(in, bytes.data(), bytes.size()));
+        ::close(in);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
 std::size_t heapInUse() {
     struct mallinfo2 info = ::mallinfo2();
     return info.uordblks + info.hblkhd;
@@ -136,6 +149,7 @@ BENCHMARK(BM_LoadLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_SaveLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLeagueAmongOtherFiles)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileIntoKeptBuffer)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFile)
     ->Args({100000, 0})
     ->Args({1000000, 0})

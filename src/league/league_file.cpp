@@ -1,10 +1,12 @@
 // Reading league files of every version into a league, and the version-260 image of one.
 #include "league/league_file.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -35,11 +37,26 @@ bool fitsInMemory(std::uint64_t bytes) {
     return bytes / static_cast<std::uint64_t>(pageSize) < static_cast<std::uint64_t>(pages);
 }
 
+// Asks for transparent huge pages on a large block before it is first touched: the zero fill and the
+// read then fault in 2 MB at a time instead of 4 kB, which for a squad of a million players is most
+// of the load's time. Only advice: where the system declines, nothing changes.
+void adviseHugePages(void* start, std::size_t bytes) {
+    constexpr std::size_t worthIt = 4 << 20;
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (bytes < worthIt || pageSize <= 0) return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) / page * page;
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
 // Storage for a squad of players + 1 records, all bytes 0; false when it cannot be had.
 bool makeSquad(std::uint64_t players, std::vector<PlayerRecord>& squad) {
     std::vector<PlayerRecord> fresh;
     if (players >= fresh.max_size() || !fitsInMemory((players + 1) * sizeof(PlayerRecord))) return false;
     try {
+        fresh.reserve(static_cast<std::size_t>(players) + 1);
+        adviseHugePages(fresh.data(), fresh.capacity() * sizeof(PlayerRecord));
         fresh.resize(static_cast<std::size_t>(players) + 1);
     } catch (const std::bad_alloc&) {
         return false;
