@@ -35,7 +35,7 @@ void makeSquad(int players) {
         std::memcpy(record.lineup[slot], name.data(), name.size());
     }
     league.currentMatchday = matchday;
-    league.currentPlayer = static_cast<std::int16_t>(players < 32767 ? players / 2 : 16000);
+    league.currentPlayer = players / 2;
     league.squadTop = 1;
     league.printerDevice = "lpt1:";
 }

@@ -87,10 +87,11 @@ struct League {
     std::int16_t averageMode = -1;  // -1 complete averages, 0 net; any non-zero counts as complete
     std::string printerDevice;
     std::int32_t speedIndex = 0;
-    std::int16_t currentMatchday = 0;
-    std::int16_t matchdayTop = 0;
-    std::int16_t currentPlayer = 0;
-    std::int16_t squadTop = 0;
+    // The selection: wide enough for any squad (they are never stored in a file).
+    std::int32_t currentMatchday = 0;
+    std::int32_t matchdayTop = 0;
+    std::int32_t currentPlayer = 0;
+    std::int32_t squadTop = 0;
     std::int16_t activeWindow = 0;  // 2 matchday window, 1 squad window
 };
 

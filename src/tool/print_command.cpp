@@ -62,7 +62,7 @@ int runPrint(const PrintOptions& options) {
     if (report == Report::player && !options.player) problems.add("", "this report needs --player P");
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
     league.averageMode = options.net ? 0 : -1;
-    league.currentMatchday = static_cast<std::int16_t>(options.matchday.value_or(1));
+    league.currentMatchday = static_cast<std::int32_t>(options.matchday.value_or(1));
     if (options.player) {
         std::string bytes;
         int player = 0;
@@ -71,7 +71,7 @@ int runPrint(const PrintOptions& options) {
             problems.add("", error);
             return problems.report(std::cerr);
         }
-        league.currentPlayer = static_cast<std::int16_t>(player);
+        league.currentPlayer = static_cast<std::int32_t>(player);
     }
     StandardOutputSink sink;
     switch (report) {

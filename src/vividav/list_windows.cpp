@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "league/league.h"
@@ -36,8 +35,8 @@ struct Pane {
     std::int16_t windowNumber;  // the value of activeWindow while it runs
     int firstRow;
     int lines;
-    std::int16_t& current;
-    std::int16_t& top;
+    std::int32_t& current;
+    std::int32_t& top;
     int (*count)();
     void (*drawList)(int first);
     void (*drawLine)(int index);
@@ -51,9 +50,8 @@ struct Pane {
 int matchdayTotal() {
     return matchdayCount;
 }
-// The selection indexes are 16-bit: a larger squad is listed as far as they reach.
 int listedPlayers() {
-    return std::min(squadSize(), int{std::numeric_limits<std::int16_t>::max()});
+    return squadSize();
 }
 bool leavesMatchdayPane(int row) {
     return row <= squadPaneTop + squadPaneLines - 1;
@@ -156,7 +154,7 @@ void ListWindow::start() {
     select(pane_.current);
     if (pane_.current < pane_.top) pane_.top = pane_.current;
     if (pane_.current > pane_.top + pane_.lines - 1) {
-        pane_.top = static_cast<std::int16_t>(pane_.current - pane_.lines + 1);
+        pane_.top = static_cast<std::int32_t>(pane_.current - pane_.lines + 1);
     }
     writeMarker(' ');
     pane_.drawList(pane_.top);
@@ -164,7 +162,7 @@ void ListWindow::start() {
 }
 
 void ListWindow::select(int index) {
-    pane_.current = static_cast<std::int16_t>(std::clamp(index, 1, pane_.count()));
+    pane_.current = static_cast<std::int32_t>(std::clamp(index, 1, pane_.count()));
 }
 
 void ListWindow::paintBarAndThumb() {
@@ -267,14 +265,14 @@ bool ListWindow::handleKey(const std::string& key) {
 
 void ListWindow::pageUp() {
     removeBar();
-    pane_.top = static_cast<std::int16_t>(std::max(1, pane_.top - pane_.lines));
+    pane_.top = static_cast<std::int32_t>(std::max(1, pane_.top - pane_.lines));
     pane_.drawList(pane_.top);
     pane_.current = pane_.top;
 }
 
 void ListWindow::pageDown() {
     removeBar();
-    pane_.top = static_cast<std::int16_t>(std::min(pane_.top + pane_.lines, lastTop()));
+    pane_.top = static_cast<std::int32_t>(std::min(pane_.top + pane_.lines, lastTop()));
     pane_.drawList(pane_.top);
     pane_.current = pane_.top;
 }
@@ -300,7 +298,7 @@ void ListWindow::keepInView() {
 
 void ListWindow::scrollOneLine(int direction) {
     removeBar();
-    pane_.top = static_cast<std::int16_t>(pane_.top + direction);
+    pane_.top = static_cast<std::int32_t>(pane_.top + direction);
     const int left = 1, right = 78, top = pane_.firstRow - 1, bottom = lastRow() - 1;
     scrollArea(-direction, left, top, right, bottom, mainScreenColour::attributeOf(mainScreenColour::text));
     const bool down = direction > 0;

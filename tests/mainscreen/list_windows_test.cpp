@@ -265,22 +265,29 @@ TEST_F(MainScreenTest, ClickAboveTheMatchdayPaneBringsTheSelectionIntoView) {
 
 namespace {
 
-// The selection indexes are 16-bit; a squad beyond them pages and scrolls only as far as they reach.
-TEST_F(MainScreenTest, SquadLargerThanTheSelectionIndexesStopsAtTheirLimit) {
-    installLeague(squadOf(40000));
+// The selection indexes reach every player of a squad larger than 16 bits: paging and scrolling go on
+// past 32,767 to the last player and stop there.
+TEST_F(MainScreenTest, EveryPlayerOfASquadBeyondSixteenBitsIsReachable) {
+    installLeague(squadOf(32780));
     console->check([] {
         league.currentPlayer = 32760;
         league.squadTop = 32760;
     });
     console->key(keys::f6).check([] { EXPECT_EQ(numberOnRow(2, 4), 32760 % 100); });
     console->key(keys::pageDown).check([] {
-        EXPECT_EQ(league.squadTop, 32759);
-        EXPECT_EQ(league.currentPlayer, 32759);
+        EXPECT_EQ(league.squadTop, 32769);
+        EXPECT_EQ(league.currentPlayer, 32769);
+        EXPECT_EQ(numberOnRow(2, 4), 32769 % 100);
+    });
+    console->key(keys::pageDown).check([] {
+        EXPECT_EQ(league.squadTop, 32772);  // the last page: n - 8
+        EXPECT_EQ(league.currentPlayer, 32772);
     });
     for (int i = 0; i < 9; ++i) console->key(keys::down);
     console->check([] {
-        EXPECT_EQ(league.squadTop, 32759);
-        EXPECT_EQ(league.currentPlayer, 32767);
+        EXPECT_EQ(league.squadTop, 32772);
+        EXPECT_EQ(league.currentPlayer, 32780);
+        EXPECT_EQ(numberOnRow(10, 4), 32780 % 100);
         EXPECT_EQ(barRows(2, 10), std::vector<int>{10});
     });
     runUntilScriptEnds();
