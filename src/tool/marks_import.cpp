@@ -41,9 +41,9 @@ std::string entryText(const MarkEntry& entry) {
 
 // Reads every row into changes; problems name the file and line.
 bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, Problems& problems) {
-    static constexpr std::array<std::string_view, 1> required{"player"};
-    static constexpr std::array<std::string_view, 5> optional{"matchday", "mark", "bonus", "penalty",
-                                                              "fielded"};
+    // The mark is required: a file without it would wipe every mark it names.
+    static constexpr std::array<std::string_view, 2> required{"player", "mark"};
+    static constexpr std::array<std::string_view, 4> optional{"matchday", "bonus", "penalty", "fielded"};
     CsvTable table;
     SquadIndex index;
     // For each matchday met, the line of each player's row (a list as long as the squad).
@@ -143,7 +143,8 @@ void declareMarks(CLI::App& command, int& exitCode) {
     import
         ->add_option(
             "MARKS", options->csv,
-            "the marks CSV: a header row naming the columns matchday,player,mark,bonus,penalty,fielded. "
+            "the marks CSV: a header row naming the columns matchday,player,mark,bonus,penalty,fielded "
+            "(player and mark required). "
             "player is a name (any case) or a list number; mark, bonus and penalty are points such as "
             "6.5 or 6,5 (at most 12.7; empty is 0); fielded is yes/no, 1/0 or * (empty is no)")
         ->required();
