@@ -66,7 +66,7 @@ class MappedFile {
         if (::fstat(fd, &facts) == 0) {
             size_ = static_cast<std::size_t>(facts.st_size);
             if (size_ > 0) {
-                void* bytes = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+                void* bytes = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
                 if (bytes != MAP_FAILED) data_ = static_cast<const unsigned char*>(bytes);
             }
         }

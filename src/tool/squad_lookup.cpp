@@ -89,10 +89,17 @@ SquadIndex::SquadIndex() {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
         return nameKeyInto(std::string_view(player.name, sizeof player.name), buffer);
     });
-    numbers_.build(players, [](int i, char* buffer) {
-        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
-        return numberKeyInto(std::string_view(player.number, sizeof player.number), buffer);
-    });
+}
+
+const KeyTable& SquadIndex::numbers() const {
+    if (!numbersBuilt_) {
+        numbersBuilt_ = true;
+        numbers_.build(squadSize(), [](int i, char* buffer) {
+            const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+            return numberKeyInto(std::string_view(player.number, sizeof player.number), buffer);
+        });
+    }
+    return numbers_;
 }
 
 int SquadIndex::byName(std::string_view cp437Name) const {
@@ -110,8 +117,8 @@ int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
     char buffer[KeyTable::keyWidth];
     std::size_t size = numberKeyInto(text, buffer);
     if (size > 0 && size <= 2) {
-        int numbered = numbers_.find(KeyTable::Key(buffer, size));
-        if (numbered != 0 && !numbers_.shared(numbered)) return numbered;
+        int numbered = numbers().find(KeyTable::Key(buffer, size));
+        if (numbered != 0 && !numbers().shared(numbered)) return numbered;
         if (numbered != 0) {
             error =
                 "list number " + cp437::toUtf8Text(text) + " belongs to more than one player; give the name";

@@ -89,14 +89,17 @@ class SquadIndex {
     int find(std::string_view cp437Text, std::string& error) const;
     // Whether another player has the name, or the list number, of player.
     bool nameShared(int player) const { return names_.shared(player); }
-    bool numberShared(int player) const { return numbers_.shared(player); }
+    bool numberShared(int player) const { return numbers().shared(player); }
 
   private:
     static constexpr int suggestionLimit = 20;  // unknown names given the closest squad names
     mutable int lastNamed_ = 0;  // the player the last name found, whose successor is tried first
     mutable int suggestionsGiven_ = 0;
     KeyTable names_;
-    KeyTable numbers_;
+    // The numbers are indexed at their first use: a file that names players by name never needs them.
+    const KeyTable& numbers() const;
+    mutable KeyTable numbers_;
+    mutable bool numbersBuilt_ = false;
 };
 
 // Up to three squad names nearest to text by edit distance, nearest first.
