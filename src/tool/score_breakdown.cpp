@@ -45,6 +45,14 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
             problems.add(where, "'" + shownText(text) + "' is no squad player");
             good = false;
         }
+        const int player = slotPlayers[static_cast<std::size_t>(slot)];
+        for (int earlier = 1; earlier < slot && player != 0; ++earlier) {
+            if (slotPlayers[static_cast<std::size_t>(earlier)] != player) continue;
+            problems.add(where, "'" + shownText(text) + "' is in the lineup twice (slot " +
+                                    std::to_string(earlier) + ")");
+            good = false;
+            break;
+        }
     }
     if (!good) return false;
     breakdown = ScoreBreakdown{};

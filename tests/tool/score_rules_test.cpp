@@ -162,15 +162,18 @@ TEST_F(ToolTest, WrittenScoreIsStoredAsTheMatchdayEntryStoresPoints) {
         << "the mark stays";
 }
 
-TEST_F(ToolTest, ScoreRefusesALineupOfUnknownOrMissingStarters) {
+TEST_F(ToolTest, ScoreRefusesALineupOfUnknownMissingOrRepeatedPlayers) {
     std::string file = scoredSeason(starters(60));
     season::setSlot(file, 1, 3, "Verdy");
     season::setSlot(file, 1, 7, "");
+    season::setSlot(file, 1, 14, "ricci");
     writeFile(leagueName, file);
     RunResult run = runTool({"score", leagueName, "1", "--write"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, ::testing::HasSubstr("matchday 1 slot 3: 'Verdy' is no squad player"));
     EXPECT_THAT(run.err, ::testing::HasSubstr("matchday 1 slot 7: the starter is missing"));
+    EXPECT_THAT(run.err,
+                ::testing::HasSubstr("matchday 1 slot 14: 'ricci' is in the lineup twice (slot 11)"));
     EXPECT_EQ(league(), file);
 }
 
