@@ -29,7 +29,7 @@ int runConvert(const ConvertOptions& options) {
     SeasonFileFacts facts;
     if (!loadSeason(options.old, problems, false, &facts)) return problems.report(std::cerr);
     const std::string& target = options.converted.empty() ? options.old : options.converted;
-    if (target != options.old && std::filesystem::exists(target) && !options.force) {
+    if (target != options.old && std::filesystem::exists(leagueFilePath(target)) && !options.force) {
         problems.add(target, "exists already; give --force to replace it");
         return problems.report(std::cerr);
     }

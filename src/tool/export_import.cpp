@@ -71,7 +71,7 @@ int runImport(const ImportOptions& options) {
         problems.add(options.json, "cannot be read");
         return problems.report(std::cerr);
     }
-    if (std::filesystem::exists(options.file) && !options.force) {
+    if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);
     }

@@ -119,7 +119,7 @@ std::vector<std::string> checkSeasonFile(const std::string& path) {
     Findings findings;
     Problems problems;
     std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes, problems)) return problems.lines();
+    if (!readWholeFile(leagueFilePath(path), bytes, problems)) return problems.lines();
     SeasonFileFacts facts;
     if (!loadSeason(path, problems, false, &facts)) return problems.lines();
     if (facts.version < leagueFileVersion)

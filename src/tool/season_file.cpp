@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "league/league.h"
 #include "league/league_file.h"
+#include "text/text_case.h"
 
 bool readWholeText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -90,7 +92,24 @@ class MappedFile {
 
 }  // namespace
 
-bool loadSeason(const std::string& path, Problems& problems, bool currentOnly, SeasonFileFacts* facts) {
+std::string leagueFilePath(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(name, error)) || name.empty()) return name;
+    const fs::path given(name);
+    const fs::path folder = given.parent_path().empty() ? fs::path(".") : given.parent_path();
+    const std::string wanted = given.filename().string();
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (textcase::equalIgnoringCase(it->path().filename().string(), wanted))
+            matches.push_back(it->path().filename().string());
+    if (matches.empty()) return name;
+    std::sort(matches.begin(), matches.end());
+    return (given.parent_path() / matches.front()).string();
+}
+
+bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, SeasonFileFacts* facts) {
+    const std::string path = leagueFilePath(name);
     MappedFile file(path);
     if (file.error() != 0) {
         problems.add(path, std::string("cannot be opened: ") + std::strerror(file.error()));
@@ -201,7 +220,8 @@ bool writeFileSafely(const std::string& path, std::string_view text, std::string
     return writeFileSafely(path, std::span(&bytes, 1), error);
 }
 
-bool saveSeason(const std::string& path, Problems& problems, const std::string* signature) {
+bool saveSeason(const std::string& name, Problems& problems, const std::string* signature) {
+    const std::string path = leagueFilePath(name);
     std::array<unsigned char, leagueHeaderBytes> header = currentLeagueHeader();
     if (signature != nullptr && signature->size() == leagueHeaderBytes - 2)
         std::memcpy(header.data() + 2, signature->data(), signature->size());

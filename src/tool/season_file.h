@@ -17,6 +17,11 @@ struct SeasonFileFacts {
     std::string signature;  // the 30 bytes after the version
 };
 
+// The league file a name stands for, matched without regard to case as the program matches it: the
+// name itself when it exists (or when no file of its folder differs from it only in case), else the
+// first such file of its folder.
+std::string leagueFilePath(const std::string& name);
+
 // The text of a whole file, read at once; false when it cannot be read.
 bool readWholeText(const std::string& path, std::string& text);
 

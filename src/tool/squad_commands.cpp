@@ -37,7 +37,7 @@ struct NewOptions {
 
 int runNew(const NewOptions& options) {
     Problems problems;
-    if (std::filesystem::exists(options.file) && !options.force) {
+    if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);
     }

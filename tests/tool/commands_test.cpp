@@ -130,6 +130,18 @@ TEST_F(ToolTest, WritingKeepsASymbolicLinkAndReplacesOnlyAPlainFile) {
     EXPECT_FALSE(std::filesystem::is_regular_file("PIPE.QDL"));
 }
 
+TEST_F(ToolTest, LeagueFileNamesAreMatchedWithoutRegardToCase) {
+    ASSERT_EQ(runTool({"matchday", "set", "season.qdl", "2", "--opponent", "Lambrate"}).exitCode, 0);
+    EXPECT_EQ(text(league(), season::matchdayAt(2), 8), "Lambrate");
+    EXPECT_FALSE(std::filesystem::exists("season.qdl")) << "the file of the other case is rewritten";
+    writeFile("rosa.csv", "number,name,role,capped\n1,Rossi,P,no\n");
+    const std::string before = league();
+    RunResult run = runTool({"new", "Season.Qdl", "--squad", "rosa.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("exists already"));
+    EXPECT_EQ(league(), before);
+}
+
 TEST_F(ToolTest, ConvertGivesTheLoadsConversion) {
     Bytes old = leagueFileBytes(258, 3);
     writeFile("OLD.QDL", std::string(old.begin(), old.end()));
