@@ -23,6 +23,14 @@ std::string toUtf8Text(std::string_view bytes);
 // UTF-8 to code page 437 bytes; characters the code page lacks become '?'.
 std::string fromUtf8(std::string_view utf8);
 
+// One UTF-8 sequence decoded at utf8[pos] (pos < utf8.size()), pos advanced past it. A malformed
+// sequence (overlong, a surrogate, beyond U+10FFFF, cut short) gives invalidCodePoint with pos past its
+// first byte only, so nothing is read past the end.
+constexpr char32_t invalidCodePoint = 0xFFFFFFFF;
+char32_t decodeUtf8(std::string_view utf8, std::size_t& pos);
+// The UTF-8 bytes of a code point appended to out.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace cp437
 
 // The program's own texts: "Città"_cp is the code page 437 text of that UTF-8 literal.
