@@ -38,9 +38,13 @@ bool isPlayed(int matchday) {
     return record != nullptr && readNumber(fieldText(record->pointsFor)) != 0;
 }
 
-ResultKind matchResult(int matchday) {
+int resultStep(int matchday) {
     const MatchdayRecord* record = matchdayRecord(matchday);
-    return record == nullptr ? ResultKind::drawn : resultKind(resultSign(*record));
+    return record == nullptr ? 0 : resultSign(*record);
+}
+
+ResultKind matchResult(int matchday) {
+    return resultKind(resultStep(matchday));
 }
 
 double countResults(ResultKind kind) {

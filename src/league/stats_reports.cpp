@@ -75,13 +75,6 @@ bool hasOpponent(const MatchdayRecord& matchday) {
     return textBeforeNul(fieldText(matchday.opponent)).find_first_not_of(' ') != std::string::npos;
 }
 
-// +1 won, -1 lost, 0 drawn, on the rounded goal digits; a matchday without goals is a draw.
-int trendStep(const MatchdayRecord& matchday) {
-    const int goalsFor = readInt16(std::string_view(&matchday.goalsFor, 1));
-    const int goalsAgainst = readInt16(std::string_view(&matchday.goalsAgainst, 1));
-    return (goalsFor > goalsAgainst) - (goalsFor < goalsAgainst);
-}
-
 }  // namespace
 
 void writeGoalRankingReport(ReportSink& sink, const std::vector<int>& rankingOrder) {
@@ -122,7 +115,7 @@ void writeTeamTrendReport(ReportSink& sink) {
         const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
         std::string text = formatFree(matchday);
         if (hasOpponent(record)) {
-            trendValue = static_cast<std::int16_t>(trendValue + trendStep(record));
+            trendValue = static_cast<std::int16_t>(trendValue + resultStep(matchday));
             text += std::string(static_cast<std::size_t>(trendValue + trendStarColumnOffset), ' ') + "*";
         }
         sink.line(text);

@@ -34,17 +34,6 @@ void drawLevelLabels() {
     graph::putGlyph(zeroRow + 2, levelColumn, '-');
 }
 
-double goalDigit(const char& digit) {
-    return roundHalfEven(readNumber(std::string_view(&digit, 1)));
-}
-
-// +1 a win, -1 a defeat, 0 a draw, from the matchday's goal digits.
-int resultStep(const MatchdayRecord& matchday) {
-    const double goalsFor = goalDigit(matchday.goalsFor);
-    const double goalsAgainst = goalDigit(matchday.goalsAgainst);
-    return goalsFor > goalsAgainst ? 1 : goalsFor < goalsAgainst ? -1 : 0;
-}
-
 int floorHalf(int value) {
     return value >= 0 ? value / 2 : -((1 - value) / 2);
 }
@@ -66,8 +55,7 @@ void drawTrend() {
     std::int16_t trendValue = 0;
     for (int matchday = 1; matchday <= graph::lastMatchday; ++matchday) {
         if (!isPlayed(matchday)) continue;
-        trendValue = static_cast<std::int16_t>(
-            trendValue + resultStep(league.matchdays[static_cast<std::size_t>(matchday)]));
+        trendValue = static_cast<std::int16_t>(trendValue + resultStep(matchday));
         drawMark(graph::columnOf(matchday), trendValue);
     }
 }
