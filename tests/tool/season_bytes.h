@@ -1,37 +1,31 @@
 // Version-260 league files for the season command's tests, built byte by byte from the record
-// layouts (a 32-byte header, 40 matchday records of 429 bytes, player records of 203 bytes), with
-// the offsets of the fields the tests read and write.
+// layouts that tests/support names once, with the offsets of the fields the tests read and write.
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "support/league_image.h"
+
 namespace season {
 
-inline constexpr std::size_t headerSize = 32;
-inline constexpr std::size_t matchdaySize = 429;
-inline constexpr std::size_t playerSize = 203;
-inline constexpr std::size_t playersStart = headerSize + 40 * matchdaySize;  // 17192
-
-inline constexpr std::size_t matchdayAt(int day) {
-    return headerSize + static_cast<std::size_t>(day - 1) * matchdaySize;
-}
-inline constexpr std::size_t playerAt(int player) {
-    return playersStart + static_cast<std::size_t>(player - 1) * playerSize;
-}
+using leagueLayout::matchdayAt;
+using leagueLayout::playerAt;
+using leagueLayout::playerSize;
+using leagueLayout::playersStart;
 // Offsets inside a matchday record.
-inline constexpr std::size_t opponent = 0, venue = 19, pointsFor = 22, pointsAgainst = 25, goalsFor = 28,
-                             goalsAgainst = 29, formation = 410, matchDate = 415;
-inline constexpr std::size_t slot(int k) {
-    return 30 + 20 * static_cast<std::size_t>(k);
-}
+using leagueLayout::matchdayField::formation, leagueLayout::matchdayField::goalsAgainst,
+    leagueLayout::matchdayField::goalsFor, leagueLayout::matchdayField::matchDate,
+    leagueLayout::matchdayField::opponent, leagueLayout::matchdayField::pointsAgainst,
+    leagueLayout::matchdayField::pointsFor, leagueLayout::matchdayField::slot,
+    leagueLayout::matchdayField::venue;
 // Offsets inside a player record; the mark entry of matchday k is 3 bytes at markAt(k).
-inline constexpr std::size_t name = 0, quotaFlag = 19, number = 20, role = 22;
+using leagueLayout::playerField::name, leagueLayout::playerField::number,
+    leagueLayout::playerField::quotaFlag, leagueLayout::playerField::role;
 inline constexpr std::size_t markAt(int day) {
-    return 23 + 3 * static_cast<std::size_t>(day - 1);
+    return leagueLayout::playerField::marks + 3 * static_cast<std::size_t>(day - 1);
 }
 
 struct Player {
@@ -48,10 +42,8 @@ inline void put(std::string& file, std::size_t offset, std::string_view text, st
 // A file of the given players: every matchday byte 0, the header of version 260, each player's texts
 // blank-padded and his marks 0.
 inline std::string leagueFile(std::initializer_list<Player> players) {
-    std::string file(playersStart + players.size() * playerSize, '\0');
-    file[0] = 4;
-    file[1] = 1;
-    put(file, 2, "Tavu software QUADRIVELLO 1.1b", 30);
+    std::string file = LeagueFileImage().bytes();
+    file.resize(playersStart + players.size() * playerSize, '\0');
     int p = 1;
     for (const Player& player : players) {
         std::size_t at = playerAt(p++);
