@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "file/fileio.h"
+#include "disk/fileio.h"
+#include "disk/files.h"
 #include "file/leaguefile.h"
 #include "league/last_file_text.h"
 #include "league/league.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string boundedLines(std::string_view text) {
 
 bool readLastFileMemory() {
     // Not blocking, so that a pipe of that name reads as empty rather than stalling the start.
-    int fd = ::open(platform::resolveFileName(lastFileMemoryName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(disk::resolveFileName(lastFileMemoryName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     const std::string text = readBounded(fd);
     ::close(fd);
@@ -69,6 +69,6 @@ bool readLastFileMemory() {
 
 bool writeLastFileMemory(std::string_view name, int& errorNumber) {
     std::string text = lastFileMemoryText(name, league.presenceWeight, league.averageMode);
-    return fileio::replaceFile(platform::resolveFileName(lastFileMemoryName),
-                               {iovec{text.data(), text.size()}}, errorNumber);
+    return fileio::replaceFile(disk::resolveFileName(lastFileMemoryName), {iovec{text.data(), text.size()}},
+                               errorNumber);
 }

@@ -7,14 +7,15 @@
 
 #include <cstdint>
 
+#include "disk/fileio.h"
+#include "disk/files.h"
+#include "file/file_source.h"
 #include "file/file_texts.h"
-#include "file/fileio.h"
 #include "file/known_file.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
 #include "league/numbers.h"
-#include "platform/files.h"
 #include "win10/win10.h"
 
 namespace {

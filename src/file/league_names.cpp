@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "disk/files.h"
 #include "league/last_file_text.h"
 #include "league/league_file.h"
-#include "platform/files.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
 
@@ -26,7 +26,7 @@ bool usable(std::string_view name) {
 }
 
 std::string pathOf(std::string_view name) {
-    return platform::resolveFileName(cp437::toUtf8(name));
+    return disk::resolveFileName(cp437::toUtf8(name));
 }
 
 bool isLastFileMemory(const std::string& path) {

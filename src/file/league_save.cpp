@@ -5,13 +5,14 @@
 
 #include <array>
 
+#include "disk/fileio.h"
+#include "disk/files.h"
+#include "file/file_source.h"
 #include "file/file_texts.h"
-#include "file/fileio.h"
 #include "file/known_file.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
-#include "platform/files.h"
 #include "win10/win10.h"
 
 namespace {

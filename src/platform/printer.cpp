@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/write_all.h"
+#include "disk/write_all.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
 
@@ -75,7 +75,7 @@ class SigpipeIgnored {
 // Writes all of data to the non-blocking pipe; false when the reader is gone or the deadline passes.
 bool writeToSpooler(int fd, std::string_view data, Clock::time_point deadline) {
     SigpipeIgnored guard;
-    return writeAll(fd, data, deadline);
+    return disk::writeAll(fd, data, deadline);
 }
 
 enum class Reaped { exited, stillRunning, lost };

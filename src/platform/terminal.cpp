@@ -17,11 +17,11 @@
 #include <optional>
 #include <utility>
 
+#include "disk/write_all.h"
 #include "platform/key_decoder.h"
 #include "platform/presenter.h"
 #include "platform/shell.h"
 #include "platform/terminal_modes.h"
-#include "platform/write_all.h"
 #include "text/cp437.h"
 
 namespace platform {
@@ -57,7 +57,7 @@ class TerminalConsole final : public Console {
     bool readPointer(PointerState& state) override;
     void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
     std::uint32_t clockTicks() override;
-    void beep() override { writeAll(STDOUT_FILENO, "\a"); }
+    void beep() override { disk::writeAll(STDOUT_FILENO, "\a"); }
     void present() override;
     int runShell() override;
 
@@ -233,7 +233,7 @@ void TerminalConsole::present() {
     }
     output_.clear();
     presenter_.update(frame, output_);
-    if (!output_.empty() && !writeAll(STDOUT_FILENO, output_)) requestTermination();
+    if (!output_.empty() && !disk::writeAll(STDOUT_FILENO, output_)) requestTermination();
 }
 
 // Before the interpreter starts, the text the program left on its screen (the note on how to come
@@ -252,7 +252,7 @@ void TerminalConsole::showLeftScreen() {
         line.erase(end == std::string::npos ? 0 : end + 1);
         text += cp437::toUtf8(line) + "\n";  // the terminal is cooked again here
     }
-    writeAll(STDOUT_FILENO, text);
+    disk::writeAll(STDOUT_FILENO, text);
 }
 
 int TerminalConsole::runShell() {

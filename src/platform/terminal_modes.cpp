@@ -14,8 +14,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "disk/write_all.h"
 #include "platform/platform.h"
-#include "platform/write_all.h"
 
 namespace platform {
 
@@ -186,7 +186,7 @@ bool enterTerminalModes(int input, int output) {
     savedOutputFlags = clearNonBlocking(output);
     modesEntered = 1;
     for (const Mode& mode : screenModes) {
-        writeAll(output, mode.enter);
+        disk::writeAll(output, mode.enter);
         undoLength = undoLength + static_cast<std::sig_atomic_t>(mode.leave.size());
     }
     return true;

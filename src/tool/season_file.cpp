@@ -4,18 +4,18 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 
+#include "disk/fileio.h"
+#include "disk/files.h"
 #include "league/league.h"
 #include "league/league_file.h"
-#include "text/text_case.h"
 
 bool readWholeText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -93,19 +93,7 @@ class MappedFile {
 }  // namespace
 
 std::string leagueFilePath(const std::string& name) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(name, error)) || name.empty()) return name;
-    const fs::path given(name);
-    const fs::path folder = given.parent_path().empty() ? fs::path(".") : given.parent_path();
-    const std::string wanted = given.filename().string();
-    std::vector<std::string> matches;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (textcase::equalIgnoringCase(it->path().filename().string(), wanted))
-            matches.push_back(it->path().filename().string());
-    if (matches.empty()) return name;
-    std::sort(matches.begin(), matches.end());
-    return (given.parent_path() / matches.front()).string();
+    return disk::resolveFileName(name);
 }
 
 bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, SeasonFileFacts* facts) {
@@ -153,61 +141,23 @@ bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, S
     return true;
 }
 
-namespace {
-
-// The permissions of the file a save replaces, or those a new file gets.
-mode_t modeFor(const std::string& path) {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int fd, std::span<const unsigned char> bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-}  // namespace
-
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
                      std::string& error) {
-    namespace fs = std::filesystem;
-    // A symbolic link stays: the file it points at is replaced, in that file's folder.
-    std::error_code ignored;
-    fs::path target = fs::is_symlink(path, ignored) ? fs::weakly_canonical(path, ignored) : fs::path(path);
+    // Only a plain file is replaced (a link is followed to it); a folder, a pipe or a device of that
+    // name is refused before anything is written.
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) {
+    if (::stat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
         error = "is not a plain file; nothing was written";
         return false;
     }
-    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::string("no temporary file beside it: ") + std::strerror(errno);
-        return false;
-    }
-    bool good = ::fchmod(fd, modeFor(target.string())) == 0;
-    // The old owner keeps the file where the writer may give it to him (root may); else it is the writer's.
-    const bool keptOwner = replacing && ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    (void)keptOwner;
-    for (std::size_t i = 0; good && i < pieces.size(); ++i) good = writeAll(fd, pieces[i]);
-    if (good && ::fsync(fd) != 0) good = false;
-    if (::close(fd) != 0) good = false;
-    if (good && ::rename(temporary.c_str(), target.c_str()) != 0) good = false;
-    if (!good) {
-        error = std::string("cannot be written: ") + std::strerror(errno);
-        ::unlink(temporary.c_str());
-    }
-    return good;
+    std::vector<iovec> vectors;
+    vectors.reserve(pieces.size());
+    for (std::span<const unsigned char> piece : pieces)
+        vectors.push_back({const_cast<unsigned char*>(piece.data()), piece.size()});  // writev reads only
+    int errorNumber = 0;
+    if (fileio::replaceFile(path, std::move(vectors), errorNumber)) return true;
+    error = std::string("cannot be written: ") + std::strerror(errorNumber);
+    return false;
 }
 
 bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error) {

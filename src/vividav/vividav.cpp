@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "disk/files.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
 #include "league/league.h"
 #include "mouse/mouse.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "vividav/commands.h"

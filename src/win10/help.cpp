@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
+#include "disk/files.h"
 #include "win10/colours.h"
 #include "win10/help_file.h"
 #include "win10/win10.h"
@@ -30,7 +30,7 @@ bool userRetries() {
 // The help file of the season's folder, else the one of the installed data folder (a bare name
 // only: a name with a folder in it means that file alone).
 bool openFirstFound(help::HelpFile& file, std::string_view helpFile) {
-    const bool opened = file.open(platform::resolveFileName(helpFile));
+    const bool opened = file.open(disk::resolveFileName(helpFile));
     if (opened || helpFile.find('/') != std::string_view::npos) return opened;
     for (const std::string& folder : helpDataFolders()) {
         if (file.open(folder + "/" + std::string(helpFile))) return true;

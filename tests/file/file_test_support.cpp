@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "file/fileio.h"
+#include "disk/fileio.h"
 #include "file/known_file.h"
 #include "league/league.h"
 #include "platform/keys.h"

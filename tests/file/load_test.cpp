@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "file/fileio.h"
+#include "disk/fileio.h"
 #include "file/leaguefile.h"
 #include "file_test_support.h"
 #include "league/league.h"

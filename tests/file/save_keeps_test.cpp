@@ -12,7 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "file/fileio.h"
+#include "disk/fileio.h"
 #include "file/leaguefile.h"
 #include "file_test_support.h"
 #include "league/league.h"

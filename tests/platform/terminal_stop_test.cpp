@@ -8,9 +8,9 @@
 #include <csignal>
 #include <thread>
 
+#include "disk/write_all.h"
 #include "platform/terminal.h"
 #include "platform/terminal_modes.h"
-#include "platform/write_all.h"
 #include "pty_child.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST(TerminalWrite, ASignalDuringTheWaitForAFullTerminalIsNoFailure) {
             got += static_cast<std::size_t>(n);
         }
     });
-    const bool written = platform::writeAll(ends[1], "more");
+    const bool written = disk::writeAll(ends[1], "more");
     reader.join();
     ::sigaction(SIGUSR1, &previous, nullptr);
     ::close(ends[0]);

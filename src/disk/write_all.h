@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace disk {
 
 // Drops the first done bytes from pieces[first..], advancing first past the pieces used up, so that
 // the pieces then describe what is still to be moved (by a read as well as a write).
@@ -32,4 +32,4 @@ bool writeAll(int fd, std::string_view bytes);
 // The spooler's pipe: however long it takes, up to the deadline.
 bool writeAll(int fd, std::string_view bytes, Deadline deadline);
 
-}  // namespace platform
+}  // namespace disk

@@ -1,7 +1,7 @@
 // The system calls in use, the read that fills several buffers, and the write through a temporary
 // file that is renamed over the old one only once it is complete on disk, keeping the old one's mode
 // and owner, writing through symbolic links and clearing what dead saves left.
-#include "file/fileio.h"
+#include "disk/fileio.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/write_all.h"
+#include "disk/write_all.h"
 
 namespace fileio {
 
@@ -146,7 +146,7 @@ void flushFolder(const std::string& folder) {
 ReadResult readInto(int fd, std::vector<iovec> pieces) {
     ReadResult result;
     std::size_t first = 0;
-    platform::advancePieces(pieces, first, 0);
+    disk::advancePieces(pieces, first, 0);
     while (first < pieces.size()) {
         ssize_t got = operations.readv(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
         if (got < 0) {
@@ -156,7 +156,7 @@ ReadResult readInto(int fd, std::vector<iovec> pieces) {
         }
         if (got == 0) break;
         result.bytes += static_cast<std::size_t>(got);
-        platform::advancePieces(pieces, first, static_cast<std::size_t>(got));
+        disk::advancePieces(pieces, first, static_cast<std::size_t>(got));
     }
     return result;
 }
@@ -190,7 +190,7 @@ bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorN
         return false;
     }
     if (replacing) keepOwnerAndMode(fd, old);
-    bool written = platform::writeAll(fd, std::move(pieces), operations.writev) && operations.fsync(fd) == 0;
+    bool written = disk::writeAll(fd, std::move(pieces), operations.writev) && operations.fsync(fd) == 0;
     int cause = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -204,27 +204,6 @@ bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorN
     ::unlink(temporary.c_str());
     errorNumber = cause;
     return false;
-}
-
-FileSource::FileSource(int fd) : fd_(fd) {
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) size_ = static_cast<std::uint64_t>(status.st_size);
-}
-
-ByteSource::Result FileSource::readInto(const std::vector<std::span<unsigned char>>& pieces) {
-    std::vector<iovec> vectors;
-    vectors.reserve(pieces.size());
-    for (std::span<unsigned char> piece : pieces) vectors.push_back({piece.data(), piece.size()});
-    ReadResult got = fileio::readInto(fd_, std::move(vectors));
-    return {got.bytes, got.error};
-}
-
-std::vector<iovec> asIovecs(const std::vector<std::span<const unsigned char>>& pieces) {
-    std::vector<iovec> vectors;
-    vectors.reserve(pieces.size());
-    for (std::span<const unsigned char> piece : pieces)
-        vectors.push_back({const_cast<unsigned char*>(piece.data()), piece.size()});  // writev reads only
-    return vectors;
 }
 
 }  // namespace fileio

@@ -1,5 +1,5 @@
 // File names matched without regard to case, and the existence test.
-#include "platform/files.h"
+#include "disk/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -31,35 +31,35 @@ class FilesTest : public ::testing::Test {
 TEST_F(FilesTest, ExactNameWinsOverOtherCases) {
     makeFile("Files.dat");
     makeFile("FILES.DAT");
-    EXPECT_EQ(platform::resolveFileName(at("Files.dat")), at("Files.dat"));
-    EXPECT_EQ(platform::resolveFileName(at("FILES.DAT")), at("FILES.DAT"));
+    EXPECT_EQ(disk::resolveFileName(at("Files.dat")), at("Files.dat"));
+    EXPECT_EQ(disk::resolveFileName(at("FILES.DAT")), at("FILES.DAT"));
 }
 
 TEST_F(FilesTest, NameDifferingOnlyInCaseIsFound) {
     makeFile("Serie2025.QDL");
-    EXPECT_EQ(platform::resolveFileName(at("serie2025.qdl")), at("Serie2025.QDL"));
-    EXPECT_EQ(platform::resolveFileName(at("SERIE2025.QDL")), at("Serie2025.QDL"));
+    EXPECT_EQ(disk::resolveFileName(at("serie2025.qdl")), at("Serie2025.QDL"));
+    EXPECT_EQ(disk::resolveFileName(at("SERIE2025.QDL")), at("Serie2025.QDL"));
     EXPECT_TRUE(fileExists(at("sErIe2025.qdl")));
 }
 
 TEST_F(FilesTest, SeveralCandidatesGiveTheFirstInByteOrder) {
     makeFile("quadri.hlp");
     makeFile("Quadri.Hlp");
-    EXPECT_EQ(platform::resolveFileName(at("QUADRI.HLP")), at("Quadri.Hlp"));
+    EXPECT_EQ(disk::resolveFileName(at("QUADRI.HLP")), at("Quadri.Hlp"));
 }
 
 TEST_F(FilesTest, FoldersOnTheWayAreMatchedToo) {
     fs::create_directory(at("Stagione"));
     makeFile("Stagione/Lega.qdl");
-    EXPECT_EQ(platform::resolveFileName(at("STAGIONE/LEGA.QDL")), at("Stagione/Lega.qdl"));
-    EXPECT_EQ(platform::resolveFileName(at("stagione/nuova.qdl")), at("Stagione/nuova.qdl"));
+    EXPECT_EQ(disk::resolveFileName(at("STAGIONE/LEGA.QDL")), at("Stagione/Lega.qdl"));
+    EXPECT_EQ(disk::resolveFileName(at("stagione/nuova.qdl")), at("Stagione/nuova.qdl"));
     EXPECT_TRUE(fileExists(at("stagione/./lega.QDL")));
 }
 
 TEST_F(FilesTest, MissingNameIsKeptForCreating) {
-    EXPECT_EQ(platform::resolveFileName(at("Nuova.QDL")), at("Nuova.QDL"));
-    EXPECT_EQ(platform::resolveFileName(at("nessuna/Nuova.QDL")), at("nessuna/Nuova.QDL"));
-    EXPECT_EQ(platform::resolveFileName(""), "");
+    EXPECT_EQ(disk::resolveFileName(at("Nuova.QDL")), at("Nuova.QDL"));
+    EXPECT_EQ(disk::resolveFileName(at("nessuna/Nuova.QDL")), at("nessuna/Nuova.QDL"));
+    EXPECT_EQ(disk::resolveFileName(""), "");
     EXPECT_FALSE(fileExists(at("Nuova.QDL")));
     EXPECT_FALSE(fileExists(""));
 }
@@ -81,8 +81,8 @@ TEST_F(FilesTest, RelativeNamesAreTakenInTheCurrentFolder) {
     makeFile("pLPT2.PRN");
     fs::path previous = fs::current_path();
     fs::current_path(root);
-    EXPECT_EQ(platform::resolveFileName("plpt2.prn"), "pLPT2.PRN");
-    EXPECT_EQ(platform::resolveFileName("./PLPT2.prn"), "./pLPT2.PRN");
+    EXPECT_EQ(disk::resolveFileName("plpt2.prn"), "pLPT2.PRN");
+    EXPECT_EQ(disk::resolveFileName("./PLPT2.prn"), "./pLPT2.PRN");
     EXPECT_TRUE(fileExists("PLPT2.PRN"));
     EXPECT_FALSE(fileExists("Files.dat"));
     fs::current_path(previous);

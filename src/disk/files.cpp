@@ -1,5 +1,5 @@
 // Matching file names without regard to case, one path component at a time, and the existence test.
-#include "platform/files.h"
+#include "disk/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include "text/text_case.h"
 
-namespace platform {
+namespace disk {
 
 namespace {
 
@@ -65,10 +65,10 @@ std::string resolveFileName(std::string_view name) {
     return resolved;
 }
 
-}  // namespace platform
+}  // namespace disk
 
 bool fileExists(std::string_view name) {
-    std::string path = platform::resolveFileName(name);
+    std::string path = disk::resolveFileName(name);
     if (path.empty()) return false;
     // Not blocking, so that a pipe of that name does not stall the program.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

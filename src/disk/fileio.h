@@ -1,17 +1,15 @@
-// The system calls behind the league file and the last-file memory, gathered in one replaceable table
-// so that tests can make a read, a write, a flush or a rename fail; and the whole-file helpers built on
-// them: a read that fills several buffers in one request, and the write through a temporary file.
+// The system calls behind the files a season is kept in (the league file, the last-file memory, the
+// season command's outputs), gathered in one replaceable table so that tests can make a read, a
+// write, a flush or a rename fail; and the whole-file helpers built on them: a read that fills several
+// buffers in one request, and the write through a temporary file.
 #pragma once
 
 #include <sys/types.h>
 #include <sys/uio.h>
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <vector>
-
-#include "league/league_file.h"
 
 namespace fileio {
 
@@ -45,21 +43,5 @@ ReadResult readInto(int fd, std::vector<iovec> pieces);
 // the other names keep the old content. Temporaries that earlier saves of the same file left when their
 // process died are removed first.
 bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber);
-
-// The bytes of an open file for the league file's reader, read with readInto; the file's length is
-// taken when the source is made. The descriptor stays the caller's.
-class FileSource : public ByteSource {
-  public:
-    explicit FileSource(int fd);
-    std::uint64_t size() const override { return size_; }
-    Result readInto(const std::vector<std::span<unsigned char>>& pieces) override;
-
-  private:
-    int fd_;
-    std::uint64_t size_ = 0;
-};
-
-// Pieces of bytes as the system calls take them.
-std::vector<iovec> asIovecs(const std::vector<std::span<const unsigned char>>& pieces);
 
 }  // namespace fileio

@@ -1,6 +1,6 @@
 // Writing until every byte is out: resuming after an interruption or a partial write, and waiting for
 // a descriptor that does not block to take output again.
-#include "platform/write_all.h"
+#include "disk/write_all.h"
 
 #include <poll.h>
 
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <limits>
 
-namespace platform {
+namespace disk {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool writeAll(int fd, std::string_view bytes, Deadline deadline) {
     return writeAll(fd, {piece}, ::writev, std::numeric_limits<int>::max(), deadline);
 }
 
-}  // namespace platform
+}  // namespace disk
