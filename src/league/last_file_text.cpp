@@ -5,12 +5,17 @@
 
 namespace {
 
-// The next line of text from offset, without its line end; a missing line reads as empty.
+// The next line of text from offset, without its line end; a missing line reads as empty. A line past
+// the limit is cut there and ends the text.
 std::string_view nextLine(std::string_view text, std::size_t& offset) {
     if (offset >= text.size()) return {};
     std::size_t end = text.find('\n', offset);
     std::string_view line = text.substr(offset, end == std::string_view::npos ? end : end - offset);
     offset = end == std::string_view::npos ? text.size() : end + 1;
+    if (line.size() > lastFileLineLimit) {
+        line = line.substr(0, lastFileLineLimit);
+        offset = text.size();
+    }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
 }

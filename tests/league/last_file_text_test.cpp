@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(LastFileText, ReadsTheThreeLinesWithTheRulesForBadValues) {
@@ -29,6 +31,18 @@ TEST(LastFileText, ReadsTheThreeLinesWithTheRulesForBadValues) {
         EXPECT_EQ(memory.presenceWeight, c.weight);
         EXPECT_EQ(memory.averageMode, c.mode);
     }
+}
+
+TEST(LastFileText, ALinePastTheLimitIsCutThereAndEndsTheText) {
+    const std::string atLimit(lastFileLineLimit, 'A');
+    LastFileMemory kept = parseLastFileMemory(atLimit + "\n 50\r\n-1 \r\n");
+    EXPECT_EQ(kept.leagueFileName, atLimit);
+    EXPECT_EQ(kept.presenceWeight, 50);
+    EXPECT_EQ(kept.averageMode, -1);
+    LastFileMemory cut = parseLastFileMemory(atLimit + "A\r\n 50\r\n-1 \r\n");
+    EXPECT_EQ(cut.leagueFileName, atLimit);
+    EXPECT_EQ(cut.presenceWeight, 0);
+    EXPECT_EQ(cut.averageMode, 0);
 }
 
 TEST(LastFileText, WritesEachValueWithItsSignPosition) {
