@@ -5,8 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 #include "disk/fileio.h"
 #include "disk/files.h"
 #include "file/file_source.h"
@@ -44,15 +42,6 @@ void reportOutcome(const LoadOutcome& outcome) {
     }
 }
 
-// A file larger than the machine's memory cannot be held, whatever an optimistic allocator would
-// promise before the pages are touched.
-bool fitsInMemory(std::uint64_t fileBytes) {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageBytes = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageBytes <= 0) return true;  // unknown: the allocation decides
-    return fileBytes / static_cast<std::uint64_t>(pageBytes) < static_cast<std::uint64_t>(pages);
-}
-
 // The records after the header, once the version is known to be one the program may read; declined
 // is set when the user refused the conversion.
 LoadOutcome loadFrom(int fd, bool& declined) {
@@ -65,7 +54,6 @@ LoadOutcome loadFrom(int fd, bool& declined) {
         declined = true;
         return {};
     }
-    if (!fitsInMemory(source.size())) return {LoadStatus::squadTooLarge, 0};
     return readLeagueBody(source, version, league);
 }
 
