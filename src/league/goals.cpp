@@ -36,3 +36,8 @@ std::string goalsFromPoints(std::string_view points) {
     int goals = 1 + static_cast<int>(tenths - 660) / 60;
     return std::string(1, static_cast<char>('0' + goals));
 }
+
+void deriveGoals(MatchdayRecord& record) {
+    record.goalsFor = goalsFromPoints(fieldText(record.pointsFor))[0];
+    record.goalsAgainst = goalsFromPoints(fieldText(record.pointsAgainst))[0];
+}

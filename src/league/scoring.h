@@ -1,11 +1,14 @@
 // The scoring arithmetic every figure rests on: effective marks, averages, presences, goals, results,
-// the team's averages and the rankings of the squad. All read the league and change nothing.
+// the team's averages and the rankings of the squad. All read the league and change nothing, but for
+// deriveGoals, which fills in the goal digits of the record it is given.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "league/league.h"
 
 enum class ResultKind { won, lost, drawn };
 enum class RankCriterion { byGoals, byWeightedScore };
@@ -22,7 +25,9 @@ std::int16_t presenceCount(int player);
 double goalsScored(int player);                        // bonus / 30 per matchday, remainders dropped
 double goalsConceded(int player);                      // penalty / 10 per matchday, remainders dropped
 std::string goalsFromPoints(std::string_view points);  // "0" below 66 points .. "6" from 96
-bool isPlayed(int matchday);                           // pointsFor is not 0
+// Both goal digits of a matchday from its points texts, as a stored matchday holds them.
+void deriveGoals(MatchdayRecord& record);
+bool isPlayed(int matchday);  // pointsFor is not 0
 // The result of a matchday, from its goal digits read as numbers and rounded; drawn for a matchday
 // outside the table. Whether it was played is isPlayed's to say.
 ResultKind matchResult(int matchday);

@@ -1,5 +1,5 @@
-// A matchday's points as the matchday entry stores them: the points text, then both goal digits
-// derived from the points texts with goalsFromPoints.
+// A matchday's points as the matchday entry stores them: the points text (the goal digits then follow
+// with the season library's deriveGoals).
 #pragma once
 
 #include <string>
@@ -10,10 +10,4 @@
 // Tenths of a point as the 3-character points text ("725"; "60 " for 6.0 points).
 inline void setPoints(char (&field)[3], int tenths) {
     setFieldText(field, std::to_string(tenths));
-}
-
-inline void deriveGoals(MatchdayRecord& record) {
-    record.goalsFor = goalsFromPoints(std::string_view(record.pointsFor, sizeof record.pointsFor))[0];
-    record.goalsAgainst =
-        goalsFromPoints(std::string_view(record.pointsAgainst, sizeof record.pointsAgainst))[0];
 }

@@ -193,8 +193,7 @@ void storeEntry(const EntryDialog& dialog) {
     setFieldText(record.pointsAgainst, dialog.texts[3]);
     setFieldText(record.pointsFor, dialog.texts[4]);
     setFieldText(record.matchDate, dialog.texts[5]);
-    record.goalsFor = goalsFromPoints(fieldText(record.pointsFor))[0];
-    record.goalsAgainst = goalsFromPoints(fieldText(record.pointsAgainst))[0];
+    deriveGoals(record);
     storeEntryGrid(dialog.grid, dialog.matchday);
 }
 
