@@ -50,7 +50,7 @@ std::string temporaryName(const std::string& path, long pid, int attempt) {
 int createTemporary(const std::string& path, std::string& temporary, mode_t mode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = temporaryName(path, getpid(), attempt);
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -100,17 +100,27 @@ void removeDebris(const std::string& path) {
     for (const std::string& name : debris) ::unlink(name.c_str());
 }
 
+// Whether a link may be followed under links: always for a league file; for another output only a
+// link of this user in a folder others cannot write to.
+bool mayFollow(const std::string& link, const struct stat& info, Links links) {
+    if (links == Links::followToFile) return true;
+    struct stat folder {};
+    return info.st_uid == ::geteuid() && ::stat(folderOf(link).c_str(), &folder) == 0 &&
+           (folder.st_mode & S_IWOTH) == 0;
+}
+
 // The file a save of path must replace: path itself, or the regular file its chain of symbolic
 // links ends at, so that the link stays a link; relative links count from their own folder. A link
 // that ends anywhere else (nowhere, a device, a pipe, a folder) is not followed: the save replaces
-// the link itself and never what it points at.
-std::string followLinks(const std::string& path) {
+// the link itself and never what it points at. Empty when links refuses a link of the chain.
+std::string followLinks(const std::string& path, Links links) {
     std::string current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0) return path;
         if (S_ISREG(info.st_mode)) return current;
         if (!S_ISLNK(info.st_mode)) return path;
+        if (!mayFollow(current, info, links)) return {};
         std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
         const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
@@ -120,7 +130,7 @@ std::string followLinks(const std::string& path) {
             target = current.substr(0, slash + 1) + target;
         current = target;
     }
-    return path;
+    return links == Links::followToFile ? path : std::string();
 }
 
 // The new file gets the old one's owner (where this process may give it) and mode, so that a
@@ -173,8 +183,12 @@ bool isDeviceOrSocket(const std::string& path) {
 
 }  // namespace
 
-bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorNumber) {
-    const std::string path = followLinks(name);
+bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorNumber, Links links) {
+    const std::string path = followLinks(name, links);
+    if (path.empty()) {
+        errorNumber = ELOOP;
+        return false;
+    }
     if (isDeviceOrSocket(path)) {
         errorNumber = EPERM;
         return false;

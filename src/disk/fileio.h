@@ -34,6 +34,13 @@ struct ReadResult {
 // Reads from fd into the pieces in order until they are full, the file ends or a read fails.
 ReadResult readInto(int fd, std::vector<iovec> pieces);
 
+// Which symbolic links a write follows. A league file's own link is followed on purpose: a season kept
+// elsewhere and linked into the folder stays where it is. Any other output (the exported tables, the
+// page) is written through a link only when the link is this user's and lies in a folder no one else
+// may write to; a link planted there by someone else is refused (ELOOP), never written through nor
+// replaced, so that a world-writable folder cannot turn a write into one on another file.
+enum class Links { followToFile, followOwnOnly };
+
 // Writes the pieces, in order, as the whole new content of path: into a new temporary file in path's
 // folder, flushed to disk and renamed over path. On failure path is untouched, the temporary file is
 // removed, errorNumber holds the cause and the result is false.
@@ -41,7 +48,8 @@ ReadResult readInto(int fd, std::vector<iovec> pieces);
 // own folder, and the link stays (a link to anything else is itself replaced, never its target). The file
 // replaced gives the new one its mode and, where this process may give it, its owner. A hard link is split:
 // the other names keep the old content. Temporaries that earlier saves of the same file left when their
-// process died are removed first.
-bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber);
+// process died are removed first. The temporary is always a new file (O_EXCL, O_NOFOLLOW).
+bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber,
+                 Links links = Links::followToFile);
 
 }  // namespace fileio

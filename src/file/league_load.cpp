@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "disk/file_lock.h"
 #include "disk/fileio.h"
 #include "disk/files.h"
 #include "file/file_source.h"
@@ -57,14 +58,26 @@ LoadOutcome loadFrom(int fd, bool& declined) {
     return readLeagueBody(source, version, league);
 }
 
+// The file to read, open on a descriptor: locked against the season command's write when it is a
+// regular file (the lock's own descriptor), else opened as it is; -1 when it cannot be had.
+int openLocked(const std::string& path, disk::FileLock& lock) {
+    const disk::LockResult locked = disk::lockFile(path, disk::LockMode::shared, leagueLockWait, lock);
+    if (locked.status == disk::LockStatus::locked) return lock.fd();
+    if (locked.status == disk::LockStatus::busy) return -1;
+    // Not blocking, so that a pipe of that name ends the load rather than stalling it.
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 }  // namespace
+
+std::chrono::milliseconds leagueLockWait = std::chrono::seconds(5);
 
 bool loadLeagueFile(std::string& name) {
     leaguenames::tidy(name);
     if (name.empty()) return false;
     std::string path = leaguenames::pathOf(name);
-    // Not blocking, so that a pipe of that name ends the load rather than stalling it.
-    int fd = leaguenames::usable(name) ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    disk::FileLock lock;
+    int fd = leaguenames::usable(name) ? openLocked(path, lock) : -1;
     if (fd < 0) {
         showMessage(40, 12, filetexts::cannotOpen());
         return false;
@@ -75,7 +88,8 @@ bool loadLeagueFile(std::string& name) {
     const bool loaded =
         !declined && (outcome.status == LoadStatus::loaded || outcome.status == LoadStatus::playerReadError);
     if (loaded) knownfile::rememberLoaded(fd, path);
-    ::close(fd);
+    if (!lock.held()) ::close(fd);
+    lock.release();
     reportOutcome(outcome);
     return loaded;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "disk/file_lock.h"
 #include "disk/fileio.h"
 #include "disk/files.h"
 #include "file/file_source.h"
@@ -36,6 +37,9 @@ bool writeLeagueFile(const std::string& path, int& errorNumber) {
     pieces.insert(pieces.begin(), std::span<const unsigned char>(header));
     return fileio::replaceFile(path, fileio::asIovecs(pieces), errorNumber);
 }
+// A save holds the league file's shared lock from its look at the file to its rename, and lets go of
+// it while a question waits for the user, so that the season command is never held up by a question;
+// after an answer the file is locked and looked at afresh.
 bool saveLeagueFile(std::string& name) {
     leaguenames::tidy(name);
     if (name.empty()) return false;
@@ -45,13 +49,27 @@ bool saveLeagueFile(std::string& name) {
         showMessage(40, 12, filetexts::saveError());
         return false;
     }
-    if (knownfile::changedSince(path) && askYesNo(filetexts::changedOnDiskQuestion(), 40, 12) != 1)
-        return false;
-    if (fileExists(path) && existingVersion(path) != leagueFileVersion &&
-        askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1)
-        return false;
-    int errorNumber = 0;
-    if (writeLeagueFile(path, errorNumber)) {
+    bool overwriteChanged = false;
+    bool otherVersion = false;
+    for (;;) {
+        disk::FileLock lock;
+        if (disk::lockFile(path, disk::LockMode::shared, leagueLockWait, lock).status ==
+            disk::LockStatus::busy)
+            break;
+        if (!overwriteChanged && knownfile::changedSince(path)) {
+            lock.release();
+            if (askYesNo(filetexts::changedOnDiskQuestion(), 40, 12) != 1) return false;
+            overwriteChanged = true;
+            continue;
+        }
+        if (!otherVersion && fileExists(path) && existingVersion(path) != leagueFileVersion) {
+            lock.release();
+            if (askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1) return false;
+            otherVersion = true;
+            continue;
+        }
+        int errorNumber = 0;
+        if (!writeLeagueFile(path, errorNumber)) break;
         knownfile::rememberSaved(path);
         return true;
     }

@@ -2,6 +2,7 @@
 // and messages, the write through a temporary file, and "Files.dat" read and rewritten.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,12 @@
 // every failure themselves. The name is code page 437; the file system gets it as UTF-8.
 // True when the league now holds that file (a load, a squad cut short by a read error included) or
 // the file now holds the league (a save); false for an empty name, a refused question or a failure.
+// Both hold a shared lock on the league file while they read or write it, so that they never meet the
+// season command half-way through its change of the same file; they wait leagueLockWait for a command
+// that holds it, then fail with their usual message.
 bool loadLeagueFile(std::string& name);
 bool saveLeagueFile(std::string& name);
+extern std::chrono::milliseconds leagueLockWait;
 
 // The file image of the league (header, matchdays 1..40, players 1..n) written to path through a
 // temporary file in the same folder renamed over it; false with errorNumber set when any step failed,
