@@ -26,6 +26,8 @@ constexpr std::array table{
                     declareReport},
     SubcommandEntry{"analyse", "points left on the bench, the record against each opponent, averages by role",
                     declareAnalyse},
+    SubcommandEntry{"lega", "the whole league: its folder and calendar, a matchday for every team, the table",
+                    declareLega},
 };
 
 }  // namespace

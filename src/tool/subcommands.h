@@ -30,3 +30,4 @@ void declareConvert(CLI::App& command, int& exitCode);
 void declarePrint(CLI::App& command, int& exitCode);
 void declareReport(CLI::App& command, int& exitCode);   // the HTML season report
 void declareAnalyse(CLI::App& command, int& exitCode);  // the analyses as text
+void declareLega(CLI::App& command, int& exitCode);     // the whole league: new, matchday, table

@@ -1,0 +1,162 @@
+// rose.csv read row by row into one roster a team, and each team's file name.
+#include "tool/lega/rosters.h"
+
+#include <array>
+#include <set>
+
+#include "text/text_case.h"
+#include "tool/csv_table.h"
+#include "tool/lega/league_folder.h"
+#include "tool/squad_lookup.h"
+#include "tool/squad_records.h"
+#include "tool/utf8_text.h"
+#include "tool/values.h"
+
+namespace lega {
+
+namespace {
+
+constexpr std::size_t fewestTeams = 2;
+constexpr std::size_t mostTeams = 20;
+constexpr std::size_t fileNameLength = 8;
+
+// Each column by its English or its Italian heading.
+struct Column {
+    std::string_view english;
+    std::string_view italian;
+};
+constexpr std::array<Column, 5> columns{Column{"team", "squadra"}, Column{"number", "numero"},
+                                        Column{"name", "nome"}, Column{"role", "ruolo"},
+                                        Column{"capped", "tetto"}};
+constexpr std::array<std::string_view, 10> headings{"team", "squadra", "number", "numero", "name",
+                                                    "nome", "role",    "ruolo",  "capped", "tetto"};
+
+std::string_view fieldOf(const CsvTable& table, const CsvRow& row, const Column& column) {
+    return table.hasColumn(column.english) ? table.field(row, column.english)
+                                           : table.field(row, column.italian);
+}
+
+// The Italian yes besides the flags every CSV takes.
+std::optional<bool> readCapped(std::string_view text, std::string& error) {
+    std::string_view value = trimmed(text);
+    if (textcase::equalIgnoringCase(value, "si") || value == "sì" || value == "SÌ" || value == "Sì")
+        return true;
+    return readFlag(value, error);
+}
+
+std::optional<std::string> readTeamName(std::string_view text, std::string& error) {
+    auto name = readRecordText(trimmed(text), opponentWidth, "team name", error);
+    if (name && name->empty()) {
+        error = "the team name is empty";
+        return std::nullopt;
+    }
+    if (name && sameTeam(*name, restName)) {
+        error = "'" + std::string(restName) + "' is the name of the rest, no team's";
+        return std::nullopt;
+    }
+    return name;
+}
+
+// A name twice in one team is refused as `new` refuses it in a squad.
+bool checkNamesApart(const std::string& path, const Roster& roster, Problems& problems) {
+    resetLeague();
+    league.squad.insert(league.squad.end(), roster.players.begin(), roster.players.end());
+    SquadIndex index;
+    bool good = true;
+    for (int i = 1; i <= squadSize(); ++i) {
+        if (!index.nameShared(i)) continue;
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        int first = index.byName(std::string_view(player.name, sizeof player.name));
+        if (first == i) continue;
+        problems.addAt(path, roster.lines[static_cast<std::size_t>(i - 1)],
+                       "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
+                           "' is already in " + shownText(roster.name) + " on line " +
+                           std::to_string(roster.lines[static_cast<std::size_t>(first - 1)]));
+        good = false;
+    }
+    return good;
+}
+
+}  // namespace
+
+bool readRosters(const std::string& path, char separator, std::vector<Roster>& rosters, Problems& problems) {
+    rosters.clear();
+    CsvTable table;
+    bool good = true;
+    bool headerChecked = false;
+    bool headerGood = false;
+    auto checkHeader = [&] {
+        headerChecked = true;
+        headerGood = true;
+        for (const Column& column : columns)
+            if (!table.hasColumn(column.english) && !table.hasColumn(column.italian)) {
+                problems.add(path, "the column '" + std::string(column.english) + "' (or '" +
+                                       std::string(column.italian) + "') is missing");
+                headerGood = false;
+            }
+    };
+    auto eachRow = [&](const CsvRow& row) {
+        if (!headerChecked) checkHeader();
+        if (!headerGood) return;
+        auto refuse = [&](const std::string& what) {
+            problems.addAt(path, row.line, what);
+            good = false;
+        };
+        std::string error;
+        auto team = readTeamName(fieldOf(table, row, columns[0]), error);
+        if (!team) refuse(error);
+        auto name = readRecordText(trimmed(fieldOf(table, row, columns[2])), nameWidth, "name", error);
+        if (name && name->empty()) {
+            name.reset();
+            error = "the name is empty";
+        }
+        if (!name) refuse(error);
+        auto number = readListNumber(fieldOf(table, row, columns[1]), error);
+        if (!number) refuse(error);
+        auto role = readRole(fieldOf(table, row, columns[3]), error);
+        if (!role) refuse(error);
+        auto capped = readCapped(fieldOf(table, row, columns[4]), error);
+        if (!capped) refuse("capped " + error);
+        if (!team || !name || !number || !role || !capped) return;
+        Roster* roster = nullptr;
+        for (Roster& known : rosters)
+            if (sameTeam(known.name, *team)) roster = &known;
+        if (roster == nullptr) roster = &rosters.emplace_back(Roster{*team, row.line, {}, {}});
+        roster->players.push_back(makePlayer(*name, *number, *role, *capped));
+        roster->lines.push_back(row.line);
+    };
+    if (!table.read(path, separator, {}, headings, problems, eachRow)) return false;
+    if (!headerChecked) checkHeader();
+    if (!headerGood) return false;
+    if (!good) return false;
+    if (rosters.size() < fewestTeams || rosters.size() > mostTeams) {
+        problems.add(path, "a league has 2 to 20 teams, not " + std::to_string(rosters.size()));
+        return false;
+    }
+    for (const Roster& roster : rosters) good = checkNamesApart(path, roster, problems) && good;
+    resetLeague();
+    return good;
+}
+
+std::vector<std::string> teamFileNames(const std::vector<std::string>& names) {
+    std::vector<std::string> files;
+    std::set<std::string> taken;
+    for (const std::string& name : names) {
+        std::string base;
+        for (char c : name)
+            if (((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) &&
+                base.size() < fileNameLength)
+                base += textcase::upperAscii(c);
+        if (base.empty()) base = "SQUADRA";
+        std::string chosen = base;
+        for (int k = 2; taken.count(chosen) != 0; ++k) {
+            std::string number = std::to_string(k);
+            chosen = base.substr(0, std::min(base.size(), fileNameLength - number.size())) + number;
+        }
+        taken.insert(chosen);
+        files.push_back(chosen + ".QDL");
+    }
+    return files;
+}
+
+}  // namespace lega
