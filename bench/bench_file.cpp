@@ -1,5 +1,6 @@
-// Loading and saving league files of 100,000 and 1,000,000 players, beside the plain read and the copy
-// of the same file that they are measured against, and the memory a loaded league holds.
+// Loading and saving league files of 100,000 and 1,000,000 players of a season as played, beside the
+// plain read and the copy of the same file that they are measured against, and the memory a loaded
+// league holds. A load in a loop is a later Carica; the first Carica and the start-up's load are apart.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -16,6 +17,35 @@
 
 namespace {
 
+constexpr int matchdaysPlayed = 18;
+
+// A season as played: matchdays 1 to 18 with an opponent, points and a lineup, and every player
+// with a name, a number, a role and a mark on each of them.
+void playSeason(int players) {
+    static constexpr char roles[] = "PDCA";
+    league.squad.resize(players + 1);
+    for (int p = 1; p <= players; ++p) {
+        PlayerRecord& player = league.squad[p];
+        setFieldText(player.name, "Giocatore " + std::to_string(p));
+        setFieldText(player.number, std::to_string(p % 99 + 1));
+        player.quotaFlag = p % 10 == 0 ? 'S' : ' ';
+        player.role = roles[p % 4];
+        for (int k = 0; k < matchdaysPlayed; ++k)
+            player.marks[k] =
+                makeMarkEntry(40 + (p + k) % 45, (p + k) % 3 == 0, (p * k) % 4 * 10, k % 7 == 0 ? 5 : 0);
+    }
+    for (int k = 1; k <= matchdaysPlayed; ++k) {
+        MatchdayRecord& matchday = league.matchdays[k];
+        setFieldText(matchday.opponent, "Avversario " + std::to_string(k));
+        matchday.venue = k % 2 ? 'C' : 'T';
+        setFieldText(matchday.pointsFor, std::to_string(600 + k * 7));
+        setFieldText(matchday.pointsAgainst, std::to_string(650 - k * 3));
+        setFieldText(matchday.formation, "4 4 2");
+        for (int slot = 1; slot < lineupSlots; ++slot)
+            setFieldText(matchday.lineup[slot], "Giocatore " + std::to_string(slot));
+    }
+}
+
 // A folder of its own holding one league file of the given number of players.
 class LeagueFolder {
   public:
@@ -24,8 +54,7 @@ class LeagueFolder {
         folder_ = ::mkdtemp(pattern);
         path = folder_ + "/BENCH.QDL";
         resetLeague();
-        league.squad.resize(players + 1);
-        for (int p = 1; p <= players; ++p) std::memset(&league.squad[p], 'a' + p % 26, sizeof(PlayerRecord));
+        playSeason(players);
         int errorNumber = 0;
         writeLeagueFile(path, errorNumber);
         fileBytes = std::filesystem::file_size(path);
@@ -42,9 +71,45 @@ class LeagueFolder {
     std::string folder_;
 };
 
+// A later Carica: a load of the league that replaces the same league loaded before.
 void BM_LoadLeague(benchmark::State& state) {
     LeagueFolder files(static_cast<int>(state.range(0)));
+    std::string first = files.path;
+    loadLeagueFile(first);
     for (auto _ : state) {
+        std::string name = files.path;
+        loadLeagueFile(name);
+        benchmark::DoNotOptimize(league.squad.data());
+    }
+    if (squadSize() != state.range(0)) state.SkipWithError("the league did not load");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+// The first Carica after the start-up: the start-up's load of the same league into fresh storage
+// (not timed), then the load that replaces it while its squad is held.
+void BM_FirstCarica(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetLeague();
+        std::string startUp = files.path;
+        loadLeagueFile(startUp);
+        state.ResumeTiming();
+        std::string name = files.path;
+        loadLeagueFile(name);
+        benchmark::DoNotOptimize(league.squad.data());
+    }
+    if (squadSize() != state.range(0)) state.SkipWithError("the league did not load");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
+}
+
+// The start-up's load: an empty league's first load, into fresh storage.
+void BM_StartUpLoad(benchmark::State& state) {
+    LeagueFolder files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetLeague();
+        state.ResumeTiming();
         std::string name = files.path;
         loadLeagueFile(name);
         benchmark::DoNotOptimize(league.squad.data());
@@ -146,6 +211,8 @@ void BM_MemoryAfterLoad(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCarica)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpLoad)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLeague)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLeagueAmongOtherFiles)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

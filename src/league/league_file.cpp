@@ -50,27 +50,48 @@ void adviseHugePages(void* start, std::size_t bytes) {
     if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
-// Storage for a squad of players + 1 records, all bytes 0; false when it cannot be had.
-bool makeSquad(std::uint64_t players, std::vector<PlayerRecord>& squad) {
-    std::vector<PlayerRecord> fresh;
-    if (players >= fresh.max_size() || !fitsInMemory((players + 1) * sizeof(PlayerRecord))) return false;
+// Whether a squad of players records (and record 0) may be asked for at all.
+bool squadCanBeHeld(std::uint64_t players) {
+    return players < std::vector<PlayerRecord>().max_size() &&
+           fitsInMemory((players + 1) * sizeof(PlayerRecord));
+}
+
+// Makes target's squad hold players + 1 records, record 0 kept, for a load that replaces the squad.
+// The old squad's own storage is used when it has room: a reload then reads into memory that is
+// already the process's, where fresh storage would cost the kernel's zeroing and faulting of every
+// page while the old squad is still held. False, with the squad as it was, when storage cannot be
+// had. The records 1..players hold whatever was there until the load overwrites them.
+bool makeRoom(League& target, std::uint64_t players) {
+    if (!squadCanBeHeld(players)) return false;
+    const auto records = static_cast<std::size_t>(players) + 1;
     try {
-        fresh.reserve(static_cast<std::size_t>(players) + 1);
+        if (records <= target.squad.capacity()) {
+            target.squad.resize(records);
+            return true;
+        }
+        std::vector<PlayerRecord> fresh;
+        fresh.reserve(records);
         adviseHugePages(fresh.data(), fresh.capacity() * sizeof(PlayerRecord));
-        fresh.resize(static_cast<std::size_t>(players) + 1);
+        fresh.resize(records);
+        fresh[0] = target.squad[0];
+        target.squad.swap(fresh);
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
-    squad.swap(fresh);
     return true;
 }
 
-// The squad replaced by players read into fresh storage; the old squad's record 0 stays record 0.
-void adoptSquad(League& target, std::vector<PlayerRecord>& squad) {
-    squad[0] = target.squad[0];
-    target.squad.swap(squad);
+// The squad cut to the records a read placed from record 1 on: a last record of which only part
+// arrived keeps its bytes and has the rest 0.
+void keepPlayersRead(League& target, std::size_t bytes, bool readFailed) {
+    const std::size_t players = playersIn(bytes, sizeof(PlayerRecord), readFailed);
+    const std::size_t partial = bytes % sizeof(PlayerRecord);
+    if (players > bytes / sizeof(PlayerRecord))
+        std::memset(reinterpret_cast<unsigned char*>(&target.squad[players]) + partial, 0,
+                    sizeof(PlayerRecord) - partial);
+    target.squad.resize(players + 1);
 }
 
 LoadOutcome outcomeOfPlayers(const ByteSource::Result& got) {
@@ -78,26 +99,28 @@ LoadOutcome outcomeOfPlayers(const ByteSource::Result& got) {
     return {};
 }
 
-// Version 260: the matchday records and the player records are read, in one request, straight into
-// a matchday image and the storage of the new squad, which the file's length sizes in advance.
+// Version 260: the matchday records are read first, into an image of their own; only once all 40
+// are there is the squad given up, and the player records, which the file's length counts in
+// advance, are read straight into its storage.
 LoadOutcome readCurrentVersion(ByteSource& source, League& target) {
     constexpr std::size_t matchdayBytes = matchdayCount * sizeof(MatchdayRecord);
     std::array<MatchdayRecord, matchdayCount> matchdays;  // only whole records read are used
-    std::size_t expected =
+    std::uint64_t expected =
         playersIn(bytesAfter(source.size(), leagueHeaderBytes + matchdayBytes), sizeof(PlayerRecord), false);
-    std::vector<PlayerRecord> squad;
-    if (!makeSquad(expected, squad)) return {LoadStatus::squadTooLarge, 0};
-    std::vector<std::span<unsigned char>> pieces{bytesOf(matchdays.data(), matchdayBytes)};
-    if (expected > 0) pieces.push_back(bytesOf(&squad[1], expected * sizeof(PlayerRecord)));
-    ByteSource::Result got = source.readInto(pieces);
-
-    std::size_t whole = std::min<std::size_t>(got.bytes / sizeof(MatchdayRecord), matchdayCount);
-    std::copy_n(matchdays.begin(), whole, target.matchdays.begin() + 1);
-    if (got.bytes < matchdayBytes) return {LoadStatus::shortMatchdays, got.error};
-    std::size_t players = playersIn(got.bytes - matchdayBytes, sizeof(PlayerRecord), got.error != 0);
-    if (players != expected) squad.resize(players + 1);
-    adoptSquad(target, squad);
-    return outcomeOfPlayers(got);
+    if (!squadCanBeHeld(expected)) return {LoadStatus::squadTooLarge, 0};
+    ByteSource::Result got = source.readInto({bytesOf(matchdays.data(), matchdayBytes)});
+    if (got.bytes < matchdayBytes) {
+        std::copy_n(matchdays.begin(), got.bytes / sizeof(MatchdayRecord), target.matchdays.begin() + 1);
+        return {LoadStatus::shortMatchdays, got.error};
+    }
+    if (!makeRoom(target, expected)) return {LoadStatus::squadTooLarge, 0};
+    std::copy(matchdays.begin(), matchdays.end(), target.matchdays.begin() + 1);
+    ByteSource::Result players;
+    if (expected > 0)
+        players = source.readInto(
+            {bytesOf(&target.squad[1], static_cast<std::size_t>(expected) * sizeof(PlayerRecord))});
+    keepPlayersRead(target, players.bytes, players.error != 0);
+    return outcomeOfPlayers(players);
 }
 
 // One matchday record of an old version completed to the current layout.
@@ -137,14 +160,13 @@ LoadOutcome readOldVersion(ByteSource& source, int version, League& target) {
 
     std::size_t left = got.bytes - matchdayBytes;
     std::size_t players = playersIn(left, layout.playerBytes, got.error != 0);
-    std::vector<PlayerRecord> squad;
-    if (!makeSquad(players, squad)) return {LoadStatus::squadTooLarge, 0};
+    if (!makeRoom(target, players)) return {LoadStatus::squadTooLarge, 0};
     for (std::size_t p = 0; p < players; ++p) {
         std::size_t offset = p * layout.playerBytes;
-        std::memcpy(&squad[p + 1], body.data() + matchdayBytes + offset,
+        target.squad[p + 1] = PlayerRecord{};  // the bytes an old record lacks are 0
+        std::memcpy(&target.squad[p + 1], body.data() + matchdayBytes + offset,
                     std::min(layout.playerBytes, left - offset));
     }
-    adoptSquad(target, squad);
     return outcomeOfPlayers(got);
 }
 

@@ -83,7 +83,8 @@ LoadOutcome readLeagueHeader(ByteSource& source, int& version);
 // as a load does: the matchday records read whole replace the matchdays from 1 (an old version's 30,
 // its matchdays 31 to 40 emptied, only once all 30 are read); then the squad is replaced by the player
 // records that follow (record 0 of target's squad stays), a record counting once 2 of its bytes are
-// there. On shortMatchdays the squad is kept; on squadTooLarge nothing is changed.
+// there. On shortMatchdays the squad is kept; on squadTooLarge nothing is changed. The new squad is
+// read into the old one's storage when that has room, so that a reload needs no fresh memory.
 LoadOutcome readLeagueBody(ByteSource& source, int version, League& target);
 
 // Header and body of a whole file in memory, every version up to 260 converted without asking.

@@ -107,6 +107,27 @@ TEST(LeagueFileFormat, LengthRulesAndFailures) {
     }
 }
 
+// A reload reads the new squad into the storage of the one it replaces whenever that has room, and a
+// later load that fails in the matchdays still finds that squad whole.
+TEST(LeagueFileFormat, AReloadReadsIntoTheOldSquadsStorage) {
+    League decoded = markedLeague(5);
+    const PlayerRecord* storage = decoded.squad.data();
+    for (int players : {5, 3, 4}) {
+        SCOPED_TRACE(players);
+        ASSERT_EQ(decode(leagueFileBytes(260, players), decoded).status, LoadStatus::loaded);
+        EXPECT_EQ(decoded.squad.data(), storage);
+        ASSERT_EQ(decoded.squad.size(), static_cast<std::size_t>(players) + 1);
+        for (int p = 1; p <= players; ++p) EXPECT_EQ(bytesOf(decoded.squad[p]), diskPlayer(260, p)) << p;
+    }
+    const Bytes before = image(decoded);
+    Bytes cut = leagueFileBytes(260, 5);
+    cut.resize(32 + 39 * 429);
+    EXPECT_EQ(decode(cut, decoded).status, LoadStatus::shortMatchdays);
+    Bytes squadImage;
+    for (const PlayerRecord& record : decoded.squad) append(squadImage, bytesOf(record));
+    EXPECT_EQ(squadImage, Bytes(before.end() - 5 * 203, before.end()));
+}
+
 TEST(LeagueFileFormat, ANewerVersionOrASquadTooLargeToHoldChangesNothing) {
     Bytes newer = leagueFileBytes(260, 1);
     newer[0] = 261 & 0xFF;
