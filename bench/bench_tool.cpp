@@ -17,6 +17,7 @@ constexpr int squadPlayers = 1'000'000;
 int runCommand(std::vector<std::string> words) {
     words.insert(words.begin(), "vividav-league");
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     return runLeagueCommand(static_cast<int>(words.size()), argv.data());

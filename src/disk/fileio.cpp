@@ -126,8 +126,7 @@ std::string followLinks(const std::string& path, Links links) {
         if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
         target.resize(static_cast<std::size_t>(length));
         const std::size_t slash = current.rfind('/');
-        if (target.front() != '/' && slash != std::string::npos)
-            target = current.substr(0, slash + 1) + target;
+        if (target.front() != '/' && slash != std::string::npos) target.insert(0, current, 0, slash + 1);
         current = target;
     }
     return links == Links::followToFile ? path : std::string();

@@ -27,7 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::chrono::milliseconds patienceLimit{15000};
-constexpr std::size_t flushThreshold = 16 * 1024;
+constexpr std::size_t flushThreshold = std::size_t{16} * 1024;
 
 // The spooler's command line for a device and a job title; empty for a device we do not know.
 std::vector<std::string> spoolerCommand(std::string_view device, std::string_view title) {
@@ -125,6 +125,7 @@ pid_t spawnSpooler(const std::vector<std::string>& command, int readFd) {
                              POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

@@ -10,7 +10,9 @@
 #define VIVIDAV_VERSION "1.4"
 #endif
 
-int main(int argc, char** argv) {
+// CLI11 throws while the options are declared only for a wrongly declared option, which every run
+// shows at once; parse errors are caught below.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app{
         "vividav: the full-screen manager of one fantasy-football team's season, on an 80 x 25 terminal.\n"
         "Run it in the folder of a season. Without FILE it reopens the league file that Files.dat names;\n"

@@ -38,7 +38,7 @@ void HelpFile::close() {
 
 // Appends what the next read gives; false when it gave nothing.
 bool HelpFile::readMore() {
-    constexpr std::size_t chunk = 64 * 1024;
+    constexpr std::size_t chunk = std::size_t{64} * 1024;
     if (fd_ < 0 || bytesRead_ >= limitInForce) return false;
     buffer_.erase(0, start_);
     start_ = 0;

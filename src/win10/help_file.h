@@ -9,7 +9,7 @@
 namespace help {
 
 // Far more than nine topics of a thousand lines each.
-constexpr std::size_t maxHelpFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t maxHelpFileBytes = std::size_t{16} * 1024 * 1024;
 
 // The limit in force: maxHelpFileBytes unless a test (the fuzz target, which cannot write 16 MB for
 // every input) set a smaller one.

@@ -25,7 +25,7 @@ inline void printClipped(int row, int column, std::string_view text) {
         column = 1;
     }
     if (column > platform::screenColumns) return;
-    text = text.substr(0, static_cast<std::size_t>(platform::screenColumns - column + 1));
+    text = text.substr(0, static_cast<std::size_t>(platform::screenColumns - column) + 1);
     platform::locate(row, column);
     platform::print(text);
 }

@@ -66,7 +66,7 @@ std::int32_t measureSpeed() {
 
 namespace {
 
-constexpr double estimateNanoseconds = 4e6;  // 4 ms
+constexpr std::int64_t estimateNanoseconds = 4'000'000;  // 4 ms
 constexpr int readsBetweenTimings = 64;
 
 // The figure of three rounds of readsPerTick reads each, counted as measureSpeed counts them.

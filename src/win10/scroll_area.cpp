@@ -1,5 +1,6 @@
 // Scrolling a rectangle of the screen up or down, the freed rows blanked in a given attribute.
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "win10/screen_cells.h"
@@ -10,12 +11,13 @@ namespace {
 // Copies row `from` onto row `to` (both from 0) between the columns left..right.
 void copyRow(int from, int to, int left, int right) {
     auto& memory = platform::videoMemory;
-    const auto source = memory.begin() + from * platform::screenColumns;
-    std::copy(source + left, source + right + 1, memory.begin() + to * platform::screenColumns + left);
+    const auto source = memory.begin() + std::ptrdiff_t{from} * platform::screenColumns;
+    std::copy(source + left, source + right + 1,
+              memory.begin() + std::ptrdiff_t{to} * platform::screenColumns + left);
 }
 
 void blankRow(int row, int left, int right, int attribute) {
-    const auto start = platform::videoMemory.begin() + row * platform::screenColumns;
+    const auto start = platform::videoMemory.begin() + std::ptrdiff_t{row} * platform::screenColumns;
     std::fill(start + left, start + right + 1, platform::makeCell(' ', static_cast<std::uint8_t>(attribute)));
 }
 

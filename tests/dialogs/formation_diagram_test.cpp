@@ -19,7 +19,7 @@ constexpr int left = 18, top = 7;
 // offsets counted from the marks' first column, two cells in from the left line.
 std::string pitchLine(const std::vector<int>& offsets) {
     std::string interior(13, ' ');
-    for (int offset : offsets) interior[static_cast<std::size_t>(offset + 1)] = 'X';
+    for (int offset : offsets) interior[static_cast<std::size_t>(offset) + 1] = 'X';
     return "│" + interior + "│";
 }
 

@@ -103,7 +103,7 @@ class IdealLineup : public ::testing::Test {
     }
     // The starter field of position k without its trailing blanks.
     static std::string starter(int position) {
-        std::string name = lineupFields[static_cast<std::size_t>(position + 1)];
+        std::string name = lineupFields[static_cast<std::size_t>(position) + 1];
         return name.erase(name.find_last_not_of(' ') + 1);
     }
 

@@ -33,6 +33,7 @@ std::string readFile(const fs::path& path) {
 int runPlain(const std::vector<std::string>& arguments, const fs::path& folder, std::string& out) {
     std::vector<std::string> words = arguments;
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const std::string outPath = (folder / ".out").string();

@@ -293,9 +293,9 @@ TEST_F(LoadTest, ReadErrorsKeepWhatWasReadAndShowTheirNumber) {
         int matchdaysRead;
         int playersRead;  // -1: the old squad stays
     };
-    for (const Case& c :
-         {Case{20, cannotOpen, -1, -1}, Case{32 + 429 * 5 + 7, loadError, 5, -1},
-          Case{players, loadError + " 5", 40, 0}, Case{players + 203 * 2 + 50, loadError + " 5", 40, 2}}) {
+    for (const Case& c : {Case{20, cannotOpen, -1, -1}, Case{32 + 429 * 5 + 7, loadError, 5, -1},
+                          Case{players, loadError + " 5", 40, 0},
+                          Case{players + std::size_t{2} * 203 + 50, loadError + " 5", 40, 2}}) {
         SCOPED_TRACE(c.allowance);
         fillLeague(6);
         const Bytes before = leagueImage();

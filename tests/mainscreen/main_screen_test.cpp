@@ -180,7 +180,7 @@ TEST_F(MainScreenTest, StartReopensALeagueWhoseNameHasAccentedLetters) {
 }
 
 TEST_F(MainScreenTest, MarkerFileChoosesTheSecondPrinter) {
-    std::ofstream("pLPT2.PRN");  // only its existence counts
+    std::ofstream marker("pLPT2.PRN");  // only its existence counts
     runUntilScriptEnds();
     EXPECT_EQ(league.printerDevice, "lpt2:");
 }

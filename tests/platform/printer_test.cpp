@@ -16,7 +16,7 @@ using Behaviour = StandInSpooler::Behaviour;
 namespace {
 
 // A report larger than any pipe buffer, so that writing it needs a reader.
-const std::string bigReport(1024 * 1024, 'x');
+const std::string bigReport(std::size_t{1024} * 1024, 'x');
 
 class PrinterChannelTest : public ::testing::Test {
   protected:

@@ -107,7 +107,7 @@ TEST(TerminalConsole, GivesTheTerminalBackWhenTheProgramExitsWithoutClosingIt) {
     PtyChild child([] {
         static auto console = openTerminalConsole();
         if (!console) return int(noConsole);
-        console.release();  // never destroyed: exit() alone must give the terminal back
+        static_cast<void>(console.release());  // never destroyed: exit() alone must give the terminal back
         std::exit(0);
     });
     ASSERT_TRUE(child.started());

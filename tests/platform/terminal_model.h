@@ -19,7 +19,10 @@ struct Cell {
 
 class Terminal {
   public:
-    Terminal(int rows, int columns) : rows_(rows), columns_(columns), cells_(rows * columns) {}
+    Terminal(int rows, int columns)
+        : rows_(rows),
+          columns_(columns),
+          cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
 
     void feed(std::string_view bytes) {
         for (std::size_t i = 0; i < bytes.size();) i = step(bytes, i);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -49,7 +50,7 @@ void addPlayer(std::string_view number, std::string_view name, char role, int go
     std::memcpy(bytes.data() + 20, number.data(), 2);
     bytes[22] = static_cast<std::uint8_t>(role);
     for (int k = 1; goals > 0 || conceded > 0; ++k) {
-        std::uint8_t* entry = bytes.data() + 23 + 3 * (k - 1);
+        std::uint8_t* entry = bytes.data() + 23 + std::ptrdiff_t{3} * (k - 1);
         const int scored = std::min(goals, 4);
         const int against = std::min(conceded, 12);
         entry[0] = 60;

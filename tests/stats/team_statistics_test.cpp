@@ -127,7 +127,7 @@ TEST_F(TeamStatistics, DrawsTheSeasonsFiguresInItsWindow) {
     std::string shadowBelow, shadowRight;
     script.check([&] {
         picture = platform::screenBlock(3, frameLeft, frameWidth, 21);
-        legendColours = platform::attributeBlock(22, 17, legend.size(), 1);
+        legendColours = platform::attributeBlock(22, 17, static_cast<int>(legend.size()), 1);
         shadowBelow = platform::attributeText(24, 7, 3);
         for (const int row : {3, 4, 24}) shadowRight += platform::attributeText(row, 74, 1) + " ";
     });

@@ -20,7 +20,7 @@ void append(Bytes& bytes, const Bytes& more) {
 Bytes patternBytes(std::size_t count, int seed) {
     Bytes bytes(count);
     for (std::size_t i = 0; i < count; ++i)
-        bytes[i] = static_cast<unsigned char>((seed * 97 + i * 13) % 255 + 1);
+        bytes[i] = static_cast<unsigned char>((std::size_t{97} * seed + i * 13) % 255 + 1);
     return bytes;
 }
 

@@ -26,6 +26,7 @@ std::string lineText(int index) {
 
 std::vector<std::string> numberedLines(int count) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) lines.push_back(lineText(i));
     return lines;
 }

@@ -156,7 +156,7 @@ bool acceptedByUser() {
 
 void writeStarters(const Lineup& lineup) {
     for (int position = 1; position <= starterPositions; ++position)
-        lineupFields[static_cast<std::size_t>(position + 1)] =
+        lineupFields[static_cast<std::size_t>(position) + 1] =
             fieldText(playerRecord(lineup[static_cast<std::size_t>(position)]).name);
 }
 

@@ -158,9 +158,8 @@ void followSelection(EntryDialog& dialog) {
     dialog.previous = dialog.selected;
     dialog.gridRow = dialog.selected - dialog.top + gridFirstRow;
     const GridValues& values = dialog.grid[static_cast<std::size_t>(dialog.selected)];
-    for (int column = 0; column < gridColumns; ++column)
-        dialog.texts[static_cast<std::size_t>(firstGridField + column)] =
-            std::to_string(values[static_cast<std::size_t>(column)]);
+    for (std::size_t column = 0; column < values.size(); ++column)
+        dialog.texts[firstGridField + column] = std::to_string(values[column]);
 }
 
 std::string editCurrentField(EntryDialog& dialog) {
@@ -170,7 +169,7 @@ std::string editCurrentField(EntryDialog& dialog) {
     text = textBeforeNul(text);
     setColours(role::fieldBeingEdited);
     platform::locate(row, field.column);
-    const std::string key = editField(field.length, text);
+    std::string key = editField(field.length, text);
     // Reprinted white on black over the field's whole length, so that no cell keeps the colours of
     // the edit.
     std::string shown = text.substr(0, static_cast<std::size_t>(field.length));

@@ -50,11 +50,11 @@ void drawGridRow(const EntryGrid& grid, int player, int row, int matchday) {
     platform::print(fieldText(record.number) + "  " + fieldText(record.name));
 
     setColours(role::inputField);
-    for (int column = 0; column < gridColumns; ++column) {
-        const EntryField& field = entryFields[static_cast<std::size_t>(firstGridField + column)];
+    const GridValues& values = grid[static_cast<std::size_t>(player)];
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        const EntryField& field = entryFields[firstGridField + column];
         platform::locate(row, field.column);
-        platform::print(gridCellText(grid[static_cast<std::size_t>(player)][static_cast<std::size_t>(column)],
-                                     field.length));
+        platform::print(gridCellText(values[column], field.length));
     }
 }
 

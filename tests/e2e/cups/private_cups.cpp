@@ -68,6 +68,7 @@ pid_t startProgram(const std::vector<std::string>& command, const fs::path& outp
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
@@ -225,7 +226,7 @@ std::vector<Job> PrivateCups::jobs() const {
     std::vector<Job> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_ / "jobs", error)) {
-        const fs::path path = entry.path();
+        const fs::path& path = entry.path();
         if (path.extension() != ".txt") continue;
         const std::string stem = path.stem().string();  // <queue>-<id>
         const std::size_t dash = stem.rfind('-');

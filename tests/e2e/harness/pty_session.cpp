@@ -37,12 +37,13 @@ std::vector<std::string> childEnvironment(const Launch& launch) {
         for (const auto& [key, value] : wanted) replaced = replaced || key == name;
         if (!replaced) result.emplace_back(text);
     }
-    for (const auto& [key, value] : wanted) result.push_back(key + "=" + value);
+    for (const auto& [key, value] : wanted) result.emplace_back(key).append("=").append(value);
     return result;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
     std::vector<char*> result;
+    result.reserve(texts.size() + 1);
     for (auto& text : texts) result.push_back(text.data());
     result.push_back(nullptr);
     return result;
