@@ -108,7 +108,8 @@ class ListWindow {
     void select(int index);  // kept within 1..count
     void paintBarAndThumb();
     void removeBar();
-    void forgetBarDrawnOver();
+    void giveBackBarDrawnOver();
+    void redrawRow(int row);
     void runHotKey(const MainCommand& command);
     void writeMarker(char glyph) const;
     bool handleEvent(const LoopEvent& event);  // true when the window is to end
@@ -122,6 +123,7 @@ class ListWindow {
 
     const Pane& pane_;
     int barLine_ = 0;
+    int barRow_ = 0;  // the screen row the bar was painted on
     int barDrawing_ = 0;
 };
 
@@ -168,7 +170,8 @@ void ListWindow::select(int index) {
 void ListWindow::paintBarAndThumb() {
     if (pane_.current != barLine_) {
         removeBar();
-        toggleHighlight(barLeft, rowOf(pane_.current) - 1, barWidth);
+        barRow_ = rowOf(pane_.current);
+        toggleHighlight(barLeft, barRow_ - 1, barWidth);
         barLine_ = pane_.current;
         barDrawing_ = pane_.drawings();
     }
@@ -177,15 +180,28 @@ void ListWindow::paintBarAndThumb() {
 
 void ListWindow::removeBar() {
     if (barLine_ == 0) return;
-    toggleHighlight(barLeft, rowOf(barLine_) - 1, barWidth);
+    toggleHighlight(barLeft, barRow_ - 1, barWidth);
     barLine_ = 0;
 }
 
-// A command that drew the list again (Alt+V in the squad window, a load) took the bar with it.
-void ListWindow::forgetBarDrawnOver() {
+// A command that drew the list again (Alt+V in the squad window, a load) wrote over the bar, but a
+// squad line leaves the bar's end cells alone (columns 3, 77 and 78): the bar is taken off as ever,
+// which gives every cell its saved attribute back, and the row drawn again in its own colours.
+void ListWindow::giveBackBarDrawnOver() {
     if (barLine_ == 0 || pane_.drawings() == barDrawing_) return;
-    forgetHighlight();
-    barLine_ = 0;
+    removeBar();
+    redrawRow(barRow_);
+}
+
+// The line the row now shows, or a blank row below the last one.
+void ListWindow::redrawRow(int row) {
+    const int index = pane_.top + row - pane_.firstRow;
+    if (index <= pane_.count()) {
+        platform::locate(row, 1);
+        pane_.drawLine(index);
+        return;
+    }
+    scrollArea(0, 1, row - 1, 78, row - 1, mainScreenColour::attributeOf(mainScreenColour::text));
 }
 
 // The bar stays behind the command, so that its window shows which matchday or player it is about;
@@ -197,7 +213,7 @@ void ListWindow::runHotKey(const MainCommand& command) {
         forgetHighlight();
         barLine_ = 0;
     }
-    forgetBarDrawnOver();
+    giveBackBarDrawnOver();
 }
 
 void ListWindow::writeMarker(char glyph) const {

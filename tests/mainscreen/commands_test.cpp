@@ -89,17 +89,28 @@ TEST_F(MainScreenTest, KeysOutsideTheCommandTableDoNothing) {
 }
 
 // The squad list is drawn again under the squad window's bar: the bar must still show afterwards,
-// and the capped player's name keep its yellow once the bar moves on.
+// and once it moves on the line it left must have its own colours back over the bar's whole width
+// (a squad line leaves the bar's columns 3, 77 and 78 alone), on every later pass too. Column 2 is
+// the marker's.
 TEST_F(MainScreenTest, AverageToggleInTheSquadWindowKeepsItsBar) {
     installLeague(leagueWithBonus());
-    console->key(keys::f6).key(keys::alt('V')).check([] {
+    std::vector<std::string> lineColours;
+    console->check([&lineColours] {
+        for (int row = 2; row <= 3; ++row) lineColours.push_back(attributeText(row, 3, 76));
+    });
+    console->key(keys::tab).key(keys::alt('V')).check([] {
         EXPECT_EQ(screenText(2, 70, 7), "  60.00");
         EXPECT_EQ(attributeText(2, 3, 76), platform::sameAttributeText(barColour, 76));
     });
-    console->key(keys::down).check([] {
-        EXPECT_EQ(attributeAt(2, 8), 0x1e);
-        EXPECT_EQ(attributeAt(3, 8), barColour);
+    console->key(keys::down).check([&lineColours] {
+        EXPECT_EQ(attributeText(2, 3, 76), lineColours[0]);
+        EXPECT_EQ(attributeText(3, 3, 76), platform::sameAttributeText(barColour, 76));
     });
+    console->key(keys::up).key(keys::down).check([&lineColours] {
+        EXPECT_EQ(attributeText(2, 3, 76), lineColours[0]);
+        EXPECT_EQ(attributeAt(2, 8), 0x1e);  // the capped player's name keeps its yellow
+    });
+    console->key(keys::up).check([&lineColours] { EXPECT_EQ(attributeText(3, 3, 76), lineColours[1]); });
     runUntilScriptEnds();
 }
 
@@ -141,8 +152,8 @@ TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
     other.matchday(2, "Real Pozzo", 'T', "655", "720", '0', '2', "19-10-2025");
     other.players(3);
     other.write("ALTRA.QDL");
-    console->key(keys::f6).key(keys::pageDown).key(keys::down).check([] {
-        EXPECT_EQ(league.currentPlayer, 5);
+    console->key(keys::f6).key(keys::pageDown).key(keys::down).key(keys::down).key(keys::down).check([] {
+        EXPECT_EQ(league.currentPlayer, 7);  // the bar on row 5, below the three players loaded
     });
     console->key(keys::alt('C'));
     clearPrompt(*console, 12);
@@ -153,50 +164,66 @@ TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
         EXPECT_EQ(league.squadTop, 1);
         EXPECT_EQ(league.currentPlayer, 1);
         EXPECT_EQ(screenText(4, 4, 16), " 3  Giocatore 3 ");
-        for (int row = 5; row <= 10; ++row) EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
+        for (int row = 5; row <= 10; ++row) {
+            EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
+            EXPECT_EQ(attributeText(row, 2, 78), platform::sameAttributeText(0x1f, 78)) << row;
+        }
         EXPECT_EQ(screenText(13, 3, 19), " 2   Real Pozzo    ");
         EXPECT_EQ(attributeAt(2, 3), barColour);
     });
     runUntilScriptEnds();
 }
 
-// A load or save that fails or is declined leaves Files.dat and the name offered next as they were:
-// the last-file memory keeps naming the last league loaded or saved, so the next start opens it.
-TEST_F(MainScreenTest, ALoadOrSaveThatFailsOrIsDeclinedIsNotRemembered) {
+// Files.dat always names the last file asked for: a load or save that fails, is declined or is given
+// an empty name still makes the completed name the one remembered and offered next, while the league
+// stays as it was.
+TEST_F(MainScreenTest, ALoadOrSaveThatFailsOrIsDeclinedStillRemembersTheNameAskedFor) {
     installLeague(squadOf(12));
     std::ofstream("VECCHIA.QDL", std::ios::binary) << std::string("\x03\x01", 2) << std::string(200, '\0');
     std::ofstream("NUOVA.QDL", std::ios::binary) << std::string("\x05\x01", 2) << std::string(200, '\0');
     const std::string memory = readWholeFile("Files.dat");
+    const std::string settings = memory.substr(memory.find("\r\n"));
     struct Case {
         const char* what;
         std::string command;
-        const char* name;
-        const char* shown;  // the message or question the step brings up
+        const char* typed;
+        const char* remembered;
+        const char* shown;  // the message or question the step brings up; nullptr for none
         const char* answer;
     };
     const Case cases[] = {
-        {"a load of a missing file", keys::alt('C'), "NESSUNO", "Impossibile aprire il file", " "},
-        {"a declined conversion", keys::alt('C'), "VECCHIA.QDL", "vecchia versione", "n"},
-        {"a load of a newer version", keys::alt('C'), "NUOVA.QDL", "Errore nel caricamento", " "},
-        {"a declined save over another version", keys::alt('S'), "VECCHIA.QDL", "versione diversa", "n"},
-        {"a save that fails", keys::alt('S'), "manca/COPIA", "Errore nel salvataggio", " "},
+        {"a load of a missing file", keys::alt('C'), "NESSUNO", "NESSUNO.QDL", "Impossibile aprire il file",
+         " "},
+        {"a declined conversion", keys::alt('C'), "VECCHIA.QDL", "VECCHIA.QDL", "vecchia versione", "n"},
+        {"a load of a newer version", keys::alt('C'), "NUOVA", "NUOVA.QDL", "Errore nel caricamento", " "},
+        {"a load of an empty name", keys::alt('C'), "", "", nullptr, ""},
+        {"a declined save over another version", keys::alt('S'), "vecchia", "vecchia.QDL", "versione diversa",
+         "n"},
+        {"a save that fails", keys::alt('S'), "manca/COPIA", "manca/COPIA.QDL", "Errore nel salvataggio",
+         " "},
+        {"a save of an empty name", keys::alt('S'), "", "", nullptr, ""},
     };
     for (const Case& c : cases) {
         console->key(c.command);
-        clearPrompt(*console, 12);
-        console->type(c.name).key(keys::enter).check([c] {
+        clearPrompt(*console, 20);
+        console->type(c.typed).key(keys::enter).check([c] {
             std::string box;
             for (int row = 10; row <= 14; ++row) box += screenText(row, 1, 80);
-            EXPECT_NE(box.find(c.shown), std::string::npos) << c.what;
+            if (c.shown != nullptr) {
+                EXPECT_NE(box.find(c.shown), std::string::npos) << c.what;
+            }
+            // Files.dat written without a fault: no "Errore:" after the save.
+            EXPECT_EQ(box.find("Errore: "), std::string::npos) << c.what;
         });
-        console->key(c.answer).check([c, memory] {
-            EXPECT_EQ(league.leagueFileName, "STAGIONE.QDL") << c.what;
-            EXPECT_EQ(readWholeFile("Files.dat"), memory) << c.what;
+        console->key(c.answer).check([c, settings] {
+            EXPECT_EQ(league.leagueFileName, c.remembered) << c.what;
+            EXPECT_EQ(readWholeFile("Files.dat"), c.remembered + settings) << c.what;
             EXPECT_EQ(squadSize(), 12) << c.what;
         });
     }
     runUntilScriptEnds();
     EXPECT_FALSE(fs::exists("manca"));
+    EXPECT_EQ(readWholeFile("VECCHIA.QDL").size(), 202u);  // the declined save wrote nothing
 }
 
 // The selection of the other window can be far down when a load puts the tops back to 1.
