@@ -27,19 +27,18 @@ bool askFileName(std::string_view title, std::string& name) {
 
 }  // namespace
 
+// Whatever the load or save made of the name (loaded, refused, failed, or empty), the last-file memory
+// and the name offered next are the completed name the user asked for.
 void loadCommand() {
     std::string name;
     if (!askFileName(mainScreenText::loadTitle, name)) return;
-    const bool loaded = loadLeagueFile(name);
+    loadLeagueFile(name);
     clearListPanes();
     league.currentPlayer = 0;
     league.matchdayTop = 1;
     league.squadTop = 1;
     drawMatchdayList(league.matchdayTop);
     drawSquadList(league.squadTop);
-    // Only a league that was loaded is remembered: a failed name in Files.dat would open the next
-    // start on an empty league without a word.
-    if (!loaded) return;
     int errorNumber = 0;
     writeLastFileMemory(name, errorNumber);  // a failure here is ignored
     league.leagueFileName = name;
@@ -48,7 +47,7 @@ void loadCommand() {
 void saveCommand() {
     std::string name;
     if (!askFileName(mainScreenText::saveTitle, name)) return;
-    if (!saveLeagueFile(name)) return;  // the last-file memory keeps the last league that was saved
+    saveLeagueFile(name);
     int errorNumber = 0;
     const bool remembered = writeLastFileMemory(name, errorNumber);
     league.leagueFileName = name;

@@ -35,11 +35,12 @@ void writeStartMessage(std::string_view text) {
 
 std::string startLeagueFile;
 
-// The league file named at start: the settings still come from the last-file memory.
+// The league file named at start, asked for as the load command asks: the settings still come from
+// the last-file memory, which then names that file, whether it loaded or not.
 void openStartLeague() {
     readLastFileMemory();
     std::string name = startLeagueFile;
-    if (!loadLeagueFile(name)) return;  // only a league that was loaded is remembered
+    loadLeagueFile(name);
     int errorNumber = 0;
     writeLastFileMemory(name, errorNumber);  // as after the load command, a failure here is ignored
     league.leagueFileName = name;

@@ -101,8 +101,8 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
         << session_.screenDump();
     EXPECT_EQ(readFile(folder_ / "copia.QDL"), original) << "the demo league saved again byte for byte";
 
-    // Loading offers the saved name in capitals; a missing file is reported and changes nothing, the
-    // last-file memory included.
+    // Loading offers the saved name in capitals; a missing file is reported and leaves the league as it
+    // was, while the last-file memory names the file asked for.
     session_.send(e2e::xterm::alt('c'));
     ASSERT_TRUE(session_.waitForText(11, 32, "File da caricare", 3s)) << session_.screenDump();
     EXPECT_EQ(session_.text(12, 20, 10), "COPIA.QDL_");
@@ -112,11 +112,11 @@ TEST_F(ProgramInTerminal, SavesAndLoadsThroughThePrompts) {
     ASSERT_TRUE(session_.waitUntil(
         [&] { return session_.screenDump().find("Impossibile") == std::string::npos; }, 3s));
     ASSERT_TRUE(session_.waitForText(2, 8, demoFacts(original).firstPlayerName, 3s)) << session_.screenDump();
-    EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), "copia.QDL");
+    EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), "nessuno.QDL");
 
     // The copy loads under its name in capitals, found whatever the case.
     session_.send(e2e::xterm::alt('c'));
-    ASSERT_TRUE(session_.waitForText(12, 20, "COPIA.QDL_", 3s)) << session_.screenDump();
+    ASSERT_TRUE(session_.waitForText(12, 20, "NESSUNO.QDL_", 3s)) << session_.screenDump();
     typeIntoPrompt("COPIA.QDL");
     ASSERT_TRUE(
         session_.waitUntil([&] { return firstLine(readFile(folder_ / "Files.dat")) == "COPIA.QDL"; }, 5s))

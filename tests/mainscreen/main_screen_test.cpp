@@ -12,6 +12,7 @@
 #include "support/script_console.h"
 #include "text/cp437.h"
 #include "text/repeated.h"
+#include "vividav/vividav.h"
 
 namespace {
 
@@ -195,6 +196,38 @@ TEST_F(MainScreenTest, MissingLeagueFileLeavesTheLeagueEmptyWithoutAMessage) {
     runUntilScriptEnds();
     EXPECT_EQ(squadSize(), 0);
     EXPECT_EQ(league.leagueFileName, "PERSA.QDL");
+}
+
+// A league file named at start is asked for as the load command asks: the settings still come from
+// Files.dat, which then names that file, loaded or not.
+TEST_F(MainScreenTest, ALeagueNamedAtStartIsRememberedWhetherItLoadsOrNot) {
+    struct Case {
+        const char* named;
+        const char* remembered;
+        int squad;
+        const char* message;  // nullptr for none
+    };
+    const Case cases[] = {
+        {"ALTRA", "ALTRA.QDL", 3, nullptr},
+        {"persa", "persa.QDL", 0, "Impossibile aprire il file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        freshConsole();
+        mainTest::squadOf(5).write("STAGIONE.QDL");
+        mainTest::squadOf(3).write("ALTRA.QDL");
+        mainTest::writeLastFileMemory("STAGIONE.QDL", 0);
+        openAtStart(c.named);
+        if (c.message != nullptr) {
+            console->check([c] { EXPECT_NE(screenText(12, 1, 80).find(c.message), std::string::npos); });
+            console->key(" ");
+        }
+        runUntilScriptEnds();
+        EXPECT_EQ(squadSize(), c.squad);
+        EXPECT_EQ(league.leagueFileName, c.remembered);
+        EXPECT_EQ(mainTest::readWholeFile("Files.dat"), std::string(c.remembered) + "\r\n 0\r\n 0 \r\n");
+    }
+    openAtStart("");
 }
 
 }  // namespace
