@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "file/leaguefile.h"
@@ -24,8 +25,32 @@ void setModified(const char* path, long seconds) {
     ::utimensat(AT_FDCWD, path, times, 0);
 }
 
-// Each way the file can stop being the one loaded: its size, its modification time alone, or its
-// inode alone (a copy of the same size and time renamed over it, as a safe save by another program does).
+timespec changeTimeOf(const char* path) {
+    struct stat info {};
+    ::stat(path, &info);
+    return info.st_ctim;
+}
+
+// Other bytes written into the same inode at the same size, the modification time put back: only the
+// change time tells. The kernel's clock for it ticks coarsely, so the rewrite is repeated until it
+// has moved on from the time the file had when it was loaded.
+void rewriteInPlaceKeepingTheTime() {
+    const timespec loaded = changeTimeOf("SEASON.QDL");
+    Bytes bytes = readBytes("SEASON.QDL");
+    for (;;) {
+        bytes[40] = static_cast<unsigned char>(bytes[40] + 1);  // a byte of matchday 1's record
+        writeBytes("SEASON.QDL", bytes);
+        setModified("SEASON.QDL", 2000000);
+        const timespec now = changeTimeOf("SEASON.QDL");
+        if (now.tv_sec != loaded.tv_sec || now.tv_nsec != loaded.tv_nsec) return;
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// Each way the file can stop being the one loaded: its size, its modification time alone, its inode
+// alone (a copy of the same size and time renamed over it, as a safe save by another program does),
+// or its change time alone (a rewrite in place that keeps inode, size and modification time).
 TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedSinceTheLoadAsksFirst) {
     struct Change {
         const char* what;
@@ -40,6 +65,7 @@ TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedSinceTheLoadAsksFirst) {
              setModified("copy", 2000000);
              std::rename("copy", "SEASON.QDL");
          }},
+        {"change time", rewriteInPlaceKeepingTheTime},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
