@@ -34,8 +34,7 @@ constexpr Mode screenModes[] = {
     {"", "\x1b[0m"},                                       // the colours are the terminal's again
 };
 
-constexpr int crashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
-                                SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU};
 constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // The other signals whose default action ends the process; the realtime ones are added to these. They
 // are caught only where they were left at their default: one that the parent set to be ignored stays so.
@@ -214,6 +213,9 @@ void installTerminalSignalHandlers() {
     install(SIGWINCH, onResize, 0);
     installOverDefault(SIGTSTP, onStop, 0);
     install(SIGCONT, onContinue, 0);
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which the save reports,
+    // instead of ending the program in the middle of it with the edits unsaved.
+    install(SIGXFSZ, SIG_IGN, 0);
     handlersInstalled = true;
 }
 

@@ -18,8 +18,9 @@ bool terminalModesEntered();
 
 // Installs the handlers: crash signals, and every other signal whose default ends the process, give the
 // terminal back and re-raise; SIGINT, SIGTERM and SIGHUP set the termination flag; SIGWINCH sets the
-// resize flag; SIGTSTP gives the terminal back and stops, and SIGCONT sets the continue flag. A signal
-// that was ignored stays ignored. Removing puts the previous ones back.
+// resize flag; SIGTSTP gives the terminal back and stops, and SIGCONT sets the continue flag; SIGXFSZ is
+// ignored, so that a write past the file-size limit fails with EFBIG. A signal that was ignored stays
+// ignored. Removing puts the previous ones back.
 void installTerminalSignalHandlers();
 void removeTerminalSignalHandlers();
 

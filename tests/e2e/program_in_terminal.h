@@ -75,9 +75,13 @@ class ProgramInTerminal : public ::testing::Test {
     }
 
     // Starts the program in the folder with the stand-in spooler first on PATH and a plain shell
-    // for Alt+H, and waits for the main screen's status line.
-    void start(bool spoolerFails = false) {
+    // for Alt+H, and waits for the main screen's status line. A shell command line given is run
+    // first, the program exec'ed at its end ("ulimit -f 8", say).
+    void start(bool spoolerFails = false, std::string_view shellFirst = {}) {
         Launch launch{{VIVIDAV_PROGRAM}, folder_.string(), {}};
+        if (!shellFirst.empty())
+            launch.arguments = {"/bin/sh", "-c", std::string(shellFirst) + " && exec \"$0\"",
+                                VIVIDAV_PROGRAM};
         const char* path = std::getenv("PATH");
         launch.environment = {
             {"PATH", std::string(STAND_IN_LP_FOLDER) + ":" + (path ? path : "/usr/bin:/bin")},

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,39 @@ TEST_F(SeasonCommandTest, ASeasonMadeByTheCommandOpensInTheProgram) {
         << "the settings still come from Files.dat";
     session_.kill();
     EXPECT_EQ(readFile(folder_ / "Files.dat").substr(0, 9), "MIA.QDL\r\n") << "the last-file memory names it";
+}
+
+// Past the file-size limit (4 KB here, an empty season is 17) a write fails: the command says so and
+// exits 1, the league file stays as it was and no temporary is left, whether it creates or replaces.
+TEST_F(SeasonCommandTest, AWritePastTheFileSizeLimitExitsOneWithAMessage) {
+    std::ofstream(folder_ / "rosa.csv") << "number,name,role,capped\n1,Rossi,P,no\n";
+    league({"new", "MIA.QDL", "--squad", "rosa.csv"});
+    const std::string season = readFile(folder_ / "MIA.QDL");
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"a new season", {"new", "NUOVA.QDL", "--squad", "rosa.csv"}, "NUOVA.QDL"},
+        {"a change of the season",
+         {"squad", "add", "MIA.QDL", "--number", "2", "--name", "Bianchi", "--role", "D"},
+         "MIA.QDL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> words{"/bin/sh", "-c", "ulimit -f 8 && exec \"$0\" \"$@\"", VIVIDAV_LEAGUE};
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+        std::string out;
+        EXPECT_EQ(runPlain(words, folder_, out), 1) << out;
+        EXPECT_NE(out.find(std::string(c.file) + ": cannot be written: File too large"), std::string::npos)
+            << out;
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(folder_)) entries.push_back(entry.path().filename());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"MIA.QDL", "rosa.csv"}));
+        EXPECT_EQ(readFile(folder_ / "MIA.QDL"), season);
+    }
 }
 
 TEST_F(SeasonCommandTest, HelpAndVersionAnswerWithoutATerminal) {

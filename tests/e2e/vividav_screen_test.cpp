@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "program_in_terminal.h"
 
@@ -173,6 +175,41 @@ TEST_F(ProgramInTerminal, TwoInstancesAskBeforeSavingOverEachOther) {
     save(other);  // now the other instance's file has changed under it
     EXPECT_TRUE(other.waitForTextAnywhere(question, 3s)) << other.screenDump();
     other.kill();
+}
+
+// Past the file-size limit (a few kilobytes here, the demo league is 22) the save fails with its
+// message, leaves no file and no temporary behind, and the program goes on with the season in memory.
+TEST_F(ProgramInTerminal, ASavePastTheFileSizeLimitFailsWithItsMessageAndTheProgramGoesOn) {
+    const std::string leagueName = copyDemo();
+    const std::string original = readFile(folder_ / leagueName);
+    start(false, "ulimit -f 8");
+    const auto saveAs = [&](std::string_view name) {
+        session_.send(e2e::xterm::alt('s'));
+        ASSERT_TRUE(session_.waitForText(11, 33, "File da salvare", 3s)) << session_.screenDump();
+        typeIntoPrompt(name);
+        ASSERT_TRUE(session_.waitForTextAnywhere("Errore nel salvataggio del file", 5s))
+            << session_.screenDump();
+        session_.send(" ");
+        ASSERT_TRUE(session_.waitUntil(
+            [&] { return session_.screenDump().find("Errore nel salvataggio") == std::string::npos; }, 3s));
+    };
+    saveAs("copia");
+    saveAs(leagueName);  // over the league file itself: the old one stays
+    ASSERT_TRUE(session_.waitForText(2, 8, demoFacts(original).firstPlayerName, 3s)) << session_.screenDump();
+    EXPECT_EQ(session_.screenDump().find("Errore:"), std::string::npos) << "Files.dat was written";
+    EXPECT_EQ(readFile(folder_ / leagueName), original);
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder_)) entries.push_back(entry.path().filename());
+    std::vector<std::string> expected{"Files.dat", leagueName, "quadri.hlp"};
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
+
+    session_.send(e2e::xterm::alt('e'));  // the program still answers
+    ASSERT_TRUE(session_.waitForTextAnywhere(exitQuestion, 3s)) << session_.screenDump();
+    session_.send("s");
+    ASSERT_TRUE(session_.waitExit(5s));
+    EXPECT_EQ(firstLine(readFile(folder_ / "Files.dat")), leagueName);
 }
 
 // Whether the menu item of zone (row index, column index) is highlighted: its 12 columns black on

@@ -2,8 +2,11 @@
 // forked child per signal), keys and pointer reports come through, a resize repaints, and the shell
 // command leaves and re-enters the modes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -51,12 +54,12 @@ TEST(TerminalConsole, GivesTheTerminalBackOnEverySignal) {
         bool ends;  // true: a termination signal, the program ends cleanly; false: a crash
     };
     // Besides the crashes, every signal whose default action ends the process.
-    const SignalCase table[] = {{SIGINT, true},     {SIGTERM, true},   {SIGHUP, true},     {SIGSEGV, false},
-                                {SIGBUS, false},    {SIGFPE, false},   {SIGILL, false},    {SIGABRT, false},
-                                {SIGQUIT, false},   {SIGTRAP, false},  {SIGUSR1, false},   {SIGUSR2, false},
-                                {SIGALRM, false},   {SIGPIPE, false},  {SIGVTALRM, false}, {SIGPROF, false},
-                                {SIGXCPU, false},   {SIGXFSZ, false},  {SIGIO, false},     {SIGPWR, false},
-                                {SIGSTKFLT, false}, {SIGRTMIN, false}, {SIGRTMAX, false}};
+    const SignalCase table[] = {{SIGINT, true},    {SIGTERM, true},  {SIGHUP, true},     {SIGSEGV, false},
+                                {SIGBUS, false},   {SIGFPE, false},  {SIGILL, false},    {SIGABRT, false},
+                                {SIGQUIT, false},  {SIGTRAP, false}, {SIGUSR1, false},   {SIGUSR2, false},
+                                {SIGALRM, false},  {SIGPIPE, false}, {SIGVTALRM, false}, {SIGPROF, false},
+                                {SIGXCPU, false},  {SIGIO, false},   {SIGPWR, false},    {SIGSTKFLT, false},
+                                {SIGRTMIN, false}, {SIGRTMAX, false}};
     for (const SignalCase& c : table) {
         SCOPED_TRACE(strsignal(c.signalNumber));
         PtyChild child([&c]() -> int {
@@ -101,6 +104,34 @@ TEST(TerminalConsole, LeavesAnIgnoredSignalIgnored) {
     });
     const int status = child.finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Past the file-size limit a write fails with EFBIG and the program goes on, so that a save can say
+// so; once the console is closed, SIGXFSZ has its default action again.
+TEST(TerminalConsole, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    char path[] = "/tmp/vividav-fsize-XXXXXX";
+    const int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    PtyChild child([fd]() -> int {
+        const rlimit limit{100, RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return wrongResult;
+        auto console = openTerminalConsole();
+        if (!console) return noConsole;
+        const std::string bytes(1000, 'x');
+        const ssize_t first = ::write(fd, bytes.data(), bytes.size());  // up to the limit
+        const ssize_t second = ::write(fd, bytes.data(), bytes.size());
+        if (first != 100 || second != -1 || errno != EFBIG) return wrongResult;
+        console.reset();
+        struct sigaction now {};
+        ::sigaction(SIGXFSZ, nullptr, &now);
+        return now.sa_handler == SIG_DFL ? 0 : signalIgnored;
+    });
+    ASSERT_TRUE(child.started());
+    const int status = child.finish();
+    ::close(fd);
+    ::unlink(path);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(endsWith(child.output(), leaveSequence));
 }
 
 TEST(TerminalConsole, GivesTheTerminalBackWhenTheProgramExitsWithoutClosingIt) {
