@@ -149,6 +149,14 @@ TEST_F(LegaTest, NewRefusesWrongSquadsAndWritesNothing) {
     EXPECT_EQ(runTool({"lega", "new", "L", "--squads", "rose.csv", "--force"}).exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists("L/A.QDL"));
     EXPECT_THAT(readFile("L/regolamento.toml"), HasSubstr("[bonus]")) << "the defaults when none is given";
+
+    writeFile("mio.toml", "[bonus]\nGf = \"tre\"\n");
+    run = runTool({"lega", "new", "M", "--squads", "rose.csv", "--rules", "mio.toml"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("mio.toml:2:")) << "a rulebook is checked before it is copied in";
+    EXPECT_FALSE(std::filesystem::exists("M"));
+    EXPECT_EQ(runTool({"lega", "new", "M", "--squads", "rose.csv", "--rules", "L/regolamento.toml"}).exitCode, 0)
+        << "the defaults written out are a rulebook as it is read";
 }
 
 TEST_F(LegaTest, FileNamesComeFromTheNamesMadeUnique) {

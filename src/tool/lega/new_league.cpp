@@ -6,6 +6,7 @@
 #include "league/league.h"
 #include "league/lega/calendar.h"
 #include "text/cp437.h"
+#include "tool/io/rulebook_toml.h"
 #include "tool/lega/default_rulebook.h"
 #include "tool/lega/league_folder.h"
 #include "tool/lega/lega.h"
@@ -49,8 +50,11 @@ bool checkOptions(const NewOptions& options, std::string& rulebook, Problems& pr
              !std::filesystem::is_directory(options.folder, error))
         problems.add(options.folder, "is no folder");
     rulebook = defaultRulebookText;
+    rules::Rulebook checked;
     if (!options.rules.empty() && !readWholeText(options.rules, rulebook))
         problems.add(options.rules, "cannot be read");
+    else if (!options.rules.empty())
+        parseRulebook(rulebook, options.rules, checked, problems);
     return !problems.any();
 }
 
