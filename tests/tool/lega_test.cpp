@@ -155,7 +155,8 @@ TEST_F(LegaTest, NewRefusesWrongSquadsAndWritesNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("mio.toml:2:")) << "a rulebook is checked before it is copied in";
     EXPECT_FALSE(std::filesystem::exists("M"));
-    EXPECT_EQ(runTool({"lega", "new", "M", "--squads", "rose.csv", "--rules", "L/regolamento.toml"}).exitCode, 0)
+    EXPECT_EQ(runTool({"lega", "new", "M", "--squads", "rose.csv", "--rules", "L/regolamento.toml"}).exitCode,
+              0)
         << "the defaults written out are a rulebook as it is read";
 }
 

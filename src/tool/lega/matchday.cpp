@@ -1,15 +1,160 @@
-// `lega matchday`: every team scored from one published marks file.
+// `lega matchday`: every team of the league scored from one marks file. Each team's file is loaded
+// in turn and kept in memory with its new marks, lineup and points; only when every team and every
+// pairing is right is each file written, by the safe save.
 #include <iostream>
 
+#include "league/league.h"
+#include "text/cp437.h"
+#include "tool/io/rulebook_toml.h"
+#include "tool/lega/league_results.h"
 #include "tool/lega/lega.h"
-#include "tool/problems.h"
+#include "tool/lega/lineups_csv.h"
+#include "tool/lega/matchday_marks.h"
+#include "tool/lega/rosters.h"
+#include "tool/matchday_fields.h"
+#include "tool/score_breakdown.h"
+#include "tool/season_file.h"
+#include "tool/utf8_text.h"
+#include "tool/values.h"
 
 namespace lega {
 
+namespace {
+
+struct TeamRun {
+    std::string path;
+    std::string name;  // UTF-8, for the messages
+    League season;
+    int opponent = -1;  // index in the league; -1 on a rest
+    bool home = false;
+    int total = 0;  // tenths
+};
+
+// Sets the fielded bit of every player who counted and clears it for every other player.
+void storeFielded(int matchday, const ScoreBreakdown& breakdown) {
+    std::vector<bool> counted(league.squad.size(), false);
+    for (const StarterScore& starter : breakdown.starters) {
+        if (starter.hasMark) counted[static_cast<std::size_t>(starter.starter.player)] = true;
+        if (starter.replaced) counted[static_cast<std::size_t>(starter.replacement.player)] = true;
+    }
+    for (std::size_t i = 1; i < league.squad.size(); ++i) {
+        MarkEntry& entry = league.squad[i].marks[matchday - 1];
+        entry.markByte = static_cast<std::uint8_t>((entry.markByte & 127) | (counted[i] ? 128 : 0));
+    }
+}
+
+// The team's opponent on the matchday from its own record: a team of the league or the rest.
+bool readFixture(const LeagueFolder& folder, int matchday, TeamRun& run, Problems& problems) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
+    std::string opponent(record.opponent, sizeof record.opponent);
+    run.home = record.venue == 'C' || record.venue == 'c';
+    if (sameTeam(opponent, restName)) return true;
+    for (std::size_t team = 0; team < folder.teams.size(); ++team)
+        if (sameTeam(folder.teams[team].name, opponent)) run.opponent = static_cast<int>(team);
+    if (run.opponent >= 0) return true;
+    problems.add(run.path, "matchday " + std::to_string(matchday) + ": the opponent '" + shownText(opponent) +
+                               "' is no team of the league");
+    return false;
+}
+
+// One team: its lineup, its marks and its points, in the one league; kept in run.season.
+bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const rules::Rulebook& rulebook,
+               const std::vector<MarksRow>& rows, const std::optional<TeamLineup>& lineup, TeamRun& run,
+               Problems& problems) {
+    if (!loadSeason(run.path, problems, true)) return false;
+    bool good = readFixture(folder, options.matchday, run, problems);
+    if (lineup &&
+        !setLineup(options.matchday, *lineup, options.lineups + ":" + std::to_string(lineup->line), problems))
+        good = false;
+    std::vector<MarkEntry> entries;
+    if (!teamMarks(rows, rulebook, options.marks, run.name, entries, problems)) good = false;
+    if (!good) return false;
+    for (std::size_t i = 1; i < league.squad.size(); ++i)
+        league.squad[i].marks[options.matchday - 1] = entries[i];
+    if (run.opponent < 0) {  // a rest: the marks of its players, no points
+        run.season = league;
+        return true;
+    }
+    ScoreRules scoreRules{rulebook.maxReplacements, !rulebook.sameRole};
+    ScoreBreakdown breakdown;
+    Problems lineupProblems;
+    if (!workOutScore(options.matchday, scoreRules, breakdown, lineupProblems)) {
+        for (const std::string& line : lineupProblems.lines()) problems.add(run.name, line);
+        return false;
+    }
+    storeFielded(options.matchday, breakdown);
+    run.total = breakdown.total + (run.home ? rulebook.homeTenths : 0);
+    if (run.total < 0 || run.total > pointsLimit) {
+        problems.add(run.name, "the total " + pointsText(run.total < 0 ? -run.total : run.total) +
+                                   " cannot be stored: the points of a matchday are 0 to 99.9");
+        return false;
+    }
+    run.season = league;
+    return true;
+}
+
+// Both records of every pairing: each names the other, one at home; then each gets both points.
+bool storePairings(int matchday, std::vector<TeamRun>& runs, Problems& problems) {
+    bool good = true;
+    for (std::size_t team = 0; team < runs.size(); ++team) {
+        TeamRun& run = runs[team];
+        if (run.opponent < 0) continue;
+        const TeamRun& other = runs[static_cast<std::size_t>(run.opponent)];
+        if (other.opponent != static_cast<int>(team) || other.home == run.home) {
+            problems.add("matchday " + std::to_string(matchday),
+                         "the calendars of " + run.name + " and " + other.name + " disagree");
+            good = false;
+            continue;
+        }
+        MatchdayRecord& record = run.season.matchdays[static_cast<std::size_t>(matchday)];
+        setPoints(record.pointsFor, run.total);
+        setPoints(record.pointsAgainst, other.total);
+        deriveGoals(record);
+    }
+    return good;
+}
+
+}  // namespace
+
 int runMatchday(const MatchdayOptions& options) {
     Problems problems;
-    problems.add(options.folder, "lega matchday is not ready yet");
-    return problems.report(std::cerr);
+    LeagueFolder folder;
+    if (!readLeagueFolder(options.folder, folder, problems)) return problems.report(std::cerr);
+    if (options.matchday < firstMatchday || options.matchday > folder.matchdays)
+        problems.add("", "the league's matchdays are 1 to " + std::to_string(folder.matchdays) + ", not " +
+                             std::to_string(options.matchday));
+    rules::Rulebook rulebook;
+    std::vector<MarksRow> rows;
+    std::vector<std::optional<TeamLineup>> lineups(folder.teams.size());
+    if (!loadRulebook("", folder.pathOf(folder.teams.front()), rulebook, problems) ||
+        !readMarksRows(options.marks, rulebook, rows, problems) ||
+        (!options.lineups.empty() && !readLineupsCsv(options.lineups, folder, lineups, problems)) ||
+        problems.any())
+        return problems.report(std::cerr);
+
+    std::vector<TeamRun> runs(folder.teams.size());
+    bool good = true;
+    for (std::size_t team = 0; team < folder.teams.size(); ++team) {
+        runs[team].path = leagueFilePath(folder.pathOf(folder.teams[team]));
+        runs[team].name = cp437::toUtf8(folder.teams[team].name);
+        good = scoreTeam(options, folder, rulebook, rows, lineups[team], runs[team], problems) && good;
+    }
+    if (!good || !storePairings(options.matchday, runs, problems)) return problems.report(std::cerr);
+    for (TeamRun& run : runs) {
+        league = std::move(run.season);
+        if (!saveSeason(run.path, problems)) return problems.report(std::cerr);
+    }
+    for (const TeamRun& run : runs) {
+        std::cout << run.name << ": ";
+        if (run.opponent < 0)
+            std::cout << restName << "\n";
+        else
+            std::cout << pointsText(run.total) << " - "
+                      << pointsText(runs[static_cast<std::size_t>(run.opponent)].total) << " "
+                      << runs[static_cast<std::size_t>(run.opponent)].name
+                      << (run.home ? " (casa)" : " (fuori)") << "\n";
+    }
+    return exitDone;
 }
 
 }  // namespace lega

@@ -1,0 +1,228 @@
+// `lega matchday` over a whole league: four teams, five matchdays each scored from one marks file
+// under a rulebook with a home factor, and the table worked out by hand; what is refused, and that
+// nothing is written then.
+#include <gmock/gmock.h>
+
+#include <array>
+#include <map>
+
+#include "support/scratch_folder.h"
+#include "tool/run_tool.h"
+#include "tool/season_bytes.h"
+
+namespace tool {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::array<std::string, 4> teams{"Alfa", "Beta", "Gamma", "Delta"};
+// Each team's players: the eleven starters of a 4 4 2, then a goalkeeper and a defender on the bench.
+const std::array<std::pair<const char*, char>, 13> players{{{"P1", 'P'},
+                                                            {"D1", 'D'},
+                                                            {"D2", 'D'},
+                                                            {"D3", 'D'},
+                                                            {"D4", 'D'},
+                                                            {"C1", 'C'},
+                                                            {"C2", 'C'},
+                                                            {"C3", 'C'},
+                                                            {"C4", 'C'},
+                                                            {"A1", 'A'},
+                                                            {"A2", 'A'},
+                                                            {"P2", 'P'},
+                                                            {"D5", 'D'}}};
+
+std::string roseCsv() {
+    std::string csv = "team,number,name,role,capped\n";
+    for (const std::string& team : teams)
+        for (std::size_t k = 0; k < players.size(); ++k)
+            csv += team + "," + std::to_string(k + 1) + "," + team + players[k].first + "," +
+                   players[k].second + ",no\n";
+    return csv;
+}
+
+std::string lineupsCsv() {
+    std::string csv = "team,formation,starters,bench\n";
+    for (const std::string& team : teams) {
+        csv += team + ",4 4 2,";
+        for (std::size_t k = 0; k < 11; ++k) csv += (k ? "|" : "") + team + players[k].first;
+        csv += "," + team + "P2|" + team + "D5\n";
+    }
+    return csv;
+}
+
+// A team's matchday: every starter's mark, and the bonus of its two forwards (tenths).
+struct TeamMarks {
+    int mark;
+    int bonusA1;
+    int bonusA2 = 0;
+};
+
+// Matchday by matchday, Alfa, Beta, Gamma, Delta. With the home factor of 2 points the totals are
+// (home team first):
+//   1: Delta 74.5 - Alfa 66.0 (2-1),  Beta 80.0 - Gamma 60.5 (3-0)
+//   2: Beta 68.0 - Delta 66.0 (1-1),  Gamma 73.0 - Alfa 72.0 (2-2)
+//   3: Delta 62.5 - Gamma 65.5 (0-0), Alfa 86.0 - Beta 77.0 (4-2)
+//   4: Alfa 68.0 - Delta 70.0 (1-1),  Gamma 92.0 - Beta 60.5 (5-0)
+//   5: Delta 68.0 - Beta 71.5 (1-1),  Alfa 67.5 - Gamma 72.0 (1-2)
+const std::array<std::array<TeamMarks, 4>, 5> season{{
+    {{{60, 0}, {60, 120}, {55, 0}, {60, 65}}},
+    {{{60, 60}, {60, 0}, {60, 50}, {60, 0}}},
+    {{{60, 90, 90}, {60, 110}, {55, 50}, {55, 0}}},
+    {{{60, 0}, {55, 0}, {60, 120, 120}, {60, 40}}},
+    {{{55, 50}, {60, 55}, {60, 60}, {60, 0}}},
+}};
+
+// A team's league file, as `lega new` names it: the name in capitals.
+std::string fileOf(const std::string& team) {
+    std::string file = "L/";
+    for (char c : team) file += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return file + ".QDL";
+}
+
+std::string points(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// The marks file of a matchday: every player of every team with his mark, a player of no team, and
+// on matchday 1 Alfa's goalkeeper without a row (the bench goalkeeper comes on with the same mark).
+std::string marksFile(int day) {
+    std::string csv = "player,mark,bonus,penalty\nSconosciuto,7,3,0\n";
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        const TeamMarks& marks = season[static_cast<std::size_t>(day - 1)][team];
+        for (std::size_t k = 0; k < players.size(); ++k) {
+            if (day == 1 && team == 0 && k == 0) continue;
+            int bonus = k == 9 ? marks.bonusA1 : k == 10 ? marks.bonusA2 : 0;
+            csv += teams[team] + players[k].first + "," + points(marks.mark) + "," + points(bonus) + ",0\n";
+        }
+    }
+    return csv;
+}
+
+std::string field(const std::string& file, std::size_t at, std::size_t width) {
+    return file.substr(at, width);
+}
+
+class LegaMatchdayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writeFile("rose.csv", roseCsv());
+        writeFile("regole.toml", "[fattore_campo]\ncasa = 2.0\n");
+        writeFile("formazioni.csv", lineupsCsv());
+        RunResult run = runTool(
+            {"lega", "new", "L", "--squads", "rose.csv", "--matchdays", "6", "--rules", "regole.toml"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    RunResult playMatchday(int day) {
+        writeFile("voti" + std::to_string(day) + ".csv", marksFile(day));
+        return runTool({"lega", "matchday", "L", std::to_string(day), "--marks",
+                        "voti" + std::to_string(day) + ".csv", "--lineups", "formazioni.csv"});
+    }
+    std::map<std::string, std::string> files() {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator("L"))
+            all[entry.path().filename().string()] = readFile(entry.path());
+        return all;
+    }
+    ScratchFolder folder_;
+};
+
+TEST_F(LegaMatchdayTest, FiveMatchdaysGiveTheTableWorkedOutByHand) {
+    for (int day = 1; day <= 5; ++day) {
+        RunResult run = playMatchday(day);
+        ASSERT_EQ(run.exitCode, 0) << "matchday " << day << ": " << run.err;
+    }
+    RunResult table = runTool({"lega", "table", "L"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(table.err, "") << "the files of every pairing agree";
+    EXPECT_EQ(table.out,
+              "Pos  Squadra              Pt   G   V   N   P  GF  GS   DR  Punti totali\n"
+              "  1  Gamma                 8   5   2   2   1   9   6   +3         363.0\n"
+              "  2  Delta                 7   5   1   4   0   5   4   +1         341.0\n"
+              "  3  Alfa                  5   5   1   2   2   9   9    0         359.5\n"
+              "  4  Beta                  5   5   1   2   2   7  11   -4         357.0\n");
+
+    // Matchday 1 in the bytes of both files of Delta - Alfa, and the players who counted.
+    std::string delta = readFile(fileOf("Delta"));
+    std::string alfa = readFile(fileOf("Alfa"));
+    std::size_t day = season::matchdayAt(1);
+    EXPECT_EQ(field(delta, day, 30),
+              "Alfa" + std::string(15, ' ') + "C" + std::string(2, '\0') + "745660" + "21");
+    EXPECT_EQ(field(alfa, day, 30),
+              "Delta" + std::string(14, ' ') + "F" + std::string(2, '\0') + "660745" + "12");
+    EXPECT_EQ(field(alfa, day + season::slot(1), 20), "AlfaP1" + std::string(14, ' '));
+    EXPECT_EQ(field(alfa, day + season::formation, 5), "4 4 2");
+    auto markByte = [&](int player) {
+        return static_cast<unsigned char>(alfa[season::playerAt(player) + season::markAt(1)]);
+    };
+    EXPECT_EQ(markByte(1), 0) << "the goalkeeper without a row";
+    EXPECT_EQ(markByte(12), 60 + 128) << "the bench goalkeeper came on: fielded";
+    EXPECT_EQ(markByte(2), 60 + 128);
+    EXPECT_EQ(markByte(13), 60) << "a bench defender with a mark who did not come on";
+}
+
+TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
+    struct Case {
+        const char* what;
+        std::string marks;
+        std::string lineups;
+        std::vector<std::string> extra;
+        const char* problem;
+    };
+    std::string badLineup = lineupsCsv();
+    badLineup.replace(badLineup.find("GammaC2"), 7, "Nessuno");
+    std::string shortLineup = lineupsCsv();
+    shortLineup.replace(shortLineup.find("|DeltaA2"), 8, "");
+    const Case cases[] = {
+        {"a lineup naming no player of the team", marksFile(1), badLineup, {}, "formazioni.csv:4: starter 7"},
+        {"ten starters",
+         marksFile(1),
+         shortLineup,
+         {},
+         "formazioni.csv:5: the lineup needs 11 starters, not 10"},
+        {"a team of no league", marksFile(1), lineupsCsv() + "Omega,4 4 2,,\n", {}, "'Omega' is no team"},
+        {"a mark beyond the layout", marksFile(1) + "AlfaD5,13,0,0\n", lineupsCsv(), {}, "voti.csv:"},
+        {"a player in two rows",
+         marksFile(1) + "BetaD5,6,0,0\n",
+         lineupsCsv(),
+         {},
+         "Beta: BetaD5 is already on line"},
+        {"a matchday beyond the league's",
+         marksFile(1),
+         lineupsCsv(),
+         {"7"},
+         "the league's matchdays are 1 to 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("voti.csv", c.marks);
+        writeFile("formazioni.csv", c.lineups);
+        const auto before = files();
+        RunResult run = runTool({"lega", "matchday", "L", c.extra.empty() ? "1" : c.extra[0], "--marks",
+                                 "voti.csv", "--lineups", "formazioni.csv"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr(c.problem));
+        EXPECT_TRUE(files() == before) << "a file was written";
+    }
+}
+
+TEST_F(LegaMatchdayTest, TheTeamsOwnLineupsServeWithoutALineupsFile) {
+    for (const std::string& team : teams) {
+        std::vector<std::string> arguments{"lineup",      "set",   fileOf(team), "1",
+                                           "--formation", "4 4 2", "--starters"};
+        std::string starters;
+        for (std::size_t k = 0; k < 11; ++k) starters += (k ? "," : "") + team + players[k].first;
+        arguments.push_back(starters);
+        arguments.push_back("--bench");
+        arguments.push_back(team + "P2," + team + "D5");
+        ASSERT_EQ(runTool(arguments).exitCode, 0);
+    }
+    writeFile("voti.csv", marksFile(1));
+    RunResult run = runTool({"lega", "matchday", "L", "1", "--marks", "voti.csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(field(readFile(fileOf("Beta")), season::matchdayAt(1) + season::pointsFor, 8),
+              "800605"
+              "30");
+}
+
+}  // namespace
+}  // namespace tool
