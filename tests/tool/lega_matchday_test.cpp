@@ -79,20 +79,46 @@ std::string fileOf(const std::string& team) {
     return file + ".QDL";
 }
 
-std::string points(int tenths) {
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+// The events that give a forward his bonus (tenths) under the default values: Gf 3, Ass 1, Amm -0.5.
+struct Events {
+    int goals = 0;
+    int assists = 0;
+    int yellow = 0;
+};
+Events eventsOf(int bonus) {
+    const std::map<int, Events> events{{0, {}},         {40, {1, 1}},  {50, {1, 2}},
+                                       {55, {2, 0, 1}}, {60, {2, 0}},  {65, {2, 1, 1}},
+                                       {90, {3, 0}},    {110, {3, 2}}, {120, {4, 0}}};
+    return events.at(bonus);
 }
 
-// The marks file of a matchday: every player of every team with his mark, a player of no team, and
-// on matchday 1 Alfa's goalkeeper without a row (the bench goalkeeper comes on with the same mark).
+std::string decimalComma(int tenths) {
+    return std::to_string(tenths / 10) + (tenths % 10 ? "," + std::to_string(tenths % 10) : "");
+}
+
+std::string capitals(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The marks file of a matchday as a sports site publishes it: title rows, a club's name on a row of
+// its own, the header repeated for each club, names in capitals, a coach row, players of no team,
+// decimal commas. Every team's players are a club; on matchday 1 Alfa's goalkeeper is s.v. without
+// events (the bench goalkeeper comes on with the same mark).
 std::string marksFile(int day) {
-    std::string csv = "player,mark,bonus,penalty\nSconosciuto,7,3,0\n";
+    const std::string header = "Cod.;Ruolo;Nome;Voto;Gf;Gs;Rp;Rs;Rf;Au;Amm;Esp;Ass\n";
+    std::string csv = "Voti Fantacalcio - Giornata " + std::to_string(day) + "\n\nALTRI\n" + header +
+                      "900;A;SCONOSCIUTO;7;1;0;0;0;0;0;0;0;0\n901;ALL;ALLENATORE ALTRI;6;0;0;0;0;0;0;0;0;0\n";
     for (std::size_t team = 0; team < teams.size(); ++team) {
         const TeamMarks& marks = season[static_cast<std::size_t>(day - 1)][team];
+        csv += capitals(teams[team]) + "\n" + header;
         for (std::size_t k = 0; k < players.size(); ++k) {
-            if (day == 1 && team == 0 && k == 0) continue;
-            int bonus = k == 9 ? marks.bonusA1 : k == 10 ? marks.bonusA2 : 0;
-            csv += teams[team] + players[k].first + "," + points(marks.mark) + "," + points(bonus) + ",0\n";
+            Events events = eventsOf(k == 9 ? marks.bonusA1 : k == 10 ? marks.bonusA2 : 0);
+            std::string vote = day == 1 && team == 0 && k == 0 ? "s.v." : decimalComma(marks.mark);
+            csv += std::to_string(100 * team + k) + ";" + std::string(1, players[k].second) + ";" +
+                   capitals(teams[team] + players[k].first) + ";" + vote + ";" +
+                   std::to_string(events.goals) + ";0;0;0;0;0;" + std::to_string(events.yellow) + ";0;" +
+                   std::to_string(events.assists) + "\n";
         }
     }
     return csv;
@@ -113,7 +139,7 @@ class LegaMatchdayTest : public ::testing::Test {
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     RunResult playMatchday(int day) {
-        writeFile("voti" + std::to_string(day) + ".csv", marksFile(day));
+        writeFile("voti" + std::to_string(day) + ".csv", marksFile(day));  // five published files
         return runTool({"lega", "matchday", "L", std::to_string(day), "--marks",
                         "voti" + std::to_string(day) + ".csv", "--lineups", "formazioni.csv"});
     }
@@ -158,6 +184,9 @@ TEST_F(LegaMatchdayTest, FiveMatchdaysGiveTheTableWorkedOutByHand) {
     EXPECT_EQ(markByte(12), 60 + 128) << "the bench goalkeeper came on: fielded";
     EXPECT_EQ(markByte(2), 60 + 128);
     EXPECT_EQ(markByte(13), 60) << "a bench defender with a mark who did not come on";
+    std::size_t deltaA1 = season::playerAt(10) + season::markAt(1);
+    EXPECT_EQ(field(delta, deltaA1, 3), std::string("\xBC\x46\x05", 3))
+        << "6 fielded; 2 goals and an assist 7.0 of bonus, a yellow card 0.5 of penalty";
 }
 
 TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
@@ -180,9 +209,13 @@ TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
          {},
          "formazioni.csv:5: the lineup needs 11 starters, not 10"},
         {"a team of no league", marksFile(1), lineupsCsv() + "Omega,4 4 2,,\n", {}, "'Omega' is no team"},
-        {"a mark beyond the layout", marksFile(1) + "AlfaD5,13,0,0\n", lineupsCsv(), {}, "voti.csv:"},
+        {"a mark beyond the layout",
+         marksFile(1) + "1;D;ALFAD5;13;0;0;0;0;0;0;0;0;0\n",
+         lineupsCsv(),
+         {},
+         "voti.csv:"},
         {"a player in two rows",
-         marksFile(1) + "BetaD5,6,0,0\n",
+         marksFile(1) + "2;D;BETAD5;6;0;0;0;0;0;0;0;0;0\n",
          lineupsCsv(),
          {},
          "Beta: BetaD5 is already on line"},

@@ -1,10 +1,17 @@
-// The marks file read once, and each team's players found in it.
+// The marks file read once, in the published layout (CSV, xlsx or ods, its events valued by the
+// rulebook) or in the command's own (player,mark,bonus,penalty), and each team's players found in it
+// by the rulebook's aliases and the rule of names.
 #include "tool/lega/matchday_marks.h"
 
 #include <array>
 
+#include "league/name_rule.h"
 #include "text/cp437.h"
+#include "text/plain_letters.h"
 #include "tool/csv_table.h"
+#include "tool/io/published_table.h"
+#include "tool/io/spreadsheet_rows.h"
+#include "tool/season_file.h"
 #include "tool/squad_lookup.h"
 #include "tool/utf8_text.h"
 #include "tool/values.h"
@@ -18,10 +25,44 @@ std::optional<int> rowPoints(std::string_view text, int limit, std::string_view 
     return readPoints(text, limit, what, error);
 }
 
-}  // namespace
+// A published name in code page 437: a letter the code page lacks as its plain letters (ğ is g).
+std::string publishedName(std::string_view utf8) {
+    std::string bytes;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t codePoint = cp437::decodeUtf8(utf8, at);
+        unsigned char byte = 0;
+        if (codePoint != cp437::invalidCodePoint && codePoint < 0x80)
+            bytes += static_cast<char>(codePoint);
+        else if (codePoint != cp437::invalidCodePoint && cp437::fromUnicode(codePoint, byte))
+            bytes += static_cast<char>(byte);
+        else
+            bytes += plain::lettersOf(codePoint).empty() ? std::string("?")
+                                                         : std::string(plain::lettersOf(codePoint));
+    }
+    return bytes;
+}
 
-bool readMarksRows(const std::string& path, const rules::Rulebook&, std::vector<MarksRow>& rows,
-                   Problems& problems) {
+// A published row's mark, bonus and penalty under the rulebook.
+bool publishedMarks(const PublishedRow& row, const rules::Rulebook& rulebook, MarksRow& marks,
+                    std::string& error) {
+    std::optional<int> vote;
+    if (!readVote(row.vote, vote, error)) return false;
+    std::vector<rules::EventCount> events;
+    for (const auto& [heading, text] : row.columns) {
+        if (rules::eventValue(rulebook, heading) == nullptr) continue;
+        auto count = readEventCount(text, heading, error);
+        if (!count) return false;
+        events.push_back({heading, *count});
+    }
+    rules::EventPoints points;
+    if (!rules::eventPoints(rulebook, events, points, error)) return false;
+    marks =
+        MarksRow{row.line, publishedName(row.name), vote ? *vote : rules::markWithoutVote(rulebook, events),
+                 points.bonusTenths, points.penaltyTenths};
+    return true;
+}
+
+bool readOwnLayout(const std::string& path, std::vector<MarksRow>& rows, Problems& problems) {
     static constexpr std::array<std::string_view, 2> required{"player", "mark"};
     static constexpr std::array<std::string_view, 2> optional{"bonus", "penalty"};
     CsvTable table;
@@ -49,20 +90,79 @@ bool readMarksRows(const std::string& path, const rules::Rulebook&, std::vector<
     return table.read(path, ',', required, optional, problems, eachRow) && good;
 }
 
-bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook&, const std::string& path,
+// The player of the one league's squad a row names: by an alias of the rulebook, else by the rule of
+// names; 0 for none; -1 when the name fits two players (a problem).
+int playerOf(const MarksRow& row, const rules::Rulebook& rulebook, const SquadIndex& index,
+             const NameWordIndex& words, const std::string& where, Problems& problems) {
+    const std::string folded = foldedName(row.name);
+    for (const rules::NameAlias& alias : rulebook.aliases)
+        if (foldedName(publishedName(alias.published)) == folded)
+            return index.byName(publishedName(alias.squadName));
+    if (int exact = index.byName(row.name); exact != 0) return exact;
+    std::vector<int> found = words.matches(row.name, 2);
+    if (found.size() < 2) return found.empty() ? 0 : found.front();
+    problems.add(where, "'" + cp437::toUtf8(row.name) + "' fits " +
+                            cp437::toUtf8(playerName(league.squad[static_cast<std::size_t>(found[0])])) +
+                            " and " +
+                            cp437::toUtf8(playerName(league.squad[static_cast<std::size_t>(found[1])])) +
+                            "; settle it in the rulebook's [nomi]");
+    return -1;
+}
+
+}  // namespace
+
+bool readMarksRows(const std::string& path, const rules::Rulebook& rulebook, std::vector<MarksRow>& rows,
+                   Problems& problems) {
+    std::string bytes;
+    if (!readWholeText(path, bytes)) {
+        problems.add(path, "cannot be read");
+        return false;
+    }
+    std::vector<CsvRow> fileRows;
+    std::string error;
+    if (!readTableRows(
+            bytes, TableOptions{}, [&](const CsvRow& row) { fileRows.push_back(row); }, error)) {
+        problems.add(path, error);
+        return false;
+    }
+    bool published = false;
+    for (const CsvRow& row : fileRows) published = published || isPublishedHeader(row);
+    if (!published) return readOwnLayout(path, rows, problems);
+    bool good = true;
+    PublishedTable table(path, problems, [&](const PublishedRow& row) {
+        MarksRow marks;
+        if (publishedMarks(row, rulebook, marks, error)) {
+            rows.push_back(std::move(marks));
+        } else {
+            problems.addAt(path, row.line, error);
+            good = false;
+        }
+    });
+    table.csvFile = spreadsheetKind(bytes) == SpreadsheetKind::none;
+    for (const CsvRow& row : fileRows) table.take(row);
+    return table.finish() && good;
+}
+
+bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook& rulebook, const std::string& path,
                const std::string& team, std::vector<MarkEntry>& entries, Problems& problems) {
     entries.assign(league.squad.size(), MarkEntry{});
     std::vector<long> namedOn(league.squad.size(), 0);
     SquadIndex index;
+    NameWordIndex words;
+    words.build(squadSize(), [](int player) {
+        const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+        return std::string_view(record.name, sizeof record.name);
+    });
     bool good = true;
     for (const MarksRow& row : rows) {
-        int player = index.byName(row.name);
-        if (player == 0) continue;
+        const std::string where = path + ":" + std::to_string(row.line) + ": " + team;
+        int player = playerOf(row, rulebook, index, words, where, problems);
+        if (player < 0) good = false;
+        if (player <= 0) continue;
         const std::size_t at = static_cast<std::size_t>(player);
         if (namedOn[at] != 0) {
-            problems.addAt(path, row.line,
-                           team + ": " + cp437::toUtf8(playerName(league.squad[at])) +
-                               " is already on line " + std::to_string(namedOn[at]));
+            problems.add(where, cp437::toUtf8(playerName(league.squad[at])) + " is already on line " +
+                                    std::to_string(namedOn[at]));
             good = false;
             continue;
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "league/name_rule.h"
 #include "text/text_case.h"
 #include "tool/csv_table.h"
 #include "tool/lega/league_folder.h"
@@ -57,6 +58,32 @@ std::optional<std::string> readTeamName(std::string_view text, std::string& erro
     return name;
 }
 
+// Two names of one team that a published name could both mean ("Rossi", "Rossi Mario") are refused.
+bool checkNamesTold(const std::string& path, const Roster& roster, Problems& problems) {
+    NameWordIndex words;
+    words.build(static_cast<int>(roster.players.size()), [&](int player) {
+        const PlayerRecord& record = roster.players[static_cast<std::size_t>(player - 1)];
+        return std::string_view(record.name, sizeof record.name);
+    });
+    bool good = true;
+    for (std::size_t i = 0; i < roster.players.size(); ++i) {
+        std::string_view name(roster.players[i].name, sizeof roster.players[i].name);
+        for (int other : words.sharingAWord(foldedName(name))) {
+            const std::size_t j = static_cast<std::size_t>(other - 1);
+            if (j >= i) break;
+            std::string_view otherName(roster.players[j].name, sizeof roster.players[j].name);
+            if (!namesTooAlike(name, otherName)) continue;
+            problems.addAt(path, roster.lines[i],
+                           "'" + shownText(name) + "' and '" + shownText(otherName) + "' of line " +
+                               std::to_string(roster.lines[j]) + " are too alike to be told apart in " +
+                               shownText(roster.name));
+            good = false;
+            break;
+        }
+    }
+    return good;
+}
+
 // A name twice in one team is refused as `new` refuses it in a squad.
 bool checkNamesApart(const std::string& path, const Roster& roster, Problems& problems) {
     resetLeague();
@@ -74,7 +101,7 @@ bool checkNamesApart(const std::string& path, const Roster& roster, Problems& pr
                            std::to_string(roster.lines[static_cast<std::size_t>(first - 1)]));
         good = false;
     }
-    return good;
+    return good && checkNamesTold(path, roster, problems);
 }
 
 }  // namespace
