@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "vividav/list_lines.h"
+
 struct MainCommand {
     int rowIndex;     // 0..2, screen rows 21..23
     int columnIndex;  // 0..3, zones of 14 columns from columns 1, 15, 29 and 43
@@ -21,7 +23,7 @@ struct MainCommand {
 
 extern const std::array<MainCommand, 11> mainCommands;
 
-constexpr int menuFirstRow = 21;
+constexpr int menuFirstRow = matchdayPaneBottom + 2;  // below the frame's bottom border
 constexpr int menuZoneWidth = 14;
 
 // The last column index of a menu row: the middle row has three items, the others four.

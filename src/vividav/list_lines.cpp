@@ -150,6 +150,7 @@ void clearListPanes() {
     ++matchdayDrawings;
     ++squadDrawings;
     const int blank = mainScreenColour::attributeOf(mainScreenColour::text);
-    scrollArea(20, 1, squadPaneTop - 1, 78, squadPaneTop + squadPaneLines - 2, blank);
-    scrollArea(20, 1, matchdayPaneTop - 1, 78, matchdayPaneTop + matchdayPaneLines - 2, blank);
+    scrollArea(20, paneLeftColumn - 1, squadPaneTop - 1, paneRightColumn - 1, squadPaneBottom - 1, blank);
+    scrollArea(20, paneLeftColumn - 1, matchdayPaneTop - 1, paneRightColumn - 1, matchdayPaneBottom - 1,
+               blank);
 }

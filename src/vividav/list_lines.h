@@ -2,10 +2,17 @@
 // visible index, and the average-mode label. Every figure is read from the league when drawn.
 #pragma once
 
-constexpr int matchdayPaneTop = 12;  // rows 12..19
-constexpr int matchdayPaneLines = 8;
+// The two panes inside the main screen's frame, one above the other across columns 2..79 (column 80
+// holds their scroll bars), with the frame's divider between them.
+constexpr int paneLeftColumn = 2;
+constexpr int paneRightColumn = 79;
 constexpr int squadPaneTop = 2;  // rows 2..10
 constexpr int squadPaneLines = 9;
+constexpr int squadPaneBottom = squadPaneTop + squadPaneLines - 1;
+constexpr int dividerRow = squadPaneBottom + 1;
+constexpr int matchdayPaneTop = dividerRow + 1;  // rows 12..19
+constexpr int matchdayPaneLines = 8;
+constexpr int matchdayPaneBottom = matchdayPaneTop + matchdayPaneLines - 1;
 
 // Both write one line from its first column on the cursor's row and leave the cursor at column 1
 // of the next row.

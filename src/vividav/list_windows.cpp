@@ -27,8 +27,6 @@ constexpr char markerGlyph = 16;  // right-pointing triangle
 constexpr int barLeft = 2;        // toggleHighlight counts from 0: screen columns 3..78
 constexpr int barWidth = 76;
 constexpr int scrollBarColumn = 80;
-constexpr int lastClickableRow = 19;  // clicks below the matchday pane select nothing
-constexpr int firstMenuRow = 21;
 
 // What differs between the two windows.
 struct Pane {
@@ -43,54 +41,33 @@ struct Pane {
     void (*drawScrollBar)(int percent);
     void (*printList)();
     int (*drawings)();  // how many times the list was drawn whole
+    // The pointer moved onto rows leaveFrom..leaveTo ends the window; onto the menu bar's rows, it
+    // opens the menu when pointerOpensMenu.
+    int leaveFrom;
+    int leaveTo;
     bool pointerOpensMenu;
-    bool (*pointerLeaves)(int row);
 };
 
 int matchdayTotal() {
     return matchdayCount;
 }
-int listedPlayers() {
-    return squadSize();
-}
-bool leavesMatchdayPane(int row) {
-    return row <= squadPaneTop + squadPaneLines - 1;
-}
-bool leavesSquadPane(int row) {
-    return row >= matchdayPaneTop;
-}
 
-Pane matchdayPane() {
-    return {.windowNumber = 2,
-            .firstRow = matchdayPaneTop,
-            .lines = matchdayPaneLines,
-            .current = league.currentMatchday,
-            .top = league.matchdayTop,
-            .count = matchdayTotal,
-            .drawList = drawMatchdayList,
-            .drawLine = drawMatchdayLine,
-            .drawScrollBar = drawMatchdayScrollBar,
-            .printList = printMatchdayList,
-            .drawings = matchdayPaneDrawings,
-            .pointerOpensMenu = true,
-            .pointerLeaves = leavesMatchdayPane};
-}
-
-Pane squadPane() {
-    return {.windowNumber = 1,
-            .firstRow = squadPaneTop,
-            .lines = squadPaneLines,
-            .current = league.currentPlayer,
-            .top = league.squadTop,
-            .count = listedPlayers,
-            .drawList = drawSquadList,
-            .drawLine = drawSquadLine,
-            .drawScrollBar = drawSquadScrollBar,
-            .printList = printSquadList,
-            .drawings = squadPaneDrawings,
-            .pointerOpensMenu = false,
-            .pointerLeaves = leavesSquadPane};
-}
+// clang-format off
+// One row a pane: the squad pane's window 1, the matchday pane's window 2.
+const Pane panes[] = {
+    // window, first row, lines, current, top, count;
+    // its list, one line, scroll bar, printed list, drawings;
+    // the rows that end it, whether the menu rows open the menu
+    {1, squadPaneTop, squadPaneLines, league.currentPlayer, league.squadTop, squadSize,
+        drawSquadList, drawSquadLine, drawSquadScrollBar, printSquadList, squadPaneDrawings,
+        matchdayPaneTop, platform::screenRows, false},
+    {2, matchdayPaneTop, matchdayPaneLines, league.currentMatchday, league.matchdayTop, matchdayTotal,
+        drawMatchdayList, drawMatchdayLine, drawMatchdayScrollBar, printMatchdayList, matchdayPaneDrawings,
+        1, squadPaneBottom, true},
+};
+// clang-format on
+const Pane& squadPane = panes[0];
+const Pane& matchdayPane = panes[1];
 
 // A running window: its pane and the index whose line carries the selection bar (0 = none), and the
 // pane's drawing the bar was painted on.
@@ -201,7 +178,8 @@ void ListWindow::redrawRow(int row) {
         pane_.drawLine(index);
         return;
     }
-    scrollArea(0, 1, row - 1, 78, row - 1, mainScreenColour::attributeOf(mainScreenColour::text));
+    scrollArea(0, paneLeftColumn - 1, row - 1, paneRightColumn - 1, row - 1,
+               mainScreenColour::attributeOf(mainScreenColour::text));
 }
 
 // The bar stays behind the command, so that its window shows which matchday or player it is about;
@@ -228,11 +206,11 @@ bool ListWindow::handleEvent(const LoopEvent& event) {
     if (!key.empty() && handleKey(key)) return true;
     if (programEnded) return false;
     if (event.pointer.moved) {
-        if (pane_.pointerOpensMenu && event.pointer.row >= firstMenuRow) {
+        if (pane_.pointerOpensMenu && event.pointer.row >= menuFirstRow) {
             openMenu();
             return false;
         }
-        return pane_.pointerLeaves(event.pointer.row);
+        return event.pointer.row >= pane_.leaveFrom && event.pointer.row <= pane_.leaveTo;
     }
     return false;
 }
@@ -251,7 +229,7 @@ void ListWindow::handleClick(const PointerEvent& click, std::string& key) {
         }
         return;
     }
-    if (click.row <= lastClickableRow) {
+    if (click.row <= matchdayPaneBottom) {  // a click below the lists selects nothing
         select(pane_.top + click.row - pane_.firstRow);
     }
 }
@@ -315,7 +293,8 @@ void ListWindow::keepInView() {
 void ListWindow::scrollOneLine(int direction) {
     removeBar();
     pane_.top = static_cast<std::int32_t>(pane_.top + direction);
-    const int left = 1, right = 78, top = pane_.firstRow - 1, bottom = lastRow() - 1;
+    const int left = paneLeftColumn - 1, right = paneRightColumn - 1, top = pane_.firstRow - 1;
+    const int bottom = lastRow() - 1;
     scrollArea(-direction, left, top, right, bottom, mainScreenColour::attributeOf(mainScreenColour::text));
     const bool down = direction > 0;
     platform::locate(down ? lastRow() : pane_.firstRow, 1);
@@ -325,11 +304,9 @@ void ListWindow::scrollOneLine(int direction) {
 }  // namespace
 
 void runMatchdayWindow() {
-    const Pane pane = matchdayPane();
-    ListWindow(pane).run();
+    ListWindow(matchdayPane).run();
 }
 
 void runSquadWindow() {
-    const Pane pane = squadPane();
-    ListWindow(pane).run();
+    ListWindow(squadPane).run();
 }

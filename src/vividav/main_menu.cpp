@@ -17,7 +17,6 @@ namespace {
 
 constexpr int highlightWidth = 12;
 constexpr int lastMenuRow = menuFirstRow + 2;
-constexpr int lastListRow = 19;  // the pointer moved onto the lists closes the menu
 
 struct MenuPosition {
     int row = 0;
@@ -58,7 +57,7 @@ MenuEnd handlePointer(const PointerEvent& pointer, MenuPosition& selected) {
     const std::optional<MenuPosition> under = itemUnderPointer(pointer);
     if (pointer.moved) {
         if (under) select(selected, *under);
-        if (pointer.row <= lastListRow) return MenuEnd::closed;
+        if (pointer.row <= matchdayPaneBottom) return MenuEnd::closed;  // onto the lists
     }
     if (pointer.clicked && under) {  // the pointer may rest on an item it never moved onto
         select(selected, *under);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int dividerRow = 11;
 constexpr int creditsColumn = 63;
 constexpr int statusRow = 25;
 
@@ -72,6 +71,14 @@ void drawStatusLine() {
     platform::print(mainScreenText::statusLine);
 }
 
+// Beside a pane in column 80, over the pane's rows: a bar of height h covers h + 1 rows from its
+// centre row less h / 2.
+void drawPaneScrollBar(int top, int lines, int percent) {
+    const int height = lines - 1;
+    drawScrollBar(80, top + height / 2, height, mainScreenColour::frame.background,
+                  mainScreenColour::frame.foreground, percent);
+}
+
 }  // namespace
 
 void drawMainScreen() {
@@ -94,9 +101,9 @@ void drawMenuBar() {
 }
 
 void drawMatchdayScrollBar(int percent) {
-    drawScrollBar(80, 15, 7, mainScreenColour::frame.background, mainScreenColour::frame.foreground, percent);
+    drawPaneScrollBar(matchdayPaneTop, matchdayPaneLines, percent);
 }
 
 void drawSquadScrollBar(int percent) {
-    drawScrollBar(80, 6, 8, mainScreenColour::frame.background, mainScreenColour::frame.foreground, percent);
+    drawPaneScrollBar(squadPaneTop, squadPaneLines, percent);
 }
