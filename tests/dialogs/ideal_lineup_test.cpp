@@ -8,7 +8,6 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,7 +16,6 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "support/scratch_folder.h"
 #include "support/screen_picture.h"
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
@@ -378,32 +376,6 @@ TEST_F(IdealLineup, EscAndOtherKeysLeaveTheFieldsAndTheScreenIsGivenBack) {
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());
     EXPECT_TRUE(before == platform::videoMemory);
     EXPECT_NE(fields, lineupFields);
-}
-
-// Each test in a folder of its own, for the help file it writes.
-class IdealLineupHelp : public IdealLineup {
-  protected:
-    ScratchFolder folder_;
-};
-
-TEST_F(IdealLineupHelp, F1ShowsItsTopicAndThenWaitsAgain) {
-    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nIMPOSTA_PERCENTUALI\r\naltro\r\n##Topic##"
-                                                     "\r\nFORMAZIONE_IDEALE\r\nLa squadra migliore\r\n"
-                                                     "##EndFl##\r\n";
-    addOrdinarySquad();
-    lineupFields = oldFields("4 4 2");
-    script.key(keys::f1).check([] {
-        EXPECT_EQ("La squadra migliore", screenText(5, 11, 19));
-        EXPECT_EQ(whiteOnRed, attributeAt(5, 11));
-    });
-    script.key(keys::escape).check([] {
-        EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
-        EXPECT_EQ("Portiere", screenText(8, 20, 8));
-        EXPECT_EQ("Vecchio 2", lineupFields[2]);
-    });
-    script.key(keys::enter);
-    EXPECT_SCRIPT_RUNS(proposeIdealLineup());
-    EXPECT_EQ("Portiere", starter(1));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "league/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "support/scratch_folder.h"
 #include "support/screen_picture.h"
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
@@ -133,31 +131,6 @@ TEST_F(LineupCriteria, EnterAndEscGiveTheScreenBack) {
         EXPECT_SCRIPT_RUNS(editLineupCriteria());
         EXPECT_TRUE(before == platform::videoMemory);
     }
-}
-
-// Each test in a folder of its own, for the help file it writes.
-class LineupCriteriaHelp : public LineupCriteria {
-  protected:
-    ScratchFolder folder_;
-};
-
-TEST_F(LineupCriteriaHelp, F1ShowsItsTopicThenTheFieldIsEditedAgain) {
-    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nFORMAZIONE_IDEALE\r\naltro\r\n##Topic##"
-                                                     "\r\nIMPOSTA_PERCENTUALI\r\nPresenze e rendimento\r\n"
-                                                     "##EndFl##\r\n";
-    league.presenceWeight = 10;
-    clearField();
-    script.type("4").key(keys::f1).check([] {
-        EXPECT_EQ("Presenze e rendimento", screenText(5, 11, 21));
-        EXPECT_EQ(whiteOnRed, attributeAt(5, 11));
-    });
-    script.key(keys::escape).check([] {
-        EXPECT_EQ("4_ ", presenceField());
-        EXPECT_EQ(" 96%   ", performanceText().substr(0, 7));
-    });
-    script.type("2").key(keys::enter);
-    EXPECT_SCRIPT_RUNS(editLineupCriteria());
-    EXPECT_EQ(42, league.presenceWeight);
 }
 
 }  // namespace

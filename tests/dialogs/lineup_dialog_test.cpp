@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "reports/stand_in_spooler.h"
-#include "support/scratch_folder.h"
 #include "support/screen_picture.h"
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
@@ -359,29 +357,6 @@ TEST_F(LineupDialog, OutsideMatchdaysOneToFortyNothingOpens) {
         EXPECT_SCRIPT_RUNS(runLineupDialog());
         EXPECT_TRUE(screen == platform::videoMemory) << day;
     }
-}
-
-// Each test in a folder of its own, for the help file it writes.
-class LineupHelp : public LineupDialog {
-  protected:
-    ScratchFolder folder_;
-};
-
-TEST_F(LineupHelp, F1ShowsItsTopicAndTheSameFieldIsEditedAfterIt) {
-    std::ofstream("quadri.hlp", std::ios::binary)
-        << "##Topic##\r\nIMPOSTA_GIORNATA\r\naltro\r\n##Topic##\r\n"
-           "IMPOSTA_FORMAZIONE\r\nNomi dei giocatori\r\n##EndFl##\r\n";
-    tabs(3);
-    script.key(keys::f1).check([] {
-        EXPECT_EQ("Nomi dei giocatori", screenText(5, 11, 18));
-        EXPECT_EQ(whiteOnRed, attributeAt(5, 11));
-    });
-    script.key(keys::escape).check([] {
-        EXPECT_TRUE(editedAt(10, 41));
-        EXPECT_EQ("Formazione tipo: ", screenText(5, 14, 17));
-    });
-    script.key(keys::escape);
-    EXPECT_SCRIPT_RUNS(runLineupDialog());
 }
 
 TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted) {

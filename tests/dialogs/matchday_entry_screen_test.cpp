@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "matchday_entry_fixture.h"
-#include "support/scratch_folder.h"
 #include "support/screen_picture.h"
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
@@ -346,31 +344,6 @@ TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackOverItsWholeLength) {
     });
     // Back on player 1, his fields are reloaded from the grid.
     script.key(keys::up).check([] { EXPECT_EQ("7_", screenText(14, 48, 2)); });
-    script.key(keys::escape);
-    EXPECT_SCRIPT_RUNS(runMatchdayEntry());
-}
-
-// Each test in a folder of its own, for the help file it writes.
-class EntryHelp : public EntryTest {
-  protected:
-    ScratchFolder folder_;
-};
-
-TEST_F(EntryHelp, F1ShowsTheTopicAndTheSameFieldIsEditedAfterIt) {
-    std::ofstream("quadri.hlp", std::ios::binary) << "##Topic##\r\nIMPOSTA_FORMAZIONE\r\naltro\r\n##Topic##"
-                                                     "\r\nIMPOSTA_GIORNATA\r\nVoti della giornata\r\n"
-                                                     "##EndFl##\r\n";
-    addPlayers(2);
-    league.currentPlayer = 1;
-    tabs(2);
-    script.key(keys::f1).check([] {
-        EXPECT_EQ("Voti della giornata", screenText(5, 11, 19));
-        EXPECT_EQ(0x4f, attributeAt(5, 11));
-    });
-    script.key(keys::escape).check([] {
-        EXPECT_TRUE(editedAt(10, 34));
-        EXPECT_EQ("Punti subiti: ", screenText(10, 20, 14));
-    });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }

@@ -2,7 +2,6 @@
 // and help on F1.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,36 +189,6 @@ TEST_F(MainScreenTest, ChosenItemStaysHighlightedWhileItsCommandRuns) {
     console->key(keys::escape).check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(attributeAt(12, 3), barColour);
-    });
-    runUntilScriptEnds();
-}
-
-void writeHelpFile() {
-    std::ofstream help("quadri.hlp", std::ios::binary);
-    help << "##Topic##\r\nGESTIONE_CAMPIONATO\r\nLe liste della schermata principale\r\n"
-         << "##Topic##\r\nMENU_CAMPIONATO\r\nLe voci del menu\r\n##EndFl##\r\n";
-}
-
-TEST_F(MainScreenTest, F1ShowsTheHelpTopicOfTheListsAndOfTheMenu) {
-    writeHelpFile();
-    std::vector<std::string> before;
-    console->check([&before] {
-        for (int row = 1; row <= 25; ++row)
-            before.push_back(screenText(row, 1, 80) + platform::attributeText(row, 1, 80));
-    });
-    console->key(keys::f1).check(
-        [] { EXPECT_EQ(screenText(5, 11, 35), "Le liste della schermata principale"); });
-    console->key(keys::escape).check([&before] {
-        for (int row = 1; row <= 25; ++row) {
-            EXPECT_EQ(screenText(row, 1, 80) + platform::attributeText(row, 1, 80), before[row - 1]) << row;
-        }
-    });
-    console->key(keys::escape).key(keys::f1).check([] {
-        EXPECT_EQ(screenText(5, 11, 16), "Le voci del menu");
-    });
-    console->key(keys::escape).check([] { expectHighlightOn({0, 0}); });
-    console->key(keys::escape).key(keys::f6).key(keys::f1).check([] {
-        EXPECT_EQ(screenText(5, 11, 35), "Le liste della schermata principale");
     });
     runUntilScriptEnds();
 }

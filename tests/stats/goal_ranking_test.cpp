@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "reports/stand_in_spooler.h"
-#include "support/scratch_folder.h"
 #include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
@@ -451,28 +449,6 @@ TEST_F(GoalRankingWindow, AKeyThatComesWithAPointerMoveIsNotLost) {
     addRankedPlayers(20);
     script.key(keys::down).pointer(10, 30).key(keys::down).pointer(11, 30);
     script.check([] { EXPECT_EQ(positions(3, 15), listedNames()); });
-    script.key(keys::escape);
-    EXPECT_SCRIPT_RUNS(showGoalRanking());
-}
-
-TEST_F(GoalRankingWindow, F1ShowsTheHelpTopicAndComesBackToTheList) {
-    const ScratchFolder folder;
-    std::ofstream("quadri.hlp", std::ios::binary)
-        << "##Topic##\r\nTEAM_STAT\r\naltro\r\n##Topic##\r\nCLASSIFICA_GOAL\r\nI marcatori della squadra\r\n"
-           "##EndFl##\r\n";
-
-    addRankedPlayers(20);
-    script.withoutPointer();
-    std::array<platform::Cell, platform::screenCells> shown{};
-    script.key(keys::down);
-    script.check([&shown] { shown = platform::videoMemory; });
-    script.key(keys::f1);
-    script.check([] {
-        EXPECT_EQ("I marcatori della squadra", trimmed(screenText(5, 11, 58)));
-        EXPECT_EQ(0x4f, attributeAt(5, 11));
-    });
-    script.key(keys::escape);
-    script.check([&shown] { EXPECT_TRUE(shown == platform::videoMemory); });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }

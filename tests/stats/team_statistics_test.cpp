@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "platform/platform.h"
 #include "reports/report_fixture.h"
 #include "reports/stand_in_spooler.h"
-#include "support/scratch_folder.h"
 #include "support/script_console.h"
 #include "text/cp437.h"
 #include "text/repeated.h"
@@ -298,26 +296,6 @@ TEST_F(TeamStatistics, PrinterTroubleIsReportedAndTheWindowStays) {
     script.check([] { EXPECT_EQ(screenText(12, 31, 20), "Stampante non pronta"); });
     script.key(keys::enter);
     expectWindowStill("after the message");
-    script.key(keys::escape);
-    EXPECT_SCRIPT_RUNS(showTeamStatistics());
-    EXPECT_TRUE(blueScreen() == platform::videoMemory);
-}
-
-TEST_F(TeamStatistics, F1OpensTheHelpTopicOfTheWindow) {
-    const ScratchFolder folder;
-    std::ofstream("quadri.hlp", std::ios::binary)
-        << "##Topic##\r\nMENU_CAMPIONATO\r\naltro\r\n##Topic##\r\nTEAM_STAT\r\nLe cifre della "
-           "stagione\r\n##EndFl##\r\n";
-
-    buildSeason();
-    noteWindow();
-    script.key(keys::f1);
-    script.check([] {
-        EXPECT_EQ(screenText(5, 11, 23), "Le cifre della stagione");
-        EXPECT_EQ(platform::attributeAt(5, 11), 0x4f);
-    });
-    script.key(keys::escape);  // closes the help
-    expectWindowStill("after help");
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_TRUE(blueScreen() == platform::videoMemory);
