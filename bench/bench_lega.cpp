@@ -65,11 +65,14 @@ class BenchLeague {
         }
         std::ofstream(path("rose.csv")) << rose;
         std::ofstream(path("formazioni.csv")) << lineups;
-        for (int day = 1; day <= 2; ++day) std::ofstream(path("voti" + std::to_string(day) + ".csv")) << marks(day);
-        runCommand({"lega", "new", path("L"), "--squads", path("rose.csv"), "--matchdays", std::to_string(matchdays)});
+        for (int day = 1; day <= 2; ++day)
+            std::ofstream(path("voti" + std::to_string(day) + ".csv")) << marks(day);
+        runCommand({"lega", "new", path("L"), "--squads", path("rose.csv"), "--matchdays",
+                    std::to_string(matchdays)});
         for (int day = 1; day <= matchdays; ++day)
             runCommand({"lega", "matchday", path("L"), std::to_string(day), "--marks",
-                        path("voti" + std::to_string(day % 2 + 1) + ".csv"), "--lineups", path("formazioni.csv")});
+                        path("voti" + std::to_string(day % 2 + 1) + ".csv"), "--lineups",
+                        path("formazioni.csv")});
     }
     ~BenchLeague() {
         std::error_code ignored;
@@ -94,7 +97,8 @@ class BenchLeague {
         }
         csv += "ALTRI\n" + header;
         for (int k = 0; k < otherPlayers; ++k)
-            csv += std::to_string(code++) + ";C;ALTRO CALCIATORE" + std::to_string(k) + ";6;0;0;0;0;0;0;0;0;0\n";
+            csv +=
+                std::to_string(code++) + ";C;ALTRO CALCIATORE" + std::to_string(k) + ";6;0;0;0;0;0;0;0;0;0\n";
         return csv;
     }
     std::filesystem::path folder_;
