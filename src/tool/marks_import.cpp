@@ -1,11 +1,19 @@
-// `marks import`: marks, bonus, penalty and fielded flags of one or more matchdays from a CSV
-// (matchday,player,mark,bonus,penalty,fielded), every row checked before anything is written.
+// `marks import`: marks, bonus, penalty and fielded flags of one or more matchdays from the command's
+// own CSV (matchday,player,mark,bonus,penalty,fielded), or one matchday's marks as the sports sites
+// publish them (CSV, xlsx, ods) under the league's rulebook; every row checked before anything is
+// written.
 #include <array>
 #include <iostream>
 #include <memory>
 
 #include "league/league.h"
+#include "league/rules/rulebook.h"
+#include "text/text_case.h"
 #include "tool/csv_table.h"
+#include "tool/io/closest_text.h"
+#include "tool/io/published_table.h"
+#include "tool/io/rulebook_toml.h"
+#include "tool/io/spreadsheet_rows.h"
 #include "tool/season_file.h"
 #include "tool/squad_lookup.h"
 #include "tool/subcommands.h"
@@ -18,14 +26,24 @@ struct MarksOptions {
     std::string file;
     std::string csv;
     std::optional<int> matchday;
-    std::string separator = ",";
+    std::string separator;  // empty: found from the header line
+    std::string sheet;
+    std::string rules;
     bool dryRun = false;
+    bool verbose = false;
+};
+
+// What the rows of a file came to, besides the changes.
+struct ImportFacts {
+    std::vector<std::string> skipped;  // "line: name" of each row of a player not in the squad
+    std::vector<std::string> notes;
 };
 
 struct MarkChange {
     int matchday;
     int player;
     MarkEntry entry;
+    bool keepFielded;  // the file says nothing of the fielded flag: it stays as it is
 };
 
 // A value in points of one row; an empty field is 0.
@@ -40,7 +58,8 @@ std::string entryText(const MarkEntry& entry) {
 }
 
 // Reads every row into changes; problems name the file and line.
-bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, Problems& problems) {
+bool readOwnLayout(const MarksOptions& options, char separator, std::vector<MarkChange>& changes,
+                   Problems& problems) {
     // The mark is required: a file without it would wipe every mark it names.
     static constexpr std::array<std::string_view, 2> required{"player", "mark"};
     static constexpr std::array<std::string_view, 4> optional{"matchday", "bonus", "penalty", "fielded"};
@@ -87,15 +106,148 @@ bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, 
                           "' is already in matchday " + std::to_string(*matchday) + " on line " +
                           std::to_string(earlier));
         earlier = row.line;
-        changes.push_back(MarkChange{*matchday, player, makeMarkEntry(*mark, *fielded, *bonus, *penalty)});
+        changes.push_back(MarkChange{*matchday, player, makeMarkEntry(*mark, *fielded, *bonus, *penalty),
+                                     !table.hasColumn("fielded")});
     };
-    if (!table.read(options.csv, *readSeparator(options.separator), required, optional, problems, eachRow))
-        return false;
+    if (!table.read(options.csv, separator, required, optional, problems, eachRow)) return false;
     if (!table.hasColumn("matchday") && !options.matchday) {
         problems.add(options.csv, "has no matchday column; give --matchday N");
         return false;
     }
     return good;
+}
+
+// The squad player a published name stands for: the rulebook's [nomi] first, then the rule of names.
+// 0 when he is not in the squad; -1 when the name is ambiguous or wrong (refused with error).
+int publishedPlayer(const SquadIndex& index, const rules::Rulebook& rulebook, const std::string& utf8Name,
+                    std::string& error, std::string& note) {
+    std::string name;
+    std::vector<std::string> changes;
+    if (!cp437Closest(utf8Name, name, changes, error)) {
+        error = "Nome: " + error;
+        return -1;
+    }
+    const std::string folded = foldedName(name);
+    std::vector<int> candidates;
+    for (const rules::NameAlias& alias : rulebook.aliases) {
+        std::string published;
+        std::string squadName;
+        if (!cp437Closest(alias.published, published, changes, error) || foldedName(published) != folded ||
+            !cp437Closest(alias.squadName, squadName, changes, error))
+            continue;
+        if (int player = index.byRule(squadName, candidates)) return player;
+        note = "[nomi] gives '" + alias.squadName + "' for '" + utf8Name + "', who is not in the squad";
+        return 0;
+    }
+    if (int player = index.byRule(name, candidates)) return player;
+    if (candidates.empty()) return 0;
+    error = ambiguityText(name, candidates);
+    return -1;
+}
+
+// The events of a row that the rulebook gives a value, counted; false with error for a count that
+// is not one. Columns without a value are read and ignored.
+bool rowEvents(const rules::Rulebook& rulebook, const PublishedRow& row,
+               std::vector<rules::EventCount>& events, std::string& error) {
+    events.clear();
+    for (const auto& [heading, text] : row.columns) {
+        if (rules::eventValue(rulebook, heading) == nullptr) continue;
+        auto count = readEventCount(text, heading, error);
+        if (!count) return false;
+        events.push_back(rules::EventCount{heading, *count});
+    }
+    return true;
+}
+
+bool readPublishedLayout(const MarksOptions& options, std::string_view bytes, bool csvFile,
+                         std::vector<MarkChange>& changes, ImportFacts& facts, Problems& problems) {
+    rules::Rulebook rulebook;
+    if (!loadRulebook(options.rules, options.file, rulebook, problems)) return false;
+    if (!options.matchday) {
+        problems.add(options.csv, "is a published table of one matchday; give --matchday N");
+        return false;
+    }
+    const int matchday = *options.matchday;
+    SquadIndex index;
+    std::vector<long> lines(league.squad.size(), 0);  // the row of each squad player met
+    bool good = true;
+    auto eachPlayer = [&](const PublishedRow& row) {
+        auto refuse = [&](const std::string& what) {
+            problems.addAt(options.csv, row.line, what);
+            good = false;
+        };
+        std::string error;
+        std::string note;
+        int player = publishedPlayer(index, rulebook, row.name, error, note);
+        if (player < 0) return refuse(error);
+        if (player == 0) {
+            facts.skipped.push_back(std::to_string(row.line) + ": " + row.name +
+                                    (row.club.empty() ? "" : " (" + row.club + ")"));
+            if (!note.empty())
+                facts.notes.push_back(options.csv + ":" + std::to_string(row.line) + ": " + note);
+            return;
+        }
+        std::optional<int> vote;
+        if (!readVote(row.vote, vote, error)) refuse(error);
+        std::vector<rules::EventCount> events;
+        rules::EventPoints points;
+        if (!rowEvents(rulebook, row, events, error) || !rules::eventPoints(rulebook, events, points, error))
+            return refuse(error);
+        long& earlier = lines[static_cast<std::size_t>(player)];
+        if (earlier != 0)
+            return refuse(
+                "'" + row.name + "' is " +
+                shownText(std::string_view(league.squad[static_cast<std::size_t>(player)].name, nameWidth)) +
+                ", already on line " + std::to_string(earlier) +
+                "; tell them apart in the rulebook's [nomi]");
+        earlier = row.line;
+        int mark = vote ? *vote : rules::markWithoutVote(rulebook, events);
+        changes.push_back(MarkChange{
+            matchday, player, makeMarkEntry(mark, false, points.bonusTenths, points.penaltyTenths), true});
+    };
+    PublishedTable table(options.csv, problems, eachPlayer);
+    table.csvFile = csvFile;
+    TableOptions tableOptions;
+    if (!options.separator.empty()) tableOptions.separator = options.separator[0];
+    tableOptions.sheet = options.sheet;
+    std::string error;
+    if (!readTableRows(
+            bytes, tableOptions, [&](const CsvRow& row) { table.take(row); }, error)) {
+        problems.add(options.csv, error);
+        return false;
+    }
+    return table.finish() && good;
+}
+
+// Reads the marks file in whichever layout it has: the command's own CSV (a header naming player),
+// or a published table.
+bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, ImportFacts& facts,
+                 Problems& problems) {
+    std::string bytes;
+    if (!readWholeText(options.csv, bytes)) {
+        problems.add(options.csv, "cannot be read");
+        return false;
+    }
+    bool spreadsheet = spreadsheetKind(bytes) != SpreadsheetKind::none;
+    char separator = options.separator.empty() ? detectSeparator(bytes) : options.separator[0];
+    bool ownLayout = false;
+    if (!spreadsheet) {
+        // The first row decides: the command's own header names the column player.
+        std::string ignored;
+        bool first = true;
+        parseCsv(
+            bytes.substr(0, bytes.find('\n')), separator,
+            [&](const CsvRow& row) {
+                if (!first) return;
+                first = false;
+                for (const std::string& field : row.fields) {
+                    if (textcase::equalIgnoringCase(trimmed(field), "player")) ownLayout = true;
+                }
+            },
+            ignored);
+    }
+    if (ownLayout) return readOwnLayout(options, separator, changes, problems);
+    return readPublishedLayout(options, bytes, !spreadsheet, changes, facts, problems);
 }
 
 bool sameEntry(const MarkEntry& a, const MarkEntry& b) {
@@ -108,11 +260,15 @@ int runMarksImport(const MarksOptions& options) {
     if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
     if (problems.any() || !loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     std::vector<MarkChange> changes;
-    if (!readChanges(options, changes, problems)) return problems.report(std::cerr);
+    ImportFacts facts;
+    if (!readChanges(options, changes, facts, problems)) return problems.report(std::cerr);
     std::string out;
     std::size_t changed = 0;
-    for (const MarkChange& change : changes) {
+    for (MarkChange& change : changes) {
         MarkEntry& entry = league.squad[static_cast<std::size_t>(change.player)].marks[change.matchday - 1];
+        if (change.keepFielded)
+            change.entry = makeMarkEntry(markOf(change.entry), isFielded(entry), change.entry.bonus,
+                                         change.entry.penalty);
         if (sameEntry(entry, change.entry)) continue;
         ++changed;
         if (options.dryRun) {
@@ -127,6 +283,15 @@ int runMarksImport(const MarksOptions& options) {
         return problems.report(std::cerr);
     out += std::to_string(changed) + (changed == 1 ? " mark entry " : " mark entries ") +
            (options.dryRun ? "would change; nothing written" : "changed") + "\n";
+    if (!facts.skipped.empty()) {
+        out += std::to_string(facts.skipped.size()) +
+               (facts.skipped.size() == 1 ? " player not in the squad skipped"
+                                          : " players not in the squad skipped") +
+               (options.verbose ? ":\n" : " (--verbose lists them)\n");
+        if (options.verbose)
+            for (const std::string& skipped : facts.skipped) out += "  " + options.csv + ":" + skipped + "\n";
+    }
+    for (const std::string& note : facts.notes) out += note + "\n";
     std::cout << out;
     return exitDone;
 }
@@ -138,24 +303,34 @@ void declareMarks(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<MarksOptions>();
     CLI::App* import = command.add_subcommand(
         "import",
-        "set the marks of one or more matchdays from a CSV; other players' entries stay as they are");
+        "set the marks of one or more matchdays from the command's own CSV, or of one matchday from a "
+        "table as the sports sites publish it (CSV, xlsx or ods); other players' entries stay as they are");
     import->add_option("FILE", options->file, "the league file")->required();
     import
         ->add_option(
             "MARKS", options->csv,
-            "the marks CSV: a header row naming the columns matchday,player,mark,bonus,penalty,fielded "
-            "(player and mark required). "
-            "player is a name (any case) or a list number; mark, bonus and penalty are points such as "
-            "6.5 or 6,5 (at most 12.7; empty is 0); fielded is yes/no, 1/0 or * (empty is no)")
+            "the marks file. The command's own CSV: a header row naming the columns "
+            "matchday,player,mark,bonus,penalty,fielded (player and mark required); player is a name or "
+            "a list number; mark, bonus and penalty are points such as 6.5 or 6,5 (at most 12.7; empty "
+            "is 0); fielded is yes/no, 1/0 or * (empty is no; without the column the flags stay). "
+            "A published table (CSV, xlsx, ods): title rows, then a header naming Nome and Voto among "
+            "Cod., Ruolo, Gf, Gs, Rp, Rs, Rf, Au, Amm, Esp, Ass...; club rows, repeated headers and "
+            "coach rows (Ruolo ALL) are skipped; Voto is a mark or s.v., sv, 6*, - or empty; each event "
+            "column is worth what the rulebook gives it; players not in the squad are skipped")
         ->required();
-    import->add_option(
-        "--matchday", options->matchday,
-        "the matchday of every row when the CSV has no matchday column; with one, only the rows of "
-        "this matchday are imported");
-    import->add_option("--sep", options->separator, "field separator of the CSV, one character (';' for Italian spreadsheets)")
-        ->capture_default_str()
+    import->add_option("--matchday", options->matchday,
+                       "the matchday of every row when the file has no matchday column (a published table "
+                       "never has one); with one, only the rows of this matchday are imported");
+    import
+        ->add_option("--sep", options->separator,
+                     "field separator of a CSV, one character; without it, ';', ',' or tab as the header "
+                     "line has it")
         ->check([](const std::string& text) { return readSeparator(text) ? std::string() : "one character";
 });
+import->add_option("--sheet", options->sheet, "the sheet of an xlsx or ods file (the first one without it)");
+import->add_option("--rules", options->rules,
+                   "the rulebook (without it, regolamento.toml beside the league file, else the defaults)");
+import->add_flag("--verbose", options->verbose, "list the rows of players not in the squad");
 import->add_flag("--dry-run", options->dryRun, "print what would change and write nothing");
     import->callback([options, &exitCode] { exitCode = runMarksImport(*options);
     });

@@ -111,9 +111,56 @@ int SquadIndex::byName(std::string_view cp437Name) const {
     return found;
 }
 
+const NameWordIndex& SquadIndex::words() const {
+    if (!wordsBuilt_) {
+        wordsBuilt_ = true;
+        words_.build(squadSize(), [](int i) {
+            const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+            return std::string_view(player.name, sizeof player.name);
+        });
+    }
+    return words_;
+}
+
+int SquadIndex::byRule(std::string_view cp437Name, std::vector<int>& candidates) const {
+    candidates.clear();
+    if (int named = byName(cp437Name)) return named;
+    // One more than the limit, to know that there are more.
+    candidates = words().matches(cp437Name, candidateLimit + 1);
+    if (candidates.size() == 1) {
+        int found = candidates.front();
+        candidates.clear();
+        return found;
+    }
+    if (candidates.size() < 2) return 0;
+    // A squad name that folds to just the given one is meant before names that only hold its words.
+    const std::string folded = foldedName(cp437Name);
+    int same = 0;
+    for (int candidate : candidates) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(candidate)];
+        if (foldedName(std::string_view(player.name, sizeof player.name)) != folded) continue;
+        if (same != 0) return 0;
+        same = candidate;
+    }
+    if (same != 0) candidates.clear();
+    return same;
+}
+
+std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& candidates) {
+    std::string text = "'" + cp437::toUtf8Text(trimmed(cp437Text)) + "' may be ";
+    std::size_t shown = std::min(candidates.size(), SquadIndex::candidateLimit);
+    for (std::size_t k = 0; k < shown; ++k) {
+        text += k == 0 ? "" : k + 1 == shown && shown == candidates.size() ? " or " : ", ";
+        text += cp437::toUtf8Text(playerName(league.squad[static_cast<std::size_t>(candidates[k])]));
+    }
+    if (candidates.size() > shown) text += " or others";
+    return text + "; give the whole name or settle it in the rulebook's [nomi]";
+}
+
 int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
     std::string_view text = trimmed(cp437Text);
     if (int named = byName(text)) return named;
+    // A list number before the rule of names, which would read "7" as a word of "Giocatore 7".
     char buffer[KeyTable::keyWidth];
     std::size_t size = numberKeyInto(text, buffer);
     if (size > 0 && size <= 2) {
@@ -124,6 +171,12 @@ int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
                 "list number " + cp437::toUtf8Text(text) + " belongs to more than one player; give the name";
             return 0;
         }
+    }
+    std::vector<int> candidates;
+    if (int named = byRule(text, candidates)) return named;
+    if (!candidates.empty()) {
+        error = ambiguityText(text, candidates);
+        return 0;
     }
     error = "no player '" + cp437::toUtf8Text(text) + "' in the squad";
     // Each suggestion walks the squad: a file of a large squad's names given to another league would

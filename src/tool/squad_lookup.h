@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/league.h"
+#include "league/name_rule.h"
 
 // The comparable form of a record name or a typed one (code page 437): cut at NUL, trailing blanks
 // dropped, in capitals.
@@ -84,8 +85,14 @@ class SquadIndex {
     SquadIndex();
     // Index 1..n of the first player whose name matches the code page 437 text, 0 when none.
     int byName(std::string_view cp437Name) const;
-    // A player by name or, when no name matches and text is the list number of one player, by
-    // number. On failure returns 0 and sets error, naming the closest squad names.
+    // A player by the rule of names: the player of exactly that name, else the one squad player
+    // the rule finds. 0 when none (candidates empty) or when several (candidates lists them, at
+    // most candidateLimit).
+    static constexpr std::size_t candidateLimit = 5;
+    int byRule(std::string_view cp437Name, std::vector<int>& candidates) const;
+    // A player by name (by the rule of names) or, when no name matches and text is the list number
+    // of one player, by number. On failure returns 0 and sets error, naming the candidates of an
+    // ambiguous name or the closest squad names.
     int find(std::string_view cp437Text, std::string& error) const;
     // Whether another player has the name, or the list number, of player.
     bool nameShared(int player) const { return names_.shared(player); }
@@ -96,11 +103,18 @@ class SquadIndex {
     mutable int lastNamed_ = 0;  // the player the last name found, whose successor is tried first
     mutable int suggestionsGiven_ = 0;
     KeyTable names_;
+    // The words of the names are indexed at the first name that is not exact.
+    const NameWordIndex& words() const;
+    mutable NameWordIndex words_;
+    mutable bool wordsBuilt_ = false;
     // The numbers are indexed at their first use: a file that names players by name never needs them.
     const KeyTable& numbers() const;
     mutable KeyTable numbers_;
     mutable bool numbersBuilt_ = false;
 };
+
+// "'PELLEGRINI' may be Luca Pellegrini or Lorenzo Pellegrini": the candidates of an ambiguous name.
+std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& candidates);
 
 // Up to three squad names nearest to text by edit distance, nearest first.
 std::vector<std::string> closestNames(std::string_view cp437Text);
