@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+namespace mouse {
+
 bool mousePresent = false;
 
 namespace {
@@ -65,3 +67,5 @@ bool MouseWatch::poll() {
     rightDown = right != 0;
     return wasDown && !leftDown;
 }
+
+}  // namespace mouse

@@ -2,6 +2,8 @@
 // pointing device every operation does nothing and no button is ever reported pressed.
 #pragma once
 
+namespace mouse {
+
 extern bool mousePresent;  // decided at the first mouse operation, then fixed for the run
 
 void resetMouse();
@@ -21,3 +23,5 @@ struct MouseWatch {
     // Reads the mouse once. True on a click: the left button released since the loop's previous poll.
     bool poll();
 };
+
+}  // namespace mouse

@@ -69,7 +69,7 @@ void toggleAverageMode() {
 }
 
 void shellCommand() {
-    hideMousePointer();
+    mouse::hideMousePointer();
     ScreenSaveBuffer saved = newScreenSaveBuffer();
     saveScreen(saved);
     platform::setColours(mainScreenColour::shellScreen.foreground, mainScreenColour::shellScreen.background);
@@ -82,7 +82,7 @@ void shellCommand() {
     } else {
         restoreScreenDissolve(saved);
     }
-    showMousePointer();
+    mouse::showMousePointer();
     // Without the message the user would see nothing happen.
     if (status == -1) showMessage(40, 12, mainScreenText::shellNotStarted);
 }
@@ -97,7 +97,7 @@ void endProgram() {
     platform::clearScreen();
     int errorNumber = 0;
     writeLastFileMemory(league.leagueFileName, errorNumber);
-    hideMousePointer();
+    mouse::hideMousePointer();
     programEnded = true;
 }
 

@@ -16,7 +16,7 @@ struct PointerEvent {
 // One per key loop: the left button starts released; the pointer's cell is remembered across loops,
 // so a loop that starts does not take the pointer's resting place for a move.
 struct PointerWatch {
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
     PointerEvent poll();
 };
 

@@ -67,9 +67,9 @@ void startUp() {
     drawMainScreen();
     writeStartMessage(mainScreenText::startMessage);
     league.speedIndex = estimateSpeed();
-    resetMouse();
+    mouse::resetMouse();
     forgetPointer();
-    showMousePointer();
+    mouse::showMousePointer();
     reopenLastLeague();
     league.printerDevice = fileExists(secondPrinterMarker) ? "lpt2:" : "lpt1:";
     league.matchdayTop = 1;

@@ -47,7 +47,7 @@ int length(std::string_view text) {
 // Waits for one of two answers: a key or a click on the answer line. A click elsewhere loses the key
 // read in the same round; a click on the answer line between the answers keeps it.
 int awaitAnswer(int answerRow, const AnswerZone& first, const AnswerZone& second) {
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
     for (;;) {
         std::string key = platform::readKey();
         if (mouse.poll()) {
@@ -70,7 +70,7 @@ int awaitAnswer(int answerRow, const AnswerZone& first, const AnswerZone& second
 void showMessage(int column, int row, std::string_view text) {
     Box box(column, row, length(text) + 3, 0);
     printCentred(row, text);
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
     for (;;) {
         const bool clicked = mouse.poll();
         const bool keyRead = !platform::readKey().empty();  // a key read with a click is discarded too

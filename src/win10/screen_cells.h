@@ -43,8 +43,8 @@ inline void setAttribute(int row, int column, std::uint8_t attribute) {
 // Hides the pointer for as long as it lives; nested guards keep it hidden until the outermost ends.
 class PointerHidden {
   public:
-    PointerHidden() { hideMousePointer(); }
-    ~PointerHidden() { showMousePointer(); }
+    PointerHidden() { mouse::hideMousePointer(); }
+    ~PointerHidden() { mouse::showMousePointer(); }
     PointerHidden(const PointerHidden&) = delete;
     PointerHidden& operator=(const PointerHidden&) = delete;
 };

@@ -69,7 +69,7 @@ struct TextWindow {
     std::vector<std::string>& lines;
     int lastIndex;
     int firstShown = 0;
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
 
     int lastFirstShown() const { return std::max(lastIndex - layout.height, 0); }
 };
@@ -95,24 +95,24 @@ void showScrollBar(const TextWindow& window) {
 
 // The page from firstShown; rows below the last line are left as they are.
 void showPage(TextWindow& window) {
-    hideMousePointer();
+    mouse::hideMousePointer();
     const int last = std::min(window.lastIndex, window.firstShown + window.layout.height);
     for (int index = window.firstShown; index <= last; ++index) {
         showLine(window, index, window.layout.topRow + index - window.firstShown);
     }
     showScrollBar(window);
-    showMousePointer();
+    mouse::showMousePointer();
 }
 
 // One line moves: the scroll area shifts by a row (count 1 down, -1 up), the freed row gets its line.
 void scrollByOneLine(TextWindow& window, int count, int newLineIndex, int newLineRow) {
     const TextWindowLayout& layout = window.layout;
-    hideMousePointer();
+    mouse::hideMousePointer();
     scrollArea(count, layout.scrollLeft - 1, layout.topRow - 1, layout.scrollRight - 1, layout.bottomRow - 1,
                window.background * 16 + window.foreground);
     showLine(window, newLineIndex, newLineRow);
     showScrollBar(window);
-    showMousePointer();
+    mouse::showMousePointer();
 }
 
 void lineUp(TextWindow& window) {
@@ -185,7 +185,7 @@ void showTextWindow(int column, int row, int width, int height, int background, 
                       lines,
                       std::min(lastIndex, static_cast<int>(lines.size()) - 1),
                       0,
-                      MouseWatch{}};
+                      mouse::MouseWatch{}};
     platform::locate(window.layout.keyLineRow, window.layout.keyLineColumn);
     platform::print(keyLine());
     showPage(window);

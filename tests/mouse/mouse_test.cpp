@@ -16,16 +16,16 @@ struct MouseReading {
 };
 
 MouseReading readOnce(MouseReading start = {}) {
-    readMouse(start.row, start.column, start.left, start.right);
+    mouse::readMouse(start.row, start.column, start.left, start.right);
     return start;
 }
 
 TEST(Mouse, WithoutADeviceEveryOperationDoesNothing) {
     ScriptConsole script;
     script.withoutPointer().pointer(12, 36, true);
-    resetMouse();
-    showMousePointer();
-    EXPECT_FALSE(mousePresent);
+    mouse::resetMouse();
+    mouse::showMousePointer();
+    EXPECT_FALSE(mouse::mousePresent);
     EXPECT_FALSE(script.pointerVisible());
     const MouseReading untouched{7, 8, 0, 0};
     EXPECT_EQ(untouched, readOnce(untouched));
@@ -36,7 +36,7 @@ TEST(Mouse, ReadsTheCellAndTheButtonsOneChangeAtATime) {
     ScriptConsole script;
     script.pointer(12, 36).pointer(12, 36, true).pointer(25, 80, true, true).pointer(1, 1, false, true);
     EXPECT_EQ((MouseReading{12, 36, 0, 0}), readOnce());
-    EXPECT_TRUE(mousePresent);
+    EXPECT_TRUE(mouse::mousePresent);
     EXPECT_EQ((MouseReading{12, 36, -1, 0}), readOnce());
     EXPECT_EQ((MouseReading{25, 80, -1, -1}), readOnce());
     EXPECT_EQ((MouseReading{1, 1, 0, -1}), readOnce());
@@ -58,7 +58,7 @@ TEST(Mouse, AFreshConsoleStartsWithTheButtonsReleased) {
 TEST(Mouse, AClickIsTheLeftButtonReleasedSinceThePreviousPoll) {
     ScriptConsole script;
     script.pointer(3, 4, true).pointer(3, 4, false).pointer(3, 4, false, true).pointer(3, 4).pointer(9, 9);
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
     EXPECT_FALSE(mouse.poll());  // pressed
     EXPECT_TRUE(mouse.poll());   // released: the click
     EXPECT_FALSE(mouse.poll());  // right button
@@ -70,20 +70,20 @@ TEST(Mouse, AClickIsTheLeftButtonReleasedSinceThePreviousPoll) {
 
 TEST(Mouse, HideAndShowNestAndShowNeverPassesTheVisibleLevel) {
     ScriptConsole script;
-    resetMouse();
+    mouse::resetMouse();
     EXPECT_FALSE(script.pointerVisible());  // a reset leaves the pointer hidden
-    showMousePointer();
+    mouse::showMousePointer();
     EXPECT_TRUE(script.pointerVisible());
-    hideMousePointer();  // an operation ...
-    hideMousePointer();  // ... with a nested one inside
-    showMousePointer();
+    mouse::hideMousePointer();  // an operation ...
+    mouse::hideMousePointer();  // ... with a nested one inside
+    mouse::showMousePointer();
     EXPECT_FALSE(script.pointerVisible());
-    showMousePointer();
+    mouse::showMousePointer();
     EXPECT_TRUE(script.pointerVisible());
-    showMousePointer();  // one show too many changes nothing ...
-    hideMousePointer();  // ... so a single hide hides again
+    mouse::showMousePointer();  // one show too many changes nothing ...
+    mouse::hideMousePointer();  // ... so a single hide hides again
     EXPECT_FALSE(script.pointerVisible());
-    showMousePointer();
+    mouse::showMousePointer();
     EXPECT_TRUE(script.pointerVisible());
 }
 

@@ -130,16 +130,16 @@ TEST(DrawWindow, CellsOffTheScreenAreLeftOut) {
 
 TEST(DrawWindow, HidesThePointerWhileDrawingAndNests) {
     ScriptConsole script;
-    resetMouse();
-    showMousePointer();
+    mouse::resetMouse();
+    mouse::showMousePointer();
     drawWindow(40, 12, 10, 0, 4, 15, 1);
     EXPECT_EQ(1, script.pointerHides());
     EXPECT_TRUE(script.pointerVisible());
-    hideMousePointer();
+    mouse::hideMousePointer();
     drawWindow(40, 12, 10, 0, 4, 15, 1);
     drawScrollBar(60, 12, 6, 4, 15, 50);
     EXPECT_FALSE(script.pointerVisible());  // until the outer show
-    showMousePointer();
+    mouse::showMousePointer();
     EXPECT_TRUE(script.pointerVisible());
     EXPECT_EQ(2, script.pointerHides());
 }
@@ -160,8 +160,8 @@ TEST(Primitives, EachHidesThePointerWhileItWritesExceptPrintCentred) {
         SCOPED_TRACE(c.what);
         ScriptConsole script;
         highlightOn = false;
-        resetMouse();
-        showMousePointer();
+        mouse::resetMouse();
+        mouse::showMousePointer();
         c.draw();
         EXPECT_EQ(c.hides, script.pointerHides());
         EXPECT_TRUE(script.pointerVisible());

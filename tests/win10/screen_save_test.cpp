@@ -85,8 +85,8 @@ TEST(ScreenSave, EachCopyHidesThePointerOnceAndShowsItAgain) {
     };
     for (const auto& [name, copy] : cases) {
         ScriptConsole script;
-        resetMouse();
-        showMousePointer();
+        mouse::resetMouse();
+        mouse::showMousePointer();
         ScreenSaveBuffer buffer = newScreenSaveBuffer();
         copy(buffer);
         EXPECT_EQ(1, script.pointerHides()) << name;

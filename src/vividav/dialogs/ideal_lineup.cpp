@@ -125,7 +125,7 @@ void drawPosition(int position, int player, char role) {
 
 // The proposal replaces the waiting text in the same window.
 void drawProposal(std::string_view formation, std::string_view rolePattern, const Lineup& lineup) {
-    hideMousePointer();
+    mouse::hideMousePointer();
     setColours(windowColours);
     printCentred(waitingRow, std::string(text::waiting.size(), ' '));
     printCentred(titleRow, text::title);
@@ -134,7 +134,7 @@ void drawProposal(std::string_view formation, std::string_view rolePattern, cons
         drawPosition(position, lineup[static_cast<std::size_t>(position)],
                      rolePattern[static_cast<std::size_t>(position - 1)]);
     printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
-    showMousePointer();
+    mouse::showMousePointer();
 }
 
 std::string waitForKey() {

@@ -50,7 +50,7 @@ struct GoalRanking {
     int players = 0;
     int top = 0;  // positions scrolled off above the list
     int previousTop = 0;
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
 
     int lastTop() const { return std::max(players - listRows, 0); }
 };
@@ -107,13 +107,13 @@ void drawPosition(const GoalRanking& ranking, int position, int row) {
 
 // The positions from top + 1 on, at most 13; rows below the last player stay as they are.
 void drawList(const GoalRanking& ranking) {
-    hideMousePointer();
+    mouse::hideMousePointer();
     for (int position = ranking.top + 1; position <= ranking.players && position - ranking.top <= listRows;
          ++position) {
         drawPosition(ranking, position, firstListRow + position - ranking.top - 1);
     }
     setColours(listColours);
-    showMousePointer();
+    mouse::showMousePointer();
 }
 
 // A list that cannot scroll (13 players or fewer) has its thumb at the top.
@@ -150,7 +150,7 @@ std::string keyForClick(const GoalRanking& ranking, int row, int column) {
 // One poll. The mouse is read first, and the keyboard only when the mouse did nothing, so that a
 // key pressed while the pointer moves waits for the next poll instead of being lost.
 std::string pollOnce(GoalRanking& ranking) {
-    MouseWatch& mouse = ranking.mouse;
+    mouse::MouseWatch& mouse = ranking.mouse;
     const int rowBefore = mouse.row;
     const int columnBefore = mouse.column;
     const bool click = mouse.poll();
@@ -180,13 +180,13 @@ void scrollOneRow(GoalRanking& ranking) {
     const bool movedDown = ranking.top > ranking.previousTop;
     scrollArea(ranking.previousTop - ranking.top, rowStartColumn - 2, firstListRow - 1, rowEndColumn - 1,
                lastListRow - 1, scrolledRowAttribute);
-    hideMousePointer();
+    mouse::hideMousePointer();
     if (movedDown)
         drawPosition(ranking, ranking.top + listRows, lastListRow);
     else
         drawPosition(ranking, ranking.top + 1, firstListRow);
     setColours(listColours);
-    showMousePointer();
+    mouse::showMousePointer();
 }
 
 // Handles one key; false when it closes the window.

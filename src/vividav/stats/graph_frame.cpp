@@ -53,7 +53,7 @@ void putGlyph(int row, int column, char glyph) {
 // Neither window reacts to the mouse, yet the pointer is read and let go at every poll: a report
 // left unread would keep the console from showing the screen and sleeping while no key comes.
 void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
     for (;;) {
         mouse.poll();
         const std::string key = platform::readKey();

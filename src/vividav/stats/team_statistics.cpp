@@ -51,19 +51,19 @@ void drawFigures() {
 }
 
 void drawTeamStatistics() {
-    hideMousePointer();
+    mouse::hideMousePointer();
     drawWindow(centreColumn, centreRow, width, height, windowColours.background, windowColours.foreground, 1);
     setColours(windowColours);
     printCentred(titleRow, text::title);
     printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
     drawFigures();
-    showMousePointer();
+    mouse::showMousePointer();
 }
 
 // The window has no mouse actions, yet the pointer is read and let go at every poll: a report left
 // unread would keep the console from showing the screen and sleeping while no key comes.
 std::string awaitKey() {
-    MouseWatch mouse;
+    mouse::MouseWatch mouse;
     for (;;) {
         mouse.poll();
         std::string key = platform::readKey();

@@ -107,11 +107,11 @@ int main(int argc, char** argv) {
     } else if (mode == "keys") {
         runKeys();
     } else {
-        resetMouse();
-        showMousePointer();
+        mouse::resetMouse();
+        mouse::showMousePointer();
         runDialogs();
     }
-    hideMousePointer();
+    mouse::hideMousePointer();
     platform::setConsole(nullptr);
     return 0;
 }
