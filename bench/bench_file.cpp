@@ -56,7 +56,7 @@ class LeagueFolder {
         resetLeague();
         playSeason(players);
         int errorNumber = 0;
-        writeLeagueFile(path, errorNumber);
+        file::writeLeagueFile(path, errorNumber);
         fileBytes = std::filesystem::file_size(path);
         resetLeague();
     }
@@ -75,10 +75,10 @@ class LeagueFolder {
 void BM_LoadLeague(benchmark::State& state) {
     LeagueFolder files(static_cast<int>(state.range(0)));
     std::string first = files.path;
-    loadLeagueFile(first);
+    file::loadLeagueFile(first);
     for (auto _ : state) {
         std::string name = files.path;
-        loadLeagueFile(name);
+        file::loadLeagueFile(name);
         benchmark::DoNotOptimize(league.squad.data());
     }
     if (squadSize() != state.range(0)) state.SkipWithError("the league did not load");
@@ -93,10 +93,10 @@ void BM_FirstCarica(benchmark::State& state) {
         state.PauseTiming();
         resetLeague();
         std::string startUp = files.path;
-        loadLeagueFile(startUp);
+        file::loadLeagueFile(startUp);
         state.ResumeTiming();
         std::string name = files.path;
-        loadLeagueFile(name);
+        file::loadLeagueFile(name);
         benchmark::DoNotOptimize(league.squad.data());
     }
     if (squadSize() != state.range(0)) state.SkipWithError("the league did not load");
@@ -111,7 +111,7 @@ void BM_StartUpLoad(benchmark::State& state) {
         resetLeague();
         state.ResumeTiming();
         std::string name = files.path;
-        loadLeagueFile(name);
+        file::loadLeagueFile(name);
         benchmark::DoNotOptimize(league.squad.data());
     }
     if (squadSize() != state.range(0)) state.SkipWithError("the league did not load");
@@ -121,8 +121,8 @@ void BM_StartUpLoad(benchmark::State& state) {
 void BM_SaveLeague(benchmark::State& state) {
     LeagueFolder files(static_cast<int>(state.range(0)));
     std::string name = files.path;
-    loadLeagueFile(name);
-    for (auto _ : state) saveLeagueFile(name);
+    file::loadLeagueFile(name);
+    for (auto _ : state) file::saveLeagueFile(name);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.fileBytes));
 }
 
@@ -136,8 +136,8 @@ void BM_SaveLeagueAmongOtherFiles(benchmark::State& state) {
         if (std::FILE* file = std::fopen(other.c_str(), "w")) std::fclose(file);
     }
     std::string name = files.path;
-    loadLeagueFile(name);
-    for (auto _ : state) saveLeagueFile(name);
+    file::loadLeagueFile(name);
+    for (auto _ : state) file::saveLeagueFile(name);
     state.counters["files"] = static_cast<double>(state.range(0));
 }
 
@@ -200,7 +200,7 @@ void BM_MemoryAfterLoad(benchmark::State& state) {
         league.squad.shrink_to_fit();
         const std::size_t before = heapInUse();
         std::string name = files.path;
-        loadLeagueFile(name);
+        file::loadLeagueFile(name);
         held = static_cast<double>(heapInUse() - before);
     }
     state.counters["held_per_file_byte"] = held / static_cast<double>(files.fileBytes);

@@ -5,7 +5,7 @@
 
 #include "disk/fileio.h"
 
-namespace fileio {
+namespace file {
 
 FileSource::FileSource(int fd) : fd_(fd) {
     struct stat status {};
@@ -16,7 +16,7 @@ ByteSource::Result FileSource::readInto(const std::vector<std::span<unsigned cha
     std::vector<iovec> vectors;
     vectors.reserve(pieces.size());
     for (std::span<unsigned char> piece : pieces) vectors.push_back({piece.data(), piece.size()});
-    ReadResult got = fileio::readInto(fd_, std::move(vectors));
+    fileio::ReadResult got = fileio::readInto(fd_, std::move(vectors));
     return {got.bytes, got.error};
 }
 
@@ -28,4 +28,4 @@ std::vector<iovec> asIovecs(const std::vector<std::span<const unsigned char>>& p
     return vectors;
 }
 
-}  // namespace fileio
+}  // namespace file

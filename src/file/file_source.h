@@ -10,7 +10,7 @@
 
 #include "league/league_file.h"
 
-namespace fileio {
+namespace file {
 
 // The bytes of an open file for the league file's reader, read with readInto; the file's length is
 // taken when the source is made. The descriptor stays the caller's.
@@ -28,4 +28,4 @@ class FileSource : public ByteSource {
 // Pieces of bytes as the system calls take them.
 std::vector<iovec> asIovecs(const std::vector<std::span<const unsigned char>>& pieces);
 
-}  // namespace fileio
+}  // namespace file

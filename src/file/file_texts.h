@@ -5,7 +5,9 @@
 
 #include "text/cp437.h"
 
-namespace filetexts {
+namespace file {
+
+namespace texts {
 
 inline std::string cannotOpen() {
     return "Impossibile aprire il file"_cp;
@@ -28,4 +30,6 @@ inline std::string oldVersionQuestion(const std::string& majorText, const std::s
            ") convertirlo? "_cp;
 }
 
-}  // namespace filetexts
+}  // namespace texts
+
+}  // namespace file

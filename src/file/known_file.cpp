@@ -5,7 +5,9 @@
 
 #include <optional>
 
-namespace knownfile {
+namespace file {
+
+namespace known {
 
 namespace {
 
@@ -51,4 +53,6 @@ void forget() {
     seen.reset();
 }
 
-}  // namespace knownfile
+}  // namespace known
+
+}  // namespace file

@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace knownfile {
+namespace file {
+
+namespace known {
 
 // The file at path, open on fd, is the one the league was just loaded from.
 void rememberLoaded(int fd, const std::string& path);
@@ -19,4 +21,6 @@ bool changedSince(const std::string& path);
 // Forgets the file (a fresh start).
 void forget();
 
-}  // namespace knownfile
+}  // namespace known
+
+}  // namespace file

@@ -12,6 +12,8 @@
 #include "league/last_file_text.h"
 #include "league/league.h"
 
+namespace file {
+
 namespace {
 
 // At most what three lines of the limit and their ends can take, so that an endless file (a link to
@@ -49,3 +51,5 @@ bool writeLastFileMemory(std::string_view name, int& errorNumber) {
     return fileio::replaceFile(disk::resolveFileName(lastFileMemoryName), {iovec{text.data(), text.size()}},
                                errorNumber);
 }
+
+}  // namespace file

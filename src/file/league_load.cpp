@@ -17,11 +17,13 @@
 #include "league/numbers.h"
 #include "win10/win10.h"
 
+namespace file {
+
 namespace {
 
 bool askToConvert(int version) {
     std::string question =
-        filetexts::oldVersionQuestion(signedText(versionMajor(version)), signedText(versionMinor(version)));
+        texts::oldVersionQuestion(signedText(versionMajor(version)), signedText(versionMinor(version)));
     return askYesNo(question, 40, 12) == 1;
 }
 
@@ -30,15 +32,15 @@ void reportOutcome(const LoadOutcome& outcome) {
         case LoadStatus::loaded:
             return;
         case LoadStatus::noHeader:
-            showMessage(40, 12, filetexts::cannotOpen());
+            showMessage(40, 12, texts::cannotOpen());
             return;
         case LoadStatus::playerReadError:
-            showMessage(40, 12, filetexts::loadError() + signedText(outcome.errorNumber));
+            showMessage(40, 12, texts::loadError() + signedText(outcome.errorNumber));
             return;
         case LoadStatus::newerVersion:
         case LoadStatus::shortMatchdays:
         case LoadStatus::squadTooLarge:
-            showMessage(40, 12, filetexts::loadError());
+            showMessage(40, 12, texts::loadError());
             return;
     }
 }
@@ -46,7 +48,7 @@ void reportOutcome(const LoadOutcome& outcome) {
 // The records after the header, once the version is known to be one the program may read; declined
 // is set when the user refused the conversion.
 LoadOutcome loadFrom(int fd, bool& declined) {
-    fileio::FileSource source(fd);
+    FileSource source(fd);
     int version = 0;
     LoadOutcome header = readLeagueHeader(source, version);
     if (header.status != LoadStatus::loaded) return header;
@@ -73,13 +75,13 @@ int openLocked(const std::string& path, disk::FileLock& lock) {
 std::chrono::milliseconds leagueLockWait = std::chrono::seconds(5);
 
 bool loadLeagueFile(std::string& name) {
-    leaguenames::tidy(name);
+    names::tidy(name);
     if (name.empty()) return false;
-    std::string path = leaguenames::pathOf(name);
+    std::string path = names::pathOf(name);
     disk::FileLock lock;
-    int fd = leaguenames::usable(name) ? openLocked(path, lock) : -1;
+    int fd = names::usable(name) ? openLocked(path, lock) : -1;
     if (fd < 0) {
-        showMessage(40, 12, filetexts::cannotOpen());
+        showMessage(40, 12, texts::cannotOpen());
         return false;
     }
     bool declined = false;
@@ -87,9 +89,11 @@ bool loadLeagueFile(std::string& name) {
     // A squad cut short by a read error still came from this file: the league now holds it.
     const bool loaded =
         !declined && (outcome.status == LoadStatus::loaded || outcome.status == LoadStatus::playerReadError);
-    if (loaded) knownfile::rememberLoaded(fd, path);
+    if (loaded) known::rememberLoaded(fd, path);
     if (!lock.held()) ::close(fd);
     lock.release();
     reportOutcome(outcome);
     return loaded;
 }
+
+}  // namespace file

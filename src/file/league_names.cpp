@@ -11,7 +11,9 @@
 #include "text/cp437.h"
 #include "text/text_case.h"
 
-namespace leaguenames {
+namespace file {
+
+namespace names {
 
 void tidy(std::string& name) {
     const std::size_t last = name.find_last_not_of(' ');
@@ -44,4 +46,6 @@ bool exists(std::string_view name) {
     return !name.empty() && usable(name) && fileExists(cp437::toUtf8(name));
 }
 
-}  // namespace leaguenames
+}  // namespace names
+
+}  // namespace file

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace leaguenames {
+namespace file {
+
+namespace names {
 
 // Drops the trailing blanks of name and, when anything is left, completes it with ".QDL" when it
 // holds no ".".
@@ -20,4 +22,6 @@ bool isLastFileMemory(const std::string& path);
 // Whether a file of that name (code page 437) can be opened for reading.
 bool exists(std::string_view name);
 
-}  // namespace leaguenames
+}  // namespace names
+
+}  // namespace file

@@ -16,6 +16,8 @@
 #include "league/league.h"
 #include "win10/win10.h"
 
+namespace file {
+
 namespace {
 
 // The version in the first two bytes of an existing file; 0 (another version) when they cannot be read.
@@ -35,18 +37,18 @@ bool writeLeagueFile(const std::string& path, int& errorNumber) {
     std::array<unsigned char, leagueHeaderBytes> header = currentLeagueHeader();
     std::vector<std::span<const unsigned char>> pieces = leagueRecordPieces(league);
     pieces.insert(pieces.begin(), std::span<const unsigned char>(header));
-    return fileio::replaceFile(path, fileio::asIovecs(pieces), errorNumber);
+    return fileio::replaceFile(path, asIovecs(pieces), errorNumber);
 }
 // A save holds the league file's shared lock from its look at the file to its rename, and lets go of
 // it while a question waits for the user, so that the season command is never held up by a question;
 // after an answer the file is locked and looked at afresh.
 bool saveLeagueFile(std::string& name) {
-    leaguenames::tidy(name);
+    names::tidy(name);
     if (name.empty()) return false;
-    std::string path = leaguenames::pathOf(name);
+    std::string path = names::pathOf(name);
     // No file can have such a name, and the last-file memory would overwrite the league at once.
-    if (!leaguenames::usable(name) || leaguenames::isLastFileMemory(path)) {
-        showMessage(40, 12, filetexts::saveError());
+    if (!names::usable(name) || names::isLastFileMemory(path)) {
+        showMessage(40, 12, texts::saveError());
         return false;
     }
     bool overwriteChanged = false;
@@ -56,23 +58,25 @@ bool saveLeagueFile(std::string& name) {
         if (disk::lockFile(path, disk::LockMode::shared, leagueLockWait, lock).status ==
             disk::LockStatus::busy)
             break;
-        if (!overwriteChanged && knownfile::changedSince(path)) {
+        if (!overwriteChanged && known::changedSince(path)) {
             lock.release();
-            if (askYesNo(filetexts::changedOnDiskQuestion(), 40, 12) != 1) return false;
+            if (askYesNo(texts::changedOnDiskQuestion(), 40, 12) != 1) return false;
             overwriteChanged = true;
             continue;
         }
         if (!otherVersion && fileExists(path) && existingVersion(path) != leagueFileVersion) {
             lock.release();
-            if (askYesNo(filetexts::differentVersionQuestion(), 40, 12) != 1) return false;
+            if (askYesNo(texts::differentVersionQuestion(), 40, 12) != 1) return false;
             otherVersion = true;
             continue;
         }
         int errorNumber = 0;
         if (!writeLeagueFile(path, errorNumber)) break;
-        knownfile::rememberSaved(path);
+        known::rememberSaved(path);
         return true;
     }
-    showMessage(40, 12, filetexts::saveError());
+    showMessage(40, 12, texts::saveError());
     return false;
 }
+
+}  // namespace file

@@ -8,6 +8,8 @@
 
 #include "league/league_file.h"
 
+namespace file {
+
 // Both tidy name in place (trailing blanks dropped, ".QDL" appended when it holds no ".") and report
 // every failure themselves. The name is code page 437; the file system gets it as UTF-8.
 // True when the league now holds that file (a load, a squad cut short by a read error included) or
@@ -28,3 +30,5 @@ bool writeLeagueFile(const std::string& path, int& errorNumber);
 bool readLastFileMemory();
 // Writes the three lines of "Files.dat"; on failure returns false and sets errorNumber.
 bool writeLastFileMemory(std::string_view name, int& errorNumber);
+
+}  // namespace file

@@ -96,7 +96,7 @@ void endProgram() {
     platform::setColours(mainScreenColour::shellScreen.foreground, mainScreenColour::shellScreen.background);
     platform::clearScreen();
     int errorNumber = 0;
-    writeLastFileMemory(league.leagueFileName, errorNumber);
+    file::writeLastFileMemory(league.leagueFileName, errorNumber);
     mouse::hideMousePointer();
     programEnded = true;
 }

@@ -32,7 +32,7 @@ bool askFileName(std::string_view title, std::string& name) {
 void loadCommand() {
     std::string name;
     if (!askFileName(mainScreenText::loadTitle, name)) return;
-    loadLeagueFile(name);
+    file::loadLeagueFile(name);
     clearListPanes();
     league.currentPlayer = 0;
     league.matchdayTop = 1;
@@ -40,16 +40,16 @@ void loadCommand() {
     drawMatchdayList(league.matchdayTop);
     drawSquadList(league.squadTop);
     int errorNumber = 0;
-    writeLastFileMemory(name, errorNumber);  // a failure here is ignored
+    file::writeLastFileMemory(name, errorNumber);  // a failure here is ignored
     league.leagueFileName = name;
 }
 
 void saveCommand() {
     std::string name;
     if (!askFileName(mainScreenText::saveTitle, name)) return;
-    saveLeagueFile(name);
+    file::saveLeagueFile(name);
     int errorNumber = 0;
-    const bool remembered = writeLastFileMemory(name, errorNumber);
+    const bool remembered = file::writeLastFileMemory(name, errorNumber);
     league.leagueFileName = name;
     if (!remembered) {
         showMessage(40, 12, std::string(mainScreenText::errorPrefix) + signedText(errorNumber));

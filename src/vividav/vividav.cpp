@@ -38,21 +38,21 @@ std::string startLeagueFile;
 // The league file named at start, asked for as the load command asks: the settings still come from
 // the last-file memory, which then names that file, whether it loaded or not.
 void openStartLeague() {
-    readLastFileMemory();
+    file::readLastFileMemory();
     std::string name = startLeagueFile;
-    loadLeagueFile(name);
+    file::loadLeagueFile(name);
     int errorNumber = 0;
-    writeLastFileMemory(name, errorNumber);  // as after the load command, a failure here is ignored
+    file::writeLastFileMemory(name, errorNumber);  // as after the load command, a failure here is ignored
     league.leagueFileName = name;
 }
 
 // The last-file memory and the league it names; a missing file of either kind leaves the league empty.
 void reopenLastLeague() {
     if (!startLeagueFile.empty()) return openStartLeague();
-    if (!readLastFileMemory()) return;
-    if (!leaguenames::exists(league.leagueFileName)) return;
+    if (!file::readLastFileMemory()) return;
+    if (!file::names::exists(league.leagueFileName)) return;
     std::string name = league.leagueFileName;
-    loadLeagueFile(name);
+    file::loadLeagueFile(name);
 }
 
 }  // namespace

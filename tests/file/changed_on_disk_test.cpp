@@ -72,24 +72,24 @@ TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedSinceTheLoadAsksFirst) {
         writeBytes("SEASON.QDL", leagueFileBytes(260, 2));
         setModified("SEASON.QDL", 2000000);
         std::string name = "SEASON";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         ASSERT_EQ(squadSize(), 2);
         league.squad.resize(6);
         change.make();
         const Bytes onDisk = readBytes("SEASON.QDL");
 
         expectQuestion(changedQuestion, "N");  // nothing is written
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
         verifyBoxes();
         EXPECT_EQ(readBytes("SEASON.QDL"), onDisk);
         EXPECT_EQ(folderEntries(), std::vector<std::string>{"SEASON.QDL"});
 
         expectQuestion(changedQuestion, "S");  // still changed: asked again, and saved
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
         verifyBoxes();
         EXPECT_EQ(readBytes("SEASON.QDL").size(), 17192u + 5 * 203);
 
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));  // now the file last saved: no question
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));  // now the file last saved: no question
     }
 }
 
@@ -97,14 +97,15 @@ TEST_F(ChangedOnDiskTest, NoQuestionForAnUnchangedFileOrAnotherFile) {
     writeBytes("SEASON.QDL", leagueFileBytes(260, 2));
     writeBytes("OTHER.QDL", leagueFileBytes(260, 1));
     std::string season = "SEASON";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(season); saveLeagueFile(season); saveLeagueFile(season));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(season); file::saveLeagueFile(season);
+                       file::saveLeagueFile(season));
     setModified("OTHER.QDL", 1000000);
     std::string other = "OTHER";  // never loaded nor saved here: only the version counts
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(other));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(other));
     EXPECT_EQ(readBytes("OTHER.QDL").size(), 17192u + 2 * 203);
 
     ::unlink("OTHER.QDL");  // a file gone since the last save is simply written again
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(other));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(other));
 }
 
 }  // namespace

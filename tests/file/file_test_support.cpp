@@ -71,7 +71,7 @@ bool questionShown(const std::string& text) {
 
 void FileTest::SetUp() {
     resetLeague();
-    knownfile::forget();  // no file loaded or saved yet
+    file::known::forget();  // no file loaded or saved yet
     fileio::operations = fileio::systemOperations();
 }
 

@@ -44,7 +44,7 @@ TEST_F(LastFileTest, ReadRulesOfTheThreeLines) {
         resetLeague();
         league.presenceWeight = 77;
         writeBytes("Files.dat", bytesOfText(c.content));
-        ASSERT_TRUE(readLastFileMemory());
+        ASSERT_TRUE(file::readLastFileMemory());
         EXPECT_EQ(league.leagueFileName, c.name);
         EXPECT_EQ(league.presenceWeight, c.weight);
         EXPECT_EQ(league.averageMode, c.mode);
@@ -54,13 +54,13 @@ TEST_F(LastFileTest, ReadRulesOfTheThreeLines) {
 TEST_F(LastFileTest, MissingMemoryChangesNothingAndOtherCaseIsFound) {
     league.leagueFileName = "KEPT.QDL";
     league.presenceWeight = 40;
-    EXPECT_FALSE(readLastFileMemory());
+    EXPECT_FALSE(file::readLastFileMemory());
     EXPECT_EQ(league.leagueFileName, "KEPT.QDL");
     EXPECT_EQ(league.presenceWeight, 40);
     EXPECT_EQ(league.averageMode, -1);
 
     writeBytes("FILES.DAT", bytesOfText("UPPER.QDL\r\n 10\r\n 0 \r\n"));
-    ASSERT_TRUE(readLastFileMemory());
+    ASSERT_TRUE(file::readLastFileMemory());
     EXPECT_EQ(league.leagueFileName, "UPPER.QDL");
     EXPECT_EQ(league.averageMode, 0);
 }
@@ -70,7 +70,7 @@ TEST_F(LastFileTest, PipeOfThatNameReadsAsEmptyLines) {
     league.leagueFileName = "KEPT.QDL";
     league.presenceWeight = 40;
     ASSERT_EQ(::mkfifo("Files.dat", 0600), 0);
-    ASSERT_TRUE(readLastFileMemory());
+    ASSERT_TRUE(file::readLastFileMemory());
     EXPECT_EQ(league.leagueFileName, "");
     EXPECT_EQ(league.presenceWeight, 0);
     EXPECT_EQ(league.averageMode, 0);
@@ -93,14 +93,14 @@ TEST_F(LastFileTest, ALineLongerThanTheLimitIsReadAsFarAsTheLimit) {
          }) {
         SCOPED_TRACE(c.content.size());
         writeBytes("Files.dat", bytesOfText(c.content));
-        ASSERT_TRUE(readLastFileMemory());
+        ASSERT_TRUE(file::readLastFileMemory());
         EXPECT_EQ(league.leagueFileName, c.name);
         EXPECT_EQ(league.presenceWeight, c.weight);
         EXPECT_EQ(league.averageMode, c.mode);
     }
     ::unlink("Files.dat");
     ASSERT_EQ(::symlink("/dev/zero", "Files.dat"), 0);
-    ASSERT_TRUE(readLastFileMemory());
+    ASSERT_TRUE(file::readLastFileMemory());
     EXPECT_EQ(league.leagueFileName, std::string(limit, '\0'));
     EXPECT_EQ(league.presenceWeight, 0);
 }
@@ -120,7 +120,7 @@ TEST_F(LastFileTest, WritesThreeLinesWithCrLf) {
         league.presenceWeight = static_cast<std::int16_t>(c.weight);
         league.averageMode = static_cast<std::int16_t>(c.mode);
         int errorNumber = 0;
-        ASSERT_TRUE(writeLastFileMemory(c.name, errorNumber));
+        ASSERT_TRUE(file::writeLastFileMemory(c.name, errorNumber));
         EXPECT_EQ(readBytes("Files.dat"), bytesOfText(c.bytes));
     }
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"Files.dat"});
@@ -129,7 +129,7 @@ TEST_F(LastFileTest, WritesThreeLinesWithCrLf) {
 TEST_F(LastFileTest, RewritesTheFileOfOtherCaseAndKeepsItWhenWritingFails) {
     writeBytes("FILES.DAT", bytesOfText("OLD.QDL\r\n 1\r\n 0 \r\n"));
     int errorNumber = 0;
-    ASSERT_TRUE(writeLastFileMemory("NEW.QDL", errorNumber));
+    ASSERT_TRUE(file::writeLastFileMemory("NEW.QDL", errorNumber));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"FILES.DAT"});
     EXPECT_EQ(readBytes("FILES.DAT"), bytesOfText("NEW.QDL\r\n 0\r\n-1 \r\n"));
 
@@ -137,7 +137,7 @@ TEST_F(LastFileTest, RewritesTheFileOfOtherCaseAndKeepsItWhenWritingFails) {
         errno = ENOSPC;
         return -1;
     };
-    EXPECT_FALSE(writeLastFileMemory("LOST.QDL", errorNumber));
+    EXPECT_FALSE(file::writeLastFileMemory("LOST.QDL", errorNumber));
     fileio::operations = fileio::systemOperations();
     EXPECT_EQ(errorNumber, ENOSPC);
     EXPECT_EQ(readBytes("FILES.DAT"), bytesOfText("NEW.QDL\r\n 0\r\n-1 \r\n"));

@@ -56,7 +56,7 @@ TEST_F(LoadTest, EveryVersionLoadsByteForByteAfterItsQuestion) {
         writeBytes("SEASON.QDL", leagueFileBytes(c.version, 3));
         if (c.numbers) expectQuestion(conversionQuestion(c.numbers), "S");
         std::string name = "SEASON";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         verifyBoxes();
         EXPECT_EQ(name, "SEASON.QDL");
 
@@ -77,7 +77,7 @@ TEST_F(LoadTest, OldMatchdayFieldsLandWhereTheCurrentLayoutHasThem) {
         writeBytes("OLD.QDL", leagueFileBytes(version, 0));
         expectQuestion(conversionQuestion(version == 258 ? " 1. 2" : " 1. 1"), "s");
         std::string name = "OLD.QDL";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         const MatchdayRecord& record = league.matchdays[1];
         EXPECT_EQ(fieldText(record.opponent), "Sporting Lambrate  ");
         EXPECT_EQ(record.venue, 'c');
@@ -102,7 +102,7 @@ TEST_F(LoadTest, QuestionNumbersRoundTheMajorHalfToEven) {
         writeBytes("ODD.QDL", leagueFileBytes(c.version, 0));
         expectQuestion(conversionQuestion(c.numbers), "N");
         std::string name = "ODD.QDL";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         verifyBoxes();
     }
 }
@@ -113,7 +113,7 @@ TEST_F(LoadTest, DecliningTheConversionChangesNothing) {
     writeBytes("OLD.QDL", leagueFileBytes(259, 2));
     expectQuestion(conversionQuestion(" 1. 3"), "n");
     std::string name = "OLD";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
     verifyBoxes();
     EXPECT_EQ(name, "OLD.QDL");
     EXPECT_EQ(leagueImage(), before);
@@ -140,7 +140,7 @@ TEST_F(LoadTest, FileLengthFixesThePlayers) {
         writeBytes("LEN.QDL", file);
         if (c.version != 260) expectQuestion(conversionQuestion(c.version == 259 ? " 1. 3" : " 1. 1"), "S");
         std::string name = "LEN.QDL";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         ASSERT_EQ(squadSize(), c.loaded);
         if (c.loaded > c.players) {
             Bytes padded(extra.begin(), extra.begin() + static_cast<long>(c.extra));
@@ -175,7 +175,7 @@ TEST_F(LoadTest, TruncatedFileKeepsWhatTheFailureLeaves) {
             expectQuestion(conversionQuestion(c.version == 259 ? " 1. 3" : " 1. 1"), "S");
         if (c.message) expectMessage(*c.message);
         std::string name = "CUT.QDL";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         verifyBoxes();
         if (c.matchdaysRead < 0) {
             EXPECT_EQ(leagueImage(), before);
@@ -203,7 +203,7 @@ TEST_F(LoadTest, VersionAboveCurrentIsRefusedAndMissingFileCannotBeOpened) {
     expectMessage(cannotOpen);
     std::string newer = "NEW.QDL";
     std::string missing = "MISSING";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(newer); loadLeagueFile(missing));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(newer); file::loadLeagueFile(missing));
     verifyBoxes();
     EXPECT_EQ(leagueImage(), before);
     EXPECT_EQ(missing, "MISSING.QDL");
@@ -225,7 +225,7 @@ TEST_F(LoadTest, AFileLargerThanMemoryIsRefusedAndChangesNothing) {
         if (version != 260) expectQuestion(conversionQuestion(" 1. 3"), "S");
         expectMessage(loadError);
         std::string name = "BIG";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         verifyBoxes();
         EXPECT_EQ(leagueImage(), before);
     }
@@ -238,7 +238,7 @@ TEST_F(LoadTest, PipeOfThatNameCannotBeOpenedAndStallsNothing) {
     ASSERT_EQ(::mkfifo("PIPE.QDL", 0600), 0);
     expectMessage(cannotOpen);
     std::string name = "PIPE";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
     verifyBoxes();
     EXPECT_EQ(leagueImage(), before);
 }
@@ -247,7 +247,7 @@ TEST_F(LoadTest, EmptyNameDoesNothing) {
     fillLeague(1);
     const Bytes before = leagueImage();
     std::string name;
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(name));  // a message would wait for a key the script lacks
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));  // a message would wait for a key the script lacks
     EXPECT_EQ(name, "");
     EXPECT_EQ(leagueImage(), before);
 }
@@ -255,7 +255,7 @@ TEST_F(LoadTest, EmptyNameDoesNothing) {
 TEST_F(LoadTest, NameIsMatchedWithoutRegardToCaseAndCompletedOnlyWithoutADot) {
     writeBytes("LEAGUE.QDL", leagueFileBytes(260, 2));
     std::string name = "league";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
     EXPECT_EQ(name, "league.QDL");
     EXPECT_EQ(squadSize(), 2);
 
@@ -304,7 +304,7 @@ TEST_F(LoadTest, ReadErrorsKeepWhatWasReadAndShowTheirNumber) {
         fileio::operations.readv = readThenFail;
         expectMessage(c.message);
         std::string name = "EIO.QDL";
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         fileio::operations = fileio::systemOperations();
         verifyBoxes();
         if (c.matchdaysRead < 0) {

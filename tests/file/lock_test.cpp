@@ -40,11 +40,11 @@ class LockTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        leagueLockWait = 200ms;
+        file::leagueLockWait = 200ms;
         writeBytes("SEASON.QDL", leagueFileBytes(260, 2));
     }
     void TearDown() override {
-        leagueLockWait = 5s;
+        file::leagueLockWait = 5s;
         FileTest::TearDown();
     }
 };
@@ -53,13 +53,13 @@ TEST_F(LockTest, AnExclusiveHolderKeepsLoadAndSaveOutUntilTheWaitEnds) {
     HeldLock command("SEASON.QDL", LOCK_EX);
     std::string name = "SEASON";
     expectMessage(cannotOpen);
-    EXPECT_SCRIPT_RUNS(EXPECT_FALSE(loadLeagueFile(name)));
+    EXPECT_SCRIPT_RUNS(EXPECT_FALSE(file::loadLeagueFile(name)));
     EXPECT_EQ(squadSize(), 0);
 
     const Bytes before = readBytes("SEASON.QDL");
     league.squad.resize(6);
     expectMessage(saveError);
-    EXPECT_SCRIPT_RUNS(EXPECT_FALSE(saveLeagueFile(name)));
+    EXPECT_SCRIPT_RUNS(EXPECT_FALSE(file::saveLeagueFile(name)));
     verifyBoxes();
     EXPECT_EQ(readBytes("SEASON.QDL"), before);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"SEASON.QDL"});
@@ -69,17 +69,17 @@ TEST_F(LockTest, ASharedHolderOrOneThatLetsGoInTimeIsNoHindrance) {
     std::string name = "SEASON";
     {
         HeldLock reader("SEASON.QDL", LOCK_SH);  // another copy of the program, loading
-        EXPECT_SCRIPT_RUNS(EXPECT_TRUE(loadLeagueFile(name)));
+        EXPECT_SCRIPT_RUNS(EXPECT_TRUE(file::loadLeagueFile(name)));
         EXPECT_EQ(squadSize(), 2);
     }
-    leagueLockWait = 5s;
+    file::leagueLockWait = 5s;
     HeldLock command("SEASON.QDL", LOCK_EX);
     std::thread release([&] {
         std::this_thread::sleep_for(150ms);
         command.release();
     });
     league.squad.resize(4);
-    EXPECT_SCRIPT_RUNS(EXPECT_TRUE(saveLeagueFile(name)));
+    EXPECT_SCRIPT_RUNS(EXPECT_TRUE(file::saveLeagueFile(name)));
     release.join();
     EXPECT_EQ(readBytes("SEASON.QDL").size(), 17192u + 3 * 203);
 }
@@ -88,7 +88,7 @@ TEST_F(LockTest, ASharedHolderOrOneThatLetsGoInTimeIsNoHindrance) {
 // command can work on meanwhile; the answer is taken to the file as it is after that.
 TEST_F(LockTest, NoLockIsHeldWhileTheQuestionWaits) {
     std::string name = "SEASON";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
     writeBytes("SEASON.QDL", leagueFileBytes(260, 3));  // changed by another program
     bool freeDuringQuestion = false;
     console.check([&] {
@@ -97,7 +97,7 @@ TEST_F(LockTest, NoLockIsHeldWhileTheQuestionWaits) {
         ::close(fd);
     });
     expectQuestion(changedQuestion, "S");
-    EXPECT_SCRIPT_RUNS(EXPECT_TRUE(saveLeagueFile(name)));
+    EXPECT_SCRIPT_RUNS(EXPECT_TRUE(file::saveLeagueFile(name)));
     verifyBoxes();
     EXPECT_TRUE(freeDuringQuestion);
     EXPECT_EQ(readBytes("SEASON.QDL").size(), 17192u + 2 * 203);

@@ -18,18 +18,18 @@ class NamesTest : public FileTest {};
 TEST_F(NamesTest, TrailingBlanksAreDroppedBeforeTheExtension) {
     league.squad.assign(3, PlayerRecord{});
     std::string saved = "X   ";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(saved));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(saved));
     EXPECT_EQ(saved, "X.QDL");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"X.QDL"});
 
     resetLeague();
     std::string loaded = "x.qdl  ";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(loaded));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(loaded));
     EXPECT_EQ(loaded, "x.qdl");
     EXPECT_EQ(squadSize(), 2);
 
     std::string blanks = "   ";  // nothing left: as an empty name, nothing happens
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(blanks); loadLeagueFile(blanks));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(blanks); file::loadLeagueFile(blanks));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"X.QDL"});
 }
 
@@ -45,7 +45,7 @@ TEST_F(NamesTest, ANameWithAControlCharacterIsRefused) {
         expectMessage(saveError);
         std::string loaded = name;
         std::string saved = name;
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(loaded); saveLeagueFile(saved));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(loaded); file::saveLeagueFile(saved));
         verifyBoxes();
         EXPECT_EQ(leagueImage(), before);
         std::remove((name + ".QDL").c_str());
@@ -63,13 +63,13 @@ TEST_F(NamesTest, TheLastFileMemorysNameIsRefusedForALeague) {
         SCOPED_TRACE(name);
         expectMessage(saveError);
         std::string saved = name;
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(saved));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(saved));
         verifyBoxes();
         EXPECT_EQ(readBytes("Files.dat"), memory);
     }
     std::filesystem::create_directory("other");
     std::string elsewhere = "other/Files.dat";  // another folder's: an ordinary file to this program
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(elsewhere));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(elsewhere));
     EXPECT_EQ(readBytes("other/Files.dat").size(), 17192u);
 }
 
@@ -77,13 +77,13 @@ TEST_F(NamesTest, TheLastFileMemorysNameIsRefusedForALeague) {
 TEST_F(NamesTest, AccentedLettersReachTheFileSystemAsUtf8) {
     league.squad.assign(2, PlayerRecord{});
     std::string saved = "Città"_cp;
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(saved));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(saved));
     EXPECT_EQ(saved, "Città.QDL"_cp);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"Città.QDL"});
 
     resetLeague();
     std::string loaded = "CITTà"_cp;  // matched without regard to case, as any name
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(loaded));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(loaded));
     EXPECT_EQ(squadSize(), 1);
 }
 

@@ -41,13 +41,13 @@ TEST_F(SaveKeepsTest, TheModeOfTheFileReplacedIsKept) {
         ::chmod(name.c_str(), mode);
         ::chmod("Files.dat", mode);
         int errorNumber = 0;
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
-        EXPECT_TRUE(writeLastFileMemory(name, errorNumber));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
+        EXPECT_TRUE(file::writeLastFileMemory(name, errorNumber));
         EXPECT_EQ(modeOf(name), mode);
         EXPECT_EQ(modeOf("Files.dat"), mode);
     }
     std::string fresh = "NEW";  // a new file gets the usual mode
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(fresh));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(fresh));
     EXPECT_EQ(modeOf("NEW.QDL"), 0644u);
     ::umask(savedUmask);
 }
@@ -58,7 +58,7 @@ TEST_F(SaveKeepsTest, TheOwnerOfTheFileReplacedIsKeptWherePermitted) {
     writeBytes("OWNED.QDL", leagueFileBytes(260, 1));
     ASSERT_EQ(::chown("OWNED.QDL", 65534, 65534), 0);
     std::string name = "OWNED";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
     struct stat info {};
     ASSERT_EQ(::stat("OWNED.QDL", &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
@@ -77,8 +77,8 @@ TEST_F(SaveKeepsTest, ASaveThroughSymbolicLinksRewritesTheirTarget) {
     league.squad.assign(3, PlayerRecord{});
     std::string name = "LINK";
     int errorNumber = 0;
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
-    EXPECT_TRUE(writeLastFileMemory(name, errorNumber));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
+    EXPECT_TRUE(file::writeLastFileMemory(name, errorNumber));
     EXPECT_TRUE(fs::is_symlink("LINK.QDL"));
     EXPECT_TRUE(fs::is_symlink("seasons/ALIAS.QDL"));
     EXPECT_TRUE(fs::is_symlink("Files.dat"));
@@ -93,7 +93,7 @@ TEST_F(SaveKeepsTest, ALinkToAPipeIsReplacedAndThePipeLeftAlone) {
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);
     fs::create_symlink("pipe", "Files.dat");
     int errorNumber = 0;
-    EXPECT_TRUE(writeLastFileMemory("A.QDL", errorNumber));
+    EXPECT_TRUE(file::writeLastFileMemory("A.QDL", errorNumber));
     EXPECT_FALSE(fs::is_symlink("Files.dat"));
     EXPECT_TRUE(fs::is_fifo("pipe"));
 }
@@ -116,7 +116,7 @@ TEST_F(SaveKeepsTest, ADeviceOrASocketOfThatNameIsNotReplaced) {
             expectQuestion("Il file selezionato è una versione diversa; salvarlo egualmente? "_cp, "S");
         expectMessage("Errore nel salvataggio del file");
         std::string name = given;
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
         verifyBoxes();
     }
     ::close(socketFd);
@@ -147,7 +147,7 @@ TEST_F(SaveKeepsTest, TheTemporaryOfAKilledSaveGoesWithTheNextSave) {
             return written;
         };
         int errorNumber = 0;
-        writeLeagueFile("SEASON.QDL", errorNumber);
+        file::writeLeagueFile("SEASON.QDL", errorNumber);
         ::_exit(0);
     }
     const auto leftOver = [] { return folderEntries().size() > 1; };
@@ -158,7 +158,7 @@ TEST_F(SaveKeepsTest, TheTemporaryOfAKilledSaveGoesWithTheNextSave) {
     EXPECT_EQ(readBytes("SEASON.QDL"), old);
 
     std::string name = "SEASON";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"SEASON.QDL"});
 }
 
@@ -178,7 +178,7 @@ TEST_F(SaveKeepsTest, TheNextSaveRemovesTemporariesOfDeadSavesOfTheSameFileOnly)
     writeBytes(".SEASON.QDL." + dead + ".7.tmp", Bytes{'x'});
     fs::create_directory(".SEASON.QDL." + dead + ".1.tmp");  // not a file: left alone
     std::string name = "SEASON";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
     std::vector<std::string> expected = kept;
     expected.push_back(".SEASON.QDL." + dead + ".1.tmp");
     expected.push_back("SEASON.QDL");

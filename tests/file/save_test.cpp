@@ -50,7 +50,7 @@ TEST_F(SaveTest, SaveWritesVersion260AndLoadingItBackReproducesEveryByte) {
         patternLeague(players);
         const Bytes saved = leagueImage();
         std::string name = "ROUND";
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
         EXPECT_EQ(name, "ROUND.QDL");
         const Bytes file = readBytes("ROUND.QDL");
         EXPECT_EQ(file.size(), players == 25 ? 22267u : 17192u);
@@ -60,7 +60,7 @@ TEST_F(SaveTest, SaveWritesVersion260AndLoadingItBackReproducesEveryByte) {
 
         resetLeague();
         patternLeague(0);  // matchday 0 is not in the file and keeps its bytes
-        EXPECT_SCRIPT_RUNS(loadLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::loadLeagueFile(name));
         EXPECT_EQ(leagueImage(), saved);
         EXPECT_EQ(folderEntries(), std::vector<std::string>{"ROUND.QDL"});
     }
@@ -70,24 +70,24 @@ TEST_F(SaveTest, SavingOverAnotherVersionAsksFirst) {
     writeBytes("OLD.QDL", leagueFileBytes(259, 3));
     expectQuestion("Il file selezionato è una vecchia versione; ( 1. 3) convertirlo? "_cp, "S");
     std::string old = "OLD";
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(old));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(old));
     const Bytes converted = leagueImage();
 
     std::string fresh = "NEW";  // a new file and then a version-260 one: no question
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(fresh); saveLeagueFile(fresh));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(fresh); file::saveLeagueFile(fresh));
     EXPECT_EQ(readBytes("NEW.QDL").size(), 17192u + 3 * 203);
 
     const Bytes oldFile = readBytes("OLD.QDL");
     expectQuestion(otherVersionQuestion, "N");
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(old));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(old));
     EXPECT_EQ(readBytes("OLD.QDL"), oldFile);
 
     expectQuestion(otherVersionQuestion, "S");
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(old));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(old));
     verifyBoxes();
     EXPECT_EQ(readBytes("OLD.QDL"), readBytes("NEW.QDL"));
     resetLeague();
-    EXPECT_SCRIPT_RUNS(loadLeagueFile(old));
+    EXPECT_SCRIPT_RUNS(file::loadLeagueFile(old));
     EXPECT_EQ(leagueImage(), converted);
 }
 
@@ -95,7 +95,7 @@ TEST_F(SaveTest, ExistingFileIsRewrittenUnderItsOwnCaseAndShortFilesCountAsAnoth
     writeBytes("CASE.QDL", leagueFileBytes(260, 1));
     patternLeague(2);
     std::string name = "case";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
     EXPECT_EQ(name, "case.QDL");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"CASE.QDL"});
     EXPECT_EQ(readBytes("CASE.QDL"), expectedFile(2));
@@ -103,7 +103,7 @@ TEST_F(SaveTest, ExistingFileIsRewrittenUnderItsOwnCaseAndShortFilesCountAsAnoth
     writeBytes("NOTES.TXT", Bytes{'x'});
     expectQuestion(otherVersionQuestion, "N");
     std::string notes = "NOTES.TXT";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(notes));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(notes));
     verifyBoxes();
     EXPECT_EQ(readBytes("NOTES.TXT"), Bytes{'x'});
 }
@@ -115,7 +115,7 @@ TEST_F(SaveTest, PipeOfThatNameCountsAsAnotherVersion) {
     patternLeague(1);
     expectQuestion(otherVersionQuestion, "N");
     std::string name = "PIPE";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
     verifyBoxes();
     struct stat status {};
     ASSERT_EQ(::stat("PIPE.QDL", &status), 0);
@@ -171,7 +171,7 @@ TEST_F(SaveTest, FailingSaveLeavesTheOldFileAndNoTemporaryFile) {
         if (c.failRename) fileio::operations.rename = failRename;
         expectMessage(saveError);
         std::string name = "KEEP";
-        EXPECT_SCRIPT_RUNS(saveLeagueFile(name));
+        EXPECT_SCRIPT_RUNS(file::saveLeagueFile(name));
         fileio::operations = fileio::systemOperations();
         verifyBoxes();
         EXPECT_EQ(readBytes("KEEP.QDL"), old);
@@ -186,14 +186,14 @@ TEST_F(SaveTest, FolderThatCannotHoldTheFileGivesTheMessage) {
     expectMessage(saveError);
     std::string missingFolder = "nowhere/LEAGUE";
     std::string fileAsFolder = "plain/LEAGUE";
-    EXPECT_SCRIPT_RUNS(saveLeagueFile(missingFolder); saveLeagueFile(fileAsFolder));
+    EXPECT_SCRIPT_RUNS(file::saveLeagueFile(missingFolder); file::saveLeagueFile(fileAsFolder));
     verifyBoxes();
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"plain"});
 
     int errorNumber = 0;
-    EXPECT_FALSE(writeLeagueFile("nowhere/LEAGUE.QDL", errorNumber));
+    EXPECT_FALSE(file::writeLeagueFile("nowhere/LEAGUE.QDL", errorNumber));
     EXPECT_EQ(errorNumber, ENOENT);
-    EXPECT_FALSE(writeLeagueFile("plain/LEAGUE.QDL", errorNumber));
+    EXPECT_FALSE(file::writeLeagueFile("plain/LEAGUE.QDL", errorNumber));
     EXPECT_EQ(errorNumber, ENOTDIR);
 }
 
@@ -211,7 +211,7 @@ TEST_F(SaveTest, ReadOnlyFolderKeepsTheOldFile) {
             if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
             expectMessage(saveError);
             std::string name = "locked/KEEP";
-            bool ran = platform::runScript([&] { saveLeagueFile(name); }).empty();
+            bool ran = platform::runScript([&] { file::saveLeagueFile(name); }).empty();
             std::_Exit(ran && boxesAllShown() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

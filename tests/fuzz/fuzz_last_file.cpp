@@ -16,7 +16,7 @@ constexpr std::size_t lineLimit = 4096;
 
 void readFromDisk(const std::string& text) {
     fuzz::writeInput("Files.dat", reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    if (!readLastFileMemory()) __builtin_trap();  // the file is there
+    if (!file::readLastFileMemory()) __builtin_trap();  // the file is there
     if (league.leagueFileName.size() > lineLimit || league.presenceWeight > 100) __builtin_trap();
 }
 
