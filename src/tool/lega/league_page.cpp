@@ -25,7 +25,8 @@ table { border-collapse: collapse; font-size: 0.88rem; }
 th, td { padding: 0.2rem 0.45rem; border-bottom: 1px solid #dde3ea; text-align: right; white-space: nowrap; }
 th { background: #eef3f8; }
 .testo { text-align: left; }
-.giornate { display: grid; grid-template-columns: repeat(auto-fill, minmax(19rem, 1fr)); gap: 0.5rem 1.5rem; }
+.giornate { display: grid; grid-template-columns: repeat(auto-fill, minmax(27rem, 1fr)); gap: 0.5rem 1.5rem; }
+.giornata { overflow-x: auto; }
 .riposo { color: #555; font-size: 0.88rem; margin: 0.2rem 0; }
 a { color: #17406d; }
 svg { max-width: 100%; height: auto; }
@@ -120,11 +121,12 @@ void writeTrendSection(HtmlOut& html, const LeagueResults& results) {
     }
     auto positions = positionsAfter(results.names(), results.playedMatches(), played);
     const int teams = static_cast<int>(results.folder.teams.size());
-    const int left = 40, top = 20, step = 24, rowHeight = 20;
+    const int left = 40, top = 20, step = 44, rowHeight = 26;
     const int width = left + step * static_cast<int>(played.size()) + 20;
     const int height = top + rowHeight * (teams - 1) + 30;
     html.raw("<p>La posizione di ogni squadra in classifica dopo ogni giornata giocata.</p>\n");
-    html.raw("<svg id=\"grafico-classifica\" viewBox=\"0 0 ").integer(width).raw(" ").integer(height);
+    html.raw("<svg id=\"grafico-classifica\" width=\"").integer(width).raw("\" height=\"").integer(height);
+    html.raw("\" viewBox=\"0 0 ").integer(width).raw(" ").integer(height);
     html.raw("\" role=\"img\" aria-label=\"Posizione in classifica giornata per giornata\">\n");
     for (int place = 1; place <= teams; ++place) {
         int y = top + rowHeight * (place - 1);

@@ -27,6 +27,11 @@ std::vector<std::string> teamPageNames(const LeagueFolder& folder) {
 bool checkPage(const std::string& page, const LeagueFolder& folder, const std::vector<std::string>& pages,
                Problems& problems) {
     std::error_code error;
+    const std::filesystem::path beside = std::filesystem::path(page).parent_path();
+    if (!beside.empty() && !std::filesystem::is_directory(beside, error)) {
+        problems.add(page, "its folder " + beside.string() + " does not exist");
+        return false;
+    }
     const std::string name = std::filesystem::path(page).filename().string();
     for (std::size_t team = 0; team < folder.teams.size(); ++team) {
         bool isLeague = std::filesystem::equivalent(page, folder.pathOf(folder.teams[team]), error);
