@@ -238,6 +238,18 @@ TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
     }
 }
 
+TEST_F(LegaMatchdayTest, TheRulebooksNamesSettleWhoAPublishedNameIs) {
+    writeFile("L/regolamento.toml", "[fattore_campo]\ncasa = 2.0\n[nomi]\n\"DIFENSORE X\" = \"AlfaD5\"\n");
+    std::string marks = marksFile(1);
+    marks.replace(marks.find(";ALFAD5;"), 8, ";DIFENSORE X;");
+    writeFile("voti.csv", marks);
+    RunResult run =
+        runTool({"lega", "matchday", "L", "1", "--marks", "voti.csv", "--lineups", "formazioni.csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(static_cast<unsigned char>(readFile(fileOf("Alfa"))[season::playerAt(13) + season::markAt(1)]),
+              60);
+}
+
 TEST_F(LegaMatchdayTest, TheTeamsOwnLineupsServeWithoutALineupsFile) {
     for (const std::string& team : teams) {
         std::vector<std::string> arguments{"lineup",      "set",   fileOf(team), "1",

@@ -7,8 +7,8 @@
 
 #include "league/name_rule.h"
 #include "text/cp437.h"
-#include "text/plain_letters.h"
 #include "tool/csv_table.h"
+#include "tool/io/closest_text.h"
 #include "tool/io/published_table.h"
 #include "tool/io/spreadsheet_rows.h"
 #include "tool/season_file.h"
@@ -25,21 +25,12 @@ std::optional<int> rowPoints(std::string_view text, int limit, std::string_view 
     return readPoints(text, limit, what, error);
 }
 
-// A published name in code page 437: a letter the code page lacks as its plain letters (ğ is g).
+// A published name in code page 437: a letter the code page lacks as its closest letters (ğ is g).
 std::string publishedName(std::string_view utf8) {
     std::string bytes;
-    for (std::size_t at = 0; at < utf8.size();) {
-        char32_t codePoint = cp437::decodeUtf8(utf8, at);
-        unsigned char byte = 0;
-        if (codePoint != cp437::invalidCodePoint && codePoint < 0x80)
-            bytes += static_cast<char>(codePoint);
-        else if (codePoint != cp437::invalidCodePoint && cp437::fromUnicode(codePoint, byte))
-            bytes += static_cast<char>(byte);
-        else
-            bytes += plain::lettersOf(codePoint).empty() ? std::string("?")
-                                                         : std::string(plain::lettersOf(codePoint));
-    }
-    return bytes;
+    std::vector<std::string> notes;
+    std::string error;
+    return cp437Closest(utf8, bytes, notes, error) ? bytes : cp437::fromUtf8(utf8);
 }
 
 // A published row's mark, bonus and penalty under the rulebook.
@@ -91,21 +82,17 @@ bool readOwnLayout(const std::string& path, std::vector<MarksRow>& rows, Problem
 }
 
 // The player of the one league's squad a row names: by an alias of the rulebook, else by the rule of
-// names; 0 for none; -1 when the name fits two players (a problem).
+// names; 0 for none; -1 when the name fits several players (a problem).
 int playerOf(const MarksRow& row, const rules::Rulebook& rulebook, const SquadIndex& index,
-             const NameWordIndex& words, const std::string& where, Problems& problems) {
+             const std::string& where, Problems& problems) {
     const std::string folded = foldedName(row.name);
     for (const rules::NameAlias& alias : rulebook.aliases)
         if (foldedName(publishedName(alias.published)) == folded)
             return index.byName(publishedName(alias.squadName));
-    if (int exact = index.byName(row.name); exact != 0) return exact;
-    std::vector<int> found = words.matches(row.name, 2);
-    if (found.size() < 2) return found.empty() ? 0 : found.front();
-    problems.add(where, "'" + cp437::toUtf8(row.name) + "' fits " +
-                            cp437::toUtf8(playerName(league.squad[static_cast<std::size_t>(found[0])])) +
-                            " and " +
-                            cp437::toUtf8(playerName(league.squad[static_cast<std::size_t>(found[1])])) +
-                            "; settle it in the rulebook's [nomi]");
+    std::vector<int> candidates;
+    if (int player = index.byRule(row.name, candidates); player != 0) return player;
+    if (candidates.size() < 2) return 0;
+    problems.add(where, ambiguityText(row.name, candidates) + "; settle it in the rulebook's [nomi]");
     return -1;
 }
 
@@ -148,15 +135,10 @@ bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook& ruleboo
     entries.assign(league.squad.size(), MarkEntry{});
     std::vector<long> namedOn(league.squad.size(), 0);
     SquadIndex index;
-    NameWordIndex words;
-    words.build(squadSize(), [](int player) {
-        const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-        return std::string_view(record.name, sizeof record.name);
-    });
     bool good = true;
     for (const MarksRow& row : rows) {
         const std::string where = path + ":" + std::to_string(row.line) + ": " + team;
-        int player = playerOf(row, rulebook, index, words, where, problems);
+        int player = playerOf(row, rulebook, index, where, problems);
         if (player < 0) good = false;
         if (player <= 0) continue;
         const std::size_t at = static_cast<std::size_t>(player);
