@@ -312,34 +312,47 @@ TEST_F(IdealLineup, ShowsTheProposalInItsWindowWithItsFormats) {
     addPlayer({"Portiere S", 'P', 'S', {65, 70}});  // average 6750, two presences
     addOrdinarySquad();
     lineupFields = oldFields("4 4 2");
+    // The window with its frame: the formation and the matchday; each position's name from column 20
+    // (yellow for a capped player), its role letter at 43, the average in tenths and the presences;
+    // the waiting text of row 12 gone where no position covers it; the keys.
     script.check([] {
-        EXPECT_EQ("╔", screenText(4, 9, 1));
-        EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
-        EXPECT_EQ("═╗", screenText(4, 69, 2));
-        EXPECT_EQ("╚", screenText(21, 9, 1));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 60), attributeText(5, 10, 60));
-
-        EXPECT_EQ("Modulo utilizzato: 4 4 2            Giornata n°:  5", screenText(6, 14, 51));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnRed, 51), attributeText(6, 14, 51));
-        EXPECT_EQ(blanks(60), screenText(7, 10, 60));
-
-        // Name from column 20, role letter at 43, the average in tenths, the presences.
-        EXPECT_EQ(screenPicture(8, 10, 60, colours),
-                  (ScreenPicture{{"          Portiere S             P       67.5     2         "},
-                                 {"rrrrrrrrrryyyyyyyyyyyyyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}}));
-        EXPECT_EQ(screenPicture(9, 20, 41, colours),
-                  (ScreenPicture{{"Difensore 1            D       59.0     1"},
-                                 {"rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}}));
-        // The waiting text of row 12 is gone where no position covers it.
-        EXPECT_EQ(blanks(10) + padded("Difensore 4", 19) + "    D       56.0     1" + blanks(9),
-                  screenText(12, 10, 60));
-        EXPECT_EQ(padded("Centrocampista 1", 19) + "    C       59.0     1", screenText(13, 20, 41));
-        EXPECT_EQ(padded("Attaccante 2", 19) + "    A       58.0     1", screenText(18, 20, 41));
-        EXPECT_EQ(blanks(60), screenText(19, 10, 60));
-
-        EXPECT_EQ(screenPicture(20, 20, 35, colours),
-                  (ScreenPicture{{"[CR] Accetta dati     [ESC] Annulla"},
-                                 {"yyyyrrrrrrrrrrrrrrrrrryyyyyrrrrrrrr"}}));
+        EXPECT_EQ(screenPicture(4, 9, 62, 18, colours),
+                  (ScreenPicture{{"╔══════════════════════ Formazione ideale ═══════════════════╗",
+                                  "║                                                            ║",
+                                  "║    Modulo utilizzato: 4 4 2            Giornata n°:  5     ║",
+                                  "║                                                            ║",
+                                  "║          Portiere S             P       67.5     2         ║",
+                                  "║          Difensore 1            D       59.0     1         ║",
+                                  "║          Difensore 2            D       58.0     1         ║",
+                                  "║          Difensore 3            D       57.0     1         ║",
+                                  "║          Difensore 4            D       56.0     1         ║",
+                                  "║          Centrocampista 1       C       59.0     1         ║",
+                                  "║          Centrocampista 2       C       58.0     1         ║",
+                                  "║          Centrocampista 3       C       57.0     1         ║",
+                                  "║          Centrocampista 4       C       56.0     1         ║",
+                                  "║          Attaccante 1           A       59.0     1         ║",
+                                  "║          Attaccante 2           A       58.0     1         ║",
+                                  "║                                                            ║",
+                                  "║          [CR] Accetta dati     [ESC] Annulla               ║",
+                                  "╚════════════════════════════════════════════════════════════╝"},
+                                 {"rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrryyyyyyyyyyyyyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrryyyyrrrrrrrrrrrrrrrrrryyyyyrrrrrrrrrrrrrrrrrrrrrrrr",
+                                  "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());

@@ -54,24 +54,22 @@ class LineupCriteria : public ::testing::Test {
 
 TEST_F(LineupCriteria, DrawsTheWindowTheLabelsTheWeightsAndTheButtons) {
     league.presenceWeight = 30;
+    // The window with its frame: the field holds the weight without a blank before it, edited white
+    // on black; the performance weight's sign position is the label's last blank.
     script.check([] {
-        EXPECT_EQ("╔", screenText(8, 19, 1));
-        EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33));
-        EXPECT_EQ("═══╗", screenText(8, 57, 4));
-        EXPECT_EQ("╚", screenText(16, 19, 1));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 40), attributeText(9, 20, 40));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 40), attributeText(14, 20, 40));
-
-        // The field holds the weight without a blank before it, edited white on black.
-        EXPECT_EQ(screenPicture(11, 22, 27, colours),
-                  (ScreenPicture{{"Valutazione presenze:   30_"}, {"wwwwwwwwwwwwwwwwwwwwwwwwbbb"}}));
-        // The weight's sign position is the label's last blank.
-        EXPECT_EQ(screenPicture(12, 22, 29, colours),
-                  (ScreenPicture{{"Valutazione rendimento: 70%  "}, {"wwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
-
-        EXPECT_EQ(screenPicture(15, 22, 35, colours),
-                  (ScreenPicture{{"[CR] OK    [ESC] Annulla  [F1] Help"},
-                                 {"yyyyywwwwwwyyyyyywwwwwwwwwyyyyywwww"}}));
+        EXPECT_EQ(
+            screenPicture(8, 19, 42, 9, colours),
+            (ScreenPicture{
+                {"╔════ Impostazione criteri formazione ═══╗", "║                                        ║",
+                 "║                                        ║", "║  Valutazione presenze:   30_           ║",
+                 "║  Valutazione rendimento: 70%           ║", "║                                        ║",
+                 "║                                        ║", "║  [CR] OK    [ESC] Annulla  [F1] Help   ║",
+                 "╚════════════════════════════════════════╝"},
+                {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwwwwwwwwwwwbbbwwwwwwwwwwww",
+                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwyyyyywwwwwwyyyyyywwwwwwwwwyyyyywwwwwwww",
+                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(editLineupCriteria());

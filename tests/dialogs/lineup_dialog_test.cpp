@@ -134,41 +134,47 @@ TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
     put(record().formation, "4 4 2");
     putSlot(1, "Rossi Mario");
     putSlot(12, "Bianchi");
+    // The window with its frame: the formation's label, then its field being edited; the matchday;
+    // the pitch of 4 4 2; each starter's number cell, name field, pointer and role letter; each bench
+    // slot's number cell and name field; the keys.
     script.check([] {
-        EXPECT_EQ("╔", screenText(4, 9, 1));
-        EXPECT_EQ(" Imposta formazione ", screenText(4, 31, 20));
-        EXPECT_EQ("╗", screenText(4, 70, 1));
-        EXPECT_EQ("╚", screenText(21, 9, 1));
-        EXPECT_EQ(whiteOnCyan, attributeAt(5, 10));
-        EXPECT_EQ(whiteOnCyan, attributeAt(20, 69));
-
-        // The formation's label, then its field being edited; the matchday.
-        EXPECT_EQ(screenPicture(5, 14, 22, colours),
-                  (ScreenPicture{{"Formazione tipo: 4 4 2"}, {"wwwwwwwwwwwwwwwwweeeee"}}));
-        EXPECT_EQ(screenPicture(6, 50, 13, colours), (ScreenPicture{{"Giornata:  5 "}, {"wwwwwwwwwwwww"}}));
-
-        // A starter: number cell, name field, the pointer and the role letter.
-        EXPECT_EQ(screenPicture(8, 38, 27, colours),
-                  (ScreenPicture{{" 1 Rossi Mario          ► P"}, {"bbwbbbbbbbbbbbbbbbbbbbbwwww"}}));
-        EXPECT_EQ(blanks(23) + " ► D", screenText(9, 38, 27));
-        EXPECT_EQ(attributeText(8, 38, 27), attributeText(18, 38, 27));
-        EXPECT_EQ("PDDDDCCCCAA", roleLetters());
-
-        // A bench slot: number cell and name field, nothing beside it.
-        EXPECT_EQ(screenPicture(13, 13, 24, colours),
-                  (ScreenPicture{{"16 Bianchi              "}, {"bbwbbbbbbbbbbbbbbbbbbbbw"}}));
-        EXPECT_EQ(attributeText(13, 13, 24), attributeText(19, 13, 24));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(12, 13, 24));
-
-        // The pitch of 4 4 2, white on cyan.
-        EXPECT_EQ(screenPicture(7, 18, 15, 6, colours),
-                  (ScreenPicture{{"├─────────────┤", "│  X       X  │", "│ X  X   X  X │", "│ X  X   X  X │",
-                                  "│    ┌───┐    │", "└────┴───┴────┘"},
-                                 std::vector<std::string>(6, "wwwwwwwwwwwwwww")}));
-
-        EXPECT_EQ(screenPicture(20, 11, 58, colours),
-                  (ScreenPicture{{"[CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] % "},
-                                 {"yyyywwwwwyyyyywwwwwwwwwyyyyywwwwwwwwyyyyywwwwwwwwwyyyyywww"}}));
+        EXPECT_EQ(screenPicture(4, 9, 62, 18, colours),
+                  (ScreenPicture{{"╔═════════════════════ Imposta formazione ═══════════════════╗",
+                                  "║    Formazione tipo: 4 4 2                                  ║",
+                                  "║                                        Giornata:  5        ║",
+                                  "║        ├─────────────┤                                     ║",
+                                  "║        │  X       X  │      1 Rossi Mario          ► P     ║",
+                                  "║        │ X  X   X  X │                             ► D     ║",
+                                  "║        │ X  X   X  X │                             ► D     ║",
+                                  "║        │    ┌───┐    │                             ► D     ║",
+                                  "║        └────┴───┴────┘                             ► D     ║",
+                                  "║   16 Bianchi                                       ► C     ║",
+                                  "║                                                    ► C     ║",
+                                  "║                                                    ► C     ║",
+                                  "║                                                    ► C     ║",
+                                  "║                                                    ► A     ║",
+                                  "║                                                    ► A     ║",
+                                  "║                                                            ║",
+                                  "║ [CR] OK  [ESC] Annulla [F12] Stampa [F10] Optimum [F11] %  ║",
+                                  "╚════════════════════════════════════════════════════════════╝"},
+                                 {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwweeeeewwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwww",
+                                  "wwwwbbwbbbbbbbbbbbbbbbbbbbbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwyyyywwwwwyyyyywwwwwwwwwyyyyywwwwwwwwyyyyywwwwwwwwwyyyyywwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());

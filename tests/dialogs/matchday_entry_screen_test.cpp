@@ -22,8 +22,11 @@ using platform::attributeText;
 using platform::characterAt;
 using platform::screenText;
 
-// The letters of the pictures: the window, key names, fields, the field being edited.
-const ColourLegend colours{{whiteOnCyan, 'w'}, {yellowOnCyan, 'y'}, {whiteOnBlack, 'b'}, {beingEdited, 'e'}};
+// The letters of the pictures: the window, key names, fields, the field being edited, the selected
+// player's bar (black on light grey) and a starter's number and name beside it.
+constexpr std::uint8_t selectionBar = 0x70;
+const ColourLegend colours{{whiteOnCyan, 'w'}, {yellowOnCyan, 'y'}, {whiteOnBlack, 'b'},
+                           {beingEdited, 'e'}, {selectionBar, 'h'}, {blackOnCyan, 'k'}};
 
 std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
@@ -70,37 +73,43 @@ class EntryScreen : public EntryTest {
 TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
     addPlayers(3);
     league.currentPlayer = 1;
+    // The window with its frame: labels white on cyan, the values after them white on black, the
+    // opponent under edit; the grid window with its headings on its top border, player 1's row under
+    // the bar and the scroll bar on its right border; the keys.
     script.check([] {
-        EXPECT_EQ("╔", screenText(6, 14, 1));
-        EXPECT_EQ(" Impostazione Giornata ", screenText(6, 30, 23));
-        EXPECT_EQ("═╗", screenText(6, 64, 2));
-        EXPECT_EQ("╚", screenText(21, 14, 1));
-        EXPECT_EQ(whiteOnCyan, attributeAt(7, 15));
-        EXPECT_EQ(whiteOnCyan, attributeAt(20, 64));
-        EXPECT_EQ(screenPicture(8, 24, 12, colours), (ScreenPicture{{"Giornata: 5 "}, {"wwwwwwwwwwww"}}));
-
-        // Labels white on cyan; the values after them white on black; the opponent under edit.
-        EXPECT_EQ(screenPicture(9, 22, 31, colours),
-                  (ScreenPicture{{"Avversario: Roma_              "}, {"wwwwwwwwwwwweeeeeeeeeeeeeeeeeee"}}));
-        EXPECT_EQ("C", screenText(9, 60, 1));
-        EXPECT_EQ(whiteOnBlack, attributeAt(9, 60));
-        EXPECT_EQ(screenPicture(10, 20, 17, colours),
-                  (ScreenPicture{{"Punti subiti: 650"}, {"wwwwwwwwwwwwwwbbb"}}));
-        EXPECT_EQ(screenPicture(11, 19, 18, colours),
-                  (ScreenPicture{{"Punti segnati: 725"}, {"wwwwwwwwwwwwwwwbbb"}}));
-        EXPECT_EQ(screenPicture(12, 20, 24, colours),
-                  (ScreenPicture{{"Data partita: 05-10-1997"}, {"wwwwwwwwwwwwwwbbbbbbbbbb"}}));
-
-        // The grid window and its headings on its top border.
-        EXPECT_EQ("╔═N°══Nome", screenText(13, 16, 10));
-        EXPECT_EQ("Pt═P+═P-═Gp", screenText(13, 48, 11));
-        EXPECT_EQ("═╗", screenText(13, 62, 2));
-        EXPECT_EQ("╚", screenText(19, 16, 1));
-        EXPECT_EQ("╝", screenText(19, 63, 1));
-
-        EXPECT_EQ(screenPicture(20, 22, 38, colours),
-                  (ScreenPicture{{"[CR] OK   [ESC] Annulla  [F12] Stampa "},
-                                 {"yyyywwwwwwyyyyywwwwwwwwwwyyyyywwwwwwww"}}));
+        EXPECT_EQ(screenPicture(6, 14, 52, 16, colours),
+                  (ScreenPicture{{"╔═══════════════ Impostazione Giornata ════════════╗",
+                                  "║                                                  ║",
+                                  "║         Giornata: 5                              ║",
+                                  "║       Avversario: Roma_                     C    ║",
+                                  "║     Punti subiti: 650                            ║",
+                                  "║    Punti segnati: 725                            ║",
+                                  "║     Data partita: 05-10-1997                     ║",
+                                  "║ ╔═N°══Nome══════════════════════Pt═P+═P-═Gp════╗ ║",
+                                  "║ ║  1  Giocatore 1               0  0  0  0     ↑ ║",
+                                  "║ ║  2  Giocatore 2               0  0  0  0     ▒ ║",
+                                  "║ ║  3  Giocatore 3               0  0  0  0     █ ║",
+                                  "║ ║                                              ▒ ║",
+                                  "║ ║                                              ↓ ║",
+                                  "║ ╚══════════════════════════════════════════════╝ ║",
+                                  "║       [CR] OK   [ESC] Annulla  [F12] Stampa      ║",
+                                  "╚══════════════════════════════════════════════════╝"},
+                                 {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwweeeeeeeeeeeeeeeeeeewwwwwwwbwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwbbbwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwbbbwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwbbbbbbbbbbwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwhhhhhhhhhhhhhhhhhhhhhhhhwwwbbwbbwbbwbwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbwbbwbwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbwbbwbwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwyyyywwwwwwyyyyywwwwwwwwwwyyyyywwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
@@ -116,31 +125,25 @@ TEST_F(EntryScreen, GridRowsShowNumberNameAndTheFourValuesInTheirColours) {
     put(record.lineup[4], "GIOCATORE 1");   // a starter, the name matched without regard to case
     put(record.lineup[13], "Giocatore 2");  // on the bench
     put(record.lineup[17], "Giocatore 3");  // slot 17 is not looked at
+    // The grid window: player 1, a starter, black on cyan beside the bar; player 2, on the bench,
+    // yellow; player 3 white; the four values white on black between blanks of the window; three
+    // players, so the rows below keep the blank interior; the scroll bar's thumb at player 1 of 3.
     script.check([] {
-        EXPECT_EQ(" 1  Giocatore 1        ", screenText(14, 18, 23));
-        EXPECT_EQ(platform::sameAttributeText(blackOnCyan, 2), attributeText(14, 18, 2));  // beside the bar
-        EXPECT_EQ(" 2  Giocatore 2        ", screenText(15, 18, 23));
-        EXPECT_EQ(platform::sameAttributeText(yellowOnCyan, 23), attributeText(15, 18, 23));
-        EXPECT_EQ(" 3  Giocatore 3        ", screenText(16, 18, 23));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 23), attributeText(16, 18, 23));
-
-        EXPECT_EQ("65 30 0  1", screenText(14, 48, 10));
-        EXPECT_EQ("70 20 5  0", screenText(15, 48, 10));
-        EXPECT_EQ("0  0  10 1", screenText(16, 48, 10));
-        for (int column : {48, 49, 51, 52, 54, 55, 57})
-            EXPECT_EQ(whiteOnBlack, attributeAt(15, column)) << column;
-        EXPECT_EQ(whiteOnCyan, attributeAt(15, 50));
-
-        // Three players: the rows below keep the blank interior of the grid window.
-        EXPECT_EQ(blanks(46), screenText(17, 17, 46));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 46), attributeText(17, 17, 46));
-        EXPECT_EQ(blanks(46), screenText(18, 17, 46));
-        EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 46), attributeText(18, 17, 46));
-
-        EXPECT_EQ(14, highlightedRow());
-        EXPECT_EQ(24, characterAt(14, 63));  // the scroll bar on the grid's right border
-        EXPECT_EQ(25, characterAt(18, 63));
-        EXPECT_EQ(16, thumbRow());  // player 1 of 3: 33 %
+        EXPECT_EQ(screenPicture(13, 16, 48, 7, colours),
+                  (ScreenPicture{{"╔═N°══Nome══════════════════════Pt═P+═P-═Gp════╗",
+                                  "║  1  Giocatore 1               65 30 0  1     ↑",
+                                  "║  2  Giocatore 2               70 20 5  0     ▒",
+                                  "║  3  Giocatore 3               0  0  10 1     █",
+                                  "║                                              ▒",
+                                  "║                                              ↓",
+                                  "╚══════════════════════════════════════════════╝"},
+                                 {"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwkkkhhhhhhhhhhhhhhhhhhhhhhhhwwwbbwbbwbbwbwwwwww",
+                                  "wwyyyyyyyyyyyyyyyyyyyyyyywwwwwwwbbwbbwbbwbwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbbwbbwbbwbwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
     script.key(keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
