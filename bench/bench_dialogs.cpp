@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "file/leaguefile.h"
-#include "league/league.h"
+#include "league/model/league.h"
 
 namespace {
 

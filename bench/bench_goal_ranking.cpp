@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "support/script_console.h"
 #include "vividav/stats/stats.h"

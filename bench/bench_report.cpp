@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <string>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/season_report.h"
 

@@ -3,8 +3,10 @@
 
 #include <random>
 
-#include "league/league.h"
-#include "league/scoring.h"
+#include "league/model/league.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/marks.h"
+#include "league/scoring/ranking.h"
 
 namespace {
 

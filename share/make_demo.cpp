@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "league/last_file_text.h"
-#include "league/league.h"
-#include "league/league_file.h"
+#include "league/format/last_file_text.h"
+#include "league/format/league_file.h"
+#include "league/model/league.h"
 #include "text/cp437.h"
 
 namespace {

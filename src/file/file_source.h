@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "league/league_file.h"
+#include "league/format/league_file.h"
 
 namespace file {
 

@@ -9,8 +9,8 @@
 #include "disk/fileio.h"
 #include "disk/files.h"
 #include "file/leaguefile.h"
-#include "league/last_file_text.h"
-#include "league/league.h"
+#include "league/format/last_file_text.h"
+#include "league/model/league.h"
 
 namespace file {
 

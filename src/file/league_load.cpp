@@ -13,8 +13,8 @@
 #include "file/known_file.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
-#include "league/league.h"
-#include "league/numbers.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
 #include "win10/win10.h"
 
 namespace file {

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "disk/files.h"
-#include "league/last_file_text.h"
-#include "league/league_file.h"
+#include "league/format/last_file_text.h"
+#include "league/format/league_file.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
 

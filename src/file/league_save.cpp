@@ -13,7 +13,7 @@
 #include "file/known_file.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "win10/win10.h"
 
 namespace file {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/league_file.h"
+#include "league/format/league_file.h"
 
 namespace file {
 

@@ -98,13 +98,18 @@ std::string toUtf8(std::string_view bytes) {
     return out;
 }
 
+bool hasControl(std::string_view bytes) {
+    for (char c : bytes)
+        if (isControl(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
 std::string toUtf8Text(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 3);
     for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
-        bool control = (byte > 0 && byte < 0x20) || byte == 0x7F;
-        appendUtf8(out, control ? char32_t{byte} : toUnicode[byte]);
+        appendUtf8(out, isControl(byte) ? char32_t{byte} : toUnicode[byte]);
     }
     return out;
 }

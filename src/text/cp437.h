@@ -12,6 +12,14 @@ namespace cp437 {
 // right-pointing triangle, 24 and 25 the arrows), 0 is shown as a blank.
 extern const std::array<char32_t, 256> toUnicode;
 
+// The control codes 1 to 31 and 127: line ends, tabs and the like to a text stream, graphics on the
+// screen. NUL, which ends a record's text, is none of them.
+constexpr bool isControl(unsigned char byte) {
+    return (byte > 0 && byte < 0x20) || byte == 0x7F;
+}
+// Whether text holds a control code.
+bool hasControl(std::string_view bytes);
+
 // The code page 437 byte of a code point; false when the code page has no such glyph.
 bool fromUnicode(char32_t codePoint, unsigned char& byte);
 

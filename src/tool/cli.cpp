@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "tool/problems.h"
+#include "tool/io/problems.h"
 #include "tool/subcommands.h"
 
 #ifndef VIVIDAV_VERSION

@@ -1,12 +1,15 @@
-// The table of subcommands.
+// The table of subcommands, and the option several of them declare alike.
 #include "tool/subcommands.h"
 
 #include <array>
 
+#include "tool/io/csv_table.h"
+
 namespace {
 
 // A new subcommand goes here: an entry with its name, its one-line summary and the function that
-// declares its arguments (in a file of its own, named in subcommands.h). Nothing else needs changing.
+// declares its arguments (in a file of its own under commands/, named in subcommands.h). Nothing else
+// needs changing.
 constexpr std::array table{
     SubcommandEntry{"new", "create a league file from a squad CSV, with 40 empty matchdays", declareNew},
     SubcommandEntry{"squad", "list the squad, or add, edit or remove a player (a transfer)", declareSquad},
@@ -34,4 +37,13 @@ constexpr std::array table{
 
 std::span<const SubcommandEntry> subcommandTable() {
     return table;
+}
+
+void addSeparatorOption(CLI::App& command, std::string& separator) {
+    command
+        .add_option("--sep", separator,
+                    "field separator of the CSV, one character (';' for Italian spreadsheets)")
+        ->capture_default_str()
+        ->check(
+            [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
 }

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct SubcommandEntry {
@@ -16,7 +17,7 @@ struct SubcommandEntry {
 // Every subcommand, in the order --help lists them.
 std::span<const SubcommandEntry> subcommandTable();
 
-// The declarations, one a subcommand (or group of subcommands), each in the file of its group.
+// The declarations, one a subcommand, each in the file of commands/ named as the user types it.
 void declareNew(CLI::App& command, int& exitCode);
 void declareSquad(CLI::App& command, int& exitCode);     // list, add, edit, remove
 void declareMatchday(CLI::App& command, int& exitCode);  // set
@@ -31,3 +32,6 @@ void declarePrint(CLI::App& command, int& exitCode);
 void declareReport(CLI::App& command, int& exitCode);   // the HTML season report
 void declareAnalyse(CLI::App& command, int& exitCode);  // the analyses as text
 void declareLega(CLI::App& command, int& exitCode);     // the whole league: new, matchday, table
+
+// The --sep option of the subcommands that read a CSV: one character, "," unless given.
+void addSeparatorOption(CLI::App& command, std::string& separator);

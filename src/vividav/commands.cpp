@@ -6,7 +6,7 @@
 #include <string>
 
 #include "file/leaguefile.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "file/leaguefile.h"
-#include "league/league.h"
-#include "league/numbers.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
 #include "text/text_case.h"
 #include "vividav/commands.h"
 #include "vividav/list_lines.h"

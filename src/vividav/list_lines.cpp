@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/marks.h"
+#include "league/scoring/results.h"
 #include "platform/platform.h"
 #include "vividav/main_screen_colours.h"
 #include "vividav/main_screen_texts.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "league/league.h"
-#include "league/numbers.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/command_table.h"

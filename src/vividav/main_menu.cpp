@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "vividav/command_table.h"
 #include "vividav/commands.h"

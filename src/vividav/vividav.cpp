@@ -7,7 +7,7 @@
 #include "disk/files.h"
 #include "file/league_names.h"
 #include "file/leaguefile.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "mouse/mouse.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/screen_picture.h"

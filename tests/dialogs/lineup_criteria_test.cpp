@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/screen_picture.h"

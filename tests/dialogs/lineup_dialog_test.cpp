@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "reports/stand_in_spooler.h"

@@ -12,7 +12,7 @@
 
 #include "disk/fileio.h"
 #include "file/known_file.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "text/cp437.h"

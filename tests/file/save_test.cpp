@@ -10,7 +10,7 @@
 #include "disk/fileio.h"
 #include "file/leaguefile.h"
 #include "file_test_support.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "support/league_bytes.h"
 #include "text/cp437.h"
 

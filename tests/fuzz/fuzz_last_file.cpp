@@ -7,8 +7,8 @@
 
 #include "file/leaguefile.h"
 #include "fuzz_folder.h"
-#include "league/last_file_text.h"
-#include "league/league.h"
+#include "league/format/last_file_text.h"
+#include "league/model/league.h"
 
 namespace {
 

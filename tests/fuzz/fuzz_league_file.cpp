@@ -7,8 +7,8 @@
 #include <cstring>
 #include <span>
 
-#include "league/league.h"
-#include "league/league_file.h"
+#include "league/format/league_file.h"
+#include "league/model/league.h"
 
 namespace {
 

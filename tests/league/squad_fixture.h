@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "league/league.h"
+#include "league/model/league.h"
 
 namespace fixture {
 

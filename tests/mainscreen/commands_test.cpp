@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "main_test_support.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/platform.h"
 #include "support/screen_picture.h"
 #include "support/script_console.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "text/cp437.h"
 
 namespace report_fixture {

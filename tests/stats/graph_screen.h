@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/platform.h"
 #include "support/script_console.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graph_screen.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "reports/stand_in_spooler.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "reports/report_fixture.h"

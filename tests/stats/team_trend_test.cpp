@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graph_screen.h"
-#include "league/league.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/script_console.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "league/scoring.h"
+#include "league/scoring/goals.h"
 #include "text/text_case.h"
 
 namespace lega {

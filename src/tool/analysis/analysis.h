@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 
 namespace analysis {
 

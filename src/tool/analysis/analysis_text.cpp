@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/scoring/results.h"
 #include "tool/analysis/analysis.h"
 #include "tool/analysis/analysis_texts.h"
 

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "league/formations.h"
-#include "league/league.h"
-#include "league/scoring.h"
+#include "league/model/formations.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/scoring/marks.h"
+#include "league/scoring/results.h"
 #include "text/text_case.h"
 #include "tool/analysis/analysis.h"
 

@@ -2,9 +2,10 @@
 // the venue and the opponent's name.
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/scoring/results.h"
 #include "text/text_case.h"
 #include "tool/analysis/analysis.h"
 

@@ -2,7 +2,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "league/scoring.h"
+#include "league/model/league.h"
+#include "league/scoring/results.h"
 #include "text/text_case.h"
 #include "tool/analysis/analysis.h"
 

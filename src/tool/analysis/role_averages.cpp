@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/scoring.h"
+#include "league/model/league.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/marks.h"
 #include "text/text_case.h"
 #include "tool/analysis/analysis.h"
 

@@ -3,7 +3,7 @@
 
 #include "text/cp437.h"
 #include "text/plain_letters.h"
-#include "tool/utf8_text.h"
+#include "tool/io/utf8_text.h"
 
 bool cp437Closest(std::string_view utf8, std::string& bytes, std::vector<std::string>& notes,
                   std::string& error) {

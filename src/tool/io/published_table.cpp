@@ -6,7 +6,7 @@
 #include <array>
 
 #include "tool/io/spreadsheet_rows.h"
-#include "tool/values.h"
+#include "tool/io/values.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "tool/csv_table.h"
-#include "tool/problems.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/problems.h"
 
 // How a marks file is read: the CSV separator when the user gives one, the sheet of a spreadsheet.
 struct TableOptions {

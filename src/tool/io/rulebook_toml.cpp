@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "disk/files.h"
+#include "disk/whole_files.h"
 #include "text/text_case.h"
-#include "tool/season_file.h"
-#include "tool/values.h"
+#include "tool/io/values.h"
 
 namespace {
 
@@ -349,8 +349,11 @@ bool loadRulebook(const std::string& rulesOption, const std::string& leagueFile,
         path = disk::resolveFileName((folder / rulebookFileName).string());
         if (!fileExists(path)) return true;
     }
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes, problems)) return false;
-    std::string text(bytes.begin(), bytes.end());
+    std::string text;
+    std::string error;
+    if (!disk::readWholeFile(path, text, error)) {
+        problems.add(path, error);
+        return false;
+    }
     return parseRulebook(text, path, rulebook, problems);
 }

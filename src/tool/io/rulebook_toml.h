@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "league/rules/rulebook.h"
-#include "tool/problems.h"
+#include "tool/io/problems.h"
 
 // The name a league's own rulebook has in the league file's folder.
 constexpr std::string_view rulebookFileName = "regolamento.toml";

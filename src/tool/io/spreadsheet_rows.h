@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tool/csv_table.h"
+#include "tool/io/csv_table.h"
 
 // none: not a zip archive; damaged: a zip archive, but no xlsx or ods that can be read.
 enum class SpreadsheetKind { none, xlsx, ods, damaged };

@@ -7,8 +7,8 @@
 
 #include "text/cp437.h"
 #include "text/text_case.h"
-#include "tool/utf8_text.h"
-#include "tool/values.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
 
 namespace lega {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tool/problems.h"
+#include "tool/io/problems.h"
 
 namespace lega {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "league/league.h"
-#include "league/numbers.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
 #include "text/cp437.h"
-#include "tool/season_file.h"
-#include "tool/utf8_text.h"
+#include "tool/io/season_file.h"
+#include "tool/io/utf8_text.h"
 
 namespace lega {
 

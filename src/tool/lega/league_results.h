@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "league/lega/standings.h"
+#include "tool/io/problems.h"
 #include "tool/lega/league_folder.h"
-#include "tool/problems.h"
 
 namespace lega {
 

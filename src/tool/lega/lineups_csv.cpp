@@ -4,12 +4,12 @@
 #include <array>
 #include <set>
 
-#include "league/league.h"
+#include "league/model/league.h"
+#include "league/model/squad_index.h"
 #include "text/cp437.h"
-#include "tool/csv_table.h"
-#include "tool/squad_lookup.h"
-#include "tool/utf8_text.h"
-#include "tool/values.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
 
 namespace lega {
 

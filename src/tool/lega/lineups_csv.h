@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tool/io/problems.h"
 #include "tool/lega/league_folder.h"
-#include "tool/problems.h"
 
 namespace lega {
 

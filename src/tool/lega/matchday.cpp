@@ -3,19 +3,20 @@
 // pairing is right is each file written, by the safe save.
 #include <iostream>
 
-#include "league/league.h"
+#include "league/model/league.h"
+#include "league/model/matchday_fields.h"
+#include "league/model/record_text.h"
+#include "league/scoring/lineup_score.h"
 #include "text/cp437.h"
 #include "tool/io/rulebook_toml.h"
+#include "tool/io/season_file.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
 #include "tool/lega/league_results.h"
 #include "tool/lega/lega.h"
 #include "tool/lega/lineups_csv.h"
 #include "tool/lega/matchday_marks.h"
 #include "tool/lega/rosters.h"
-#include "tool/matchday_fields.h"
-#include "tool/score_breakdown.h"
-#include "tool/season_file.h"
-#include "tool/utf8_text.h"
-#include "tool/values.h"
 
 namespace lega {
 
@@ -29,19 +30,6 @@ struct TeamRun {
     bool home = false;
     int total = 0;  // tenths
 };
-
-// Sets the fielded bit of every player who counted and clears it for every other player.
-void storeFielded(int matchday, const ScoreBreakdown& breakdown) {
-    std::vector<bool> counted(league.squad.size(), false);
-    for (const StarterScore& starter : breakdown.starters) {
-        if (starter.hasMark) counted[static_cast<std::size_t>(starter.starter.player)] = true;
-        if (starter.replaced) counted[static_cast<std::size_t>(starter.replacement.player)] = true;
-    }
-    for (std::size_t i = 1; i < league.squad.size(); ++i) {
-        MarkEntry& entry = league.squad[i].marks[matchday - 1];
-        entry.markByte = static_cast<std::uint8_t>((entry.markByte & 127) | (counted[i] ? 128 : 0));
-    }
-}
 
 // The team's opponent on the matchday from its own record: a team of the league or the rest.
 bool readFixture(const LeagueFolder& folder, int matchday, TeamRun& run, Problems& problems) {
@@ -77,9 +65,10 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
     }
     ScoreRules scoreRules{rulebook.maxReplacements, !rulebook.sameRole};
     ScoreBreakdown breakdown;
-    Problems lineupProblems;
+    std::vector<SlotProblem> lineupProblems;
     if (!workOutScore(options.matchday, scoreRules, breakdown, lineupProblems)) {
-        for (const std::string& line : lineupProblems.lines()) problems.add(run.name, line);
+        for (const SlotProblem& problem : lineupProblems)
+            problems.add(run.name, slotProblemText(options.matchday, problem));
         return false;
     }
     storeFielded(options.matchday, breakdown);

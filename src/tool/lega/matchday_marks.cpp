@@ -5,16 +5,17 @@
 
 #include <array>
 
-#include "league/name_rule.h"
+#include "disk/whole_files.h"
+#include "league/model/name_rule.h"
+#include "league/model/squad_index.h"
 #include "text/cp437.h"
-#include "tool/csv_table.h"
 #include "tool/io/closest_text.h"
+#include "tool/io/csv_table.h"
 #include "tool/io/published_table.h"
+#include "tool/io/season_file.h"
 #include "tool/io/spreadsheet_rows.h"
-#include "tool/season_file.h"
-#include "tool/squad_lookup.h"
-#include "tool/utf8_text.h"
-#include "tool/values.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
 
 namespace lega {
 
@@ -101,7 +102,7 @@ int playerOf(const MarksRow& row, const rules::Rulebook& rulebook, const SquadIn
 bool readMarksRows(const std::string& path, const rules::Rulebook& rulebook, std::vector<MarksRow>& rows,
                    Problems& problems) {
     std::string bytes;
-    if (!readWholeText(path, bytes)) {
+    if (!disk::readWholeText(path, bytes)) {
         problems.add(path, "cannot be read");
         return false;
     }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "league/rules/rulebook.h"
-#include "tool/problems.h"
+#include "tool/io/problems.h"
 
 namespace lega {
 

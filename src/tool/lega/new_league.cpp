@@ -3,16 +3,17 @@
 #include <filesystem>
 #include <iostream>
 
-#include "league/league.h"
+#include "disk/whole_files.h"
 #include "league/lega/calendar.h"
+#include "league/model/league.h"
 #include "text/cp437.h"
 #include "tool/io/rulebook_toml.h"
+#include "tool/io/season_file.h"
+#include "tool/io/values.h"
 #include "tool/lega/default_rulebook.h"
 #include "tool/lega/league_folder.h"
 #include "tool/lega/lega.h"
 #include "tool/lega/rosters.h"
-#include "tool/season_file.h"
-#include "tool/values.h"
 
 namespace lega {
 
@@ -51,7 +52,7 @@ bool checkOptions(const NewOptions& options, std::string& rulebook, Problems& pr
         problems.add(options.folder, "is no folder");
     rulebook = defaultRulebookText;
     rules::Rulebook checked;
-    if (!options.rules.empty() && !readWholeText(options.rules, rulebook))
+    if (!options.rules.empty() && !disk::readWholeText(options.rules, rulebook))
         problems.add(options.rules, "cannot be read");
     else if (!options.rules.empty())
         parseRulebook(rulebook, options.rules, checked, problems);
@@ -89,9 +90,9 @@ int runNew(const NewOptions& options) {
         if (!saveSeason(folder.pathOf(folder.teams[team]), problems)) return problems.report(std::cerr);
     }
     std::string error;
-    if (!writeFileSafely(folder.pathOf(rulebookToml), rulebook, error))
+    if (!disk::writeFileSafely(folder.pathOf(rulebookToml), rulebook, error))
         problems.add(folder.pathOf(rulebookToml), error);
-    if (!problems.any() && !writeFileSafely(folder.pathOf(leagueToml), leagueTomlText(folder), error))
+    if (!problems.any() && !disk::writeFileSafely(folder.pathOf(leagueToml), leagueTomlText(folder), error))
         problems.add(folder.pathOf(leagueToml), error);
     if (problems.any()) return problems.report(std::cerr);
     for (std::size_t team = 0; team < rosters.size(); ++team)

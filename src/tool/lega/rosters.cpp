@@ -4,14 +4,15 @@
 #include <array>
 #include <set>
 
-#include "league/name_rule.h"
+#include "league/model/name_rule.h"
+#include "league/model/player_records.h"
+#include "league/model/record_text.h"
+#include "league/model/squad_index.h"
 #include "text/text_case.h"
-#include "tool/csv_table.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
 #include "tool/lega/league_folder.h"
-#include "tool/squad_lookup.h"
-#include "tool/squad_records.h"
-#include "tool/utf8_text.h"
-#include "tool/values.h"
 
 namespace lega {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
-#include "tool/problems.h"
+#include "league/model/league.h"
+#include "tool/io/problems.h"
 
 namespace lega {
 

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "disk/whole_files.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "tool/io/season_file.h"
 #include "tool/lega/league_page.h"
 #include "tool/lega/league_results.h"
 #include "tool/lega/lega.h"
 #include "tool/lega/table_texts.h"
-#include "tool/season_file.h"
 #include "tool/season_report/season_report.h"
 
 namespace lega {
@@ -56,7 +57,7 @@ bool writePages(const std::string& page, const LeagueResults& results, Problems&
         if (!loadSeason(leagueFilePath(folder.pathOf(folder.teams[team])), problems, false)) return false;
         const std::string html = seasonReport::seasonReportHtml(cp437::toUtf8(folder.teams[team].name));
         const std::string path = (beside / pages[team]).string();
-        if (!writeFileSafely(path, html, error)) {
+        if (!disk::writeFileSafely(path, html, error)) {
             problems.add(path, error);
             return false;
         }
@@ -64,7 +65,7 @@ bool writePages(const std::string& page, const LeagueResults& results, Problems&
     std::string title = std::filesystem::path(folder.folder).filename().string();
     if (title.empty()) title = std::filesystem::path(folder.folder).parent_path().filename().string();
     const std::string html = leaguePageHtml(results, pages, title);
-    if (!writeFileSafely(page, html, error)) problems.add(page, error);
+    if (!disk::writeFileSafely(page, html, error)) problems.add(page, error);
     return !problems.any();
 }
 

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "tool/csv_table.h"
-#include "tool/utf8_text.h"
+#include "league/model/record_text.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/utf8_text.h"
 
 namespace lega {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/numbers.h"
+#include "league/format/numbers.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
 #include "tool/season_report/sections.h"

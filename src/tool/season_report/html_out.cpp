@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "league/scoring.h"
+#include "league/model/record_text.h"
 #include "text/cp437.h"
 
 namespace seasonReport {

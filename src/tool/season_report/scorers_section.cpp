@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "league/league.h"
-#include "league/scoring.h"
+#include "league/model/league.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/marks.h"
+#include "league/scoring/ranking.h"
 #include "text/text_case.h"
 #include "tool/season_report/report_texts.h"
 #include "tool/season_report/sections.h"

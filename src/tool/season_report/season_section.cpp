@@ -2,9 +2,10 @@
 // against, the best and the most present player, as the team statistics window shows them.
 #include <cstdint>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/chosen_players.h"
+#include "league/scoring/results.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
 #include "tool/season_report/sections.h"

@@ -1,7 +1,7 @@
 // What the sections share: their frame, number texts without padding, players' names.
 #include <cstddef>
 
-#include "league/league.h"
+#include "league/model/league.h"
 #include "tool/season_report/sections.h"
 
 namespace seasonReport {

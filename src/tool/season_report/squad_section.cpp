@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/marks.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
 #include "tool/season_report/sections.h"

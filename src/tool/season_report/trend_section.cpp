@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/results.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
 #include "tool/season_report/sections.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/formations.h"
+#include "league/model/formations.h"
 #include "platform/platform.h"
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "league/formations.h"
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/formations.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/scoring/marks.h"
+#include "league/scoring/ranking.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

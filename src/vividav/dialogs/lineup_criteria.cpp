@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "league/formations.h"
-#include "league/league.h"
+#include "league/model/formations.h"
+#include "league/model/league.h"
 #include "platform/platform.h"
 #include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"

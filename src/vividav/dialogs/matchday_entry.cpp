@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/scoring/goals.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "vividav/dialogs/dialogs.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
+#include "league/model/league.h"
 
 // Grid columns: 0 Pt (the mark), 1 P+ (bonus), 2 P- (penalty), 3 Gp (fielded, above 0 means yes).
 constexpr int gridColumns = 4;

@@ -1,6 +1,9 @@
 // The printer as a report sink: every line written with its "\r\n" to the printer channel, a failed
 // step remembered so that one message follows the whole report.
-#include "league/league.h"
+#include "league/model/league.h"
+#include "league/reports/list_reports.h"
+#include "league/reports/matchday_reports.h"
+#include "league/reports/stats_reports.h"
 #include "platform/printer.h"
 #include "text/cp437.h"
 #include "vividav/reports/reports.h"

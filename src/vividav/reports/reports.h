@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/reports.h"
+#include "league/reports/report_frame.h"
 
 // Runs a whole report on the printer: opens printerDevice for a job of the title (the report's name
 // in the spooler's queue), hands the channel to write as a sink, closes, and shows the message once

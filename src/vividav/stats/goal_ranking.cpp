@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/ranking.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

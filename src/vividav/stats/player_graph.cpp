@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "league/league.h"
-#include "league/scoring.h"
+#include "league/model/league.h"
+#include "league/scoring/marks.h"
 #include "platform/platform.h"
 #include "vividav/reports/reports.h"
 #include "vividav/stats/graph_frame.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/chosen_players.h"
+#include "league/scoring/results.h"
 #include "mouse/mouse.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "league/league.h"
-#include "league/numbers.h"
-#include "league/scoring.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/scoring/results.h"
 #include "platform/platform.h"
 #include "vividav/reports/reports.h"
 #include "vividav/stats/graph_frame.h"

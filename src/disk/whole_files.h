@@ -1,0 +1,45 @@
+// Whole files read and written at once: a file's text read in one piece, a file's bytes mapped into
+// memory for as long as they are looked at, and the safe write of a whole new content through the
+// temporary file of fileio::replaceFile, with its error told as a text.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace disk {
+
+// The text of a whole file, read at once; false when it cannot be read.
+bool readWholeText(const std::string& path, std::string& text);
+// The same, telling why not: "cannot be opened: No such file or directory", "cannot be read".
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
+// A file's bytes mapped into memory for as long as the object lives. error() is the error number of
+// a file that could not be opened or mapped, 0 otherwise; an empty file maps to no bytes.
+class MappedFile {
+  public:
+    explicit MappedFile(const std::string& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    int error() const { return error_; }
+    std::span<const unsigned char> bytes() const { return {data_, data_ == nullptr ? 0 : size_}; }
+
+  private:
+    const unsigned char* data_ = nullptr;
+    std::size_t size_ = 0;
+    int error_ = 0;
+};
+
+// Writes pieces of bytes, one after the other, as the whole new content of path through a temporary
+// file in the same folder. Only a plain file is replaced (a link is followed to it): a folder, a pipe
+// or a device of that name is refused before anything is written. On failure error says why ("cannot
+// be written: ...") and path is as it was.
+bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
+                     std::string& error);
+bool writeFileSafely(const std::string& path, std::string_view text, std::string& error);
+bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error);
+
+}  // namespace disk

@@ -1,0 +1,129 @@
+// The checks of a league file: its version and length, then every field of its records.
+#include "league/format/league_check.h"
+
+#include <unordered_map>
+
+#include "league/format/league_file.h"
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/model/squad_index.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/results.h"
+#include "text/cp437.h"
+#include "text/text_case.h"
+
+namespace {
+
+class Findings {
+  public:
+    void add(const std::string& where, const std::string& what) { texts.push_back(where + ": " + what); }
+    std::vector<std::string> texts;
+};
+
+std::string versionText(int version) {
+    return std::to_string(versionMajor(version)) + "." + std::to_string(versionMinor(version));
+}
+
+void checkLength(std::uint64_t size, int version, Findings& findings) {
+    DiskLayout layout = layoutOf(version);
+    std::size_t matchdaysEnd =
+        leagueHeaderBytes + static_cast<std::size_t>(layout.matchdays) * layout.matchdayBytes;
+    if (size < matchdaysEnd) return;  // decoding reports it
+    std::uint64_t tail = (size - matchdaysEnd) % layout.playerBytes;
+    if (tail == 0) return;
+    findings.add("length", std::to_string(size) + " bytes is not a whole number of " +
+                               std::to_string(layout.playerBytes) +
+                               "-byte player records: " + std::to_string(tail) +
+                               (tail == 1 ? " byte is ignored" : " bytes make a last player padded with 0"));
+}
+
+// A text field shown on screen or paper: control characters show as graphics or reach the printer.
+void checkText(std::string_view field, const std::string& where, Findings& findings) {
+    std::string text = textBeforeNul(field);
+    if (cp437::hasControl(text)) findings.add(where, "'" + shownText(field) + "' holds a control character");
+}
+
+// A points text: digits with blanks around, as the matchday entry stores them.
+void checkPoints(std::string_view field, const std::string& where, Findings& findings) {
+    std::string text = textBeforeNul(field);
+    bool digitsOnly = true;
+    for (char c : text)
+        if (c != ' ' && (c < '0' || c > '9')) digitsOnly = false;
+    if (!digitsOnly)
+        findings.add(where, "'" + shownText(field) + "' is not a whole number of tenths (reads as " +
+                                formatFree(readNumber(text)) + ")");
+}
+
+void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+    const std::string at = "matchday " + std::to_string(day);
+    checkText(std::string_view(record.opponent, sizeof record.opponent), at + " opponent", findings);
+    checkText(std::string_view(record.matchDate, sizeof record.matchDate), at + " date", findings);
+    checkText(std::string_view(record.formation, sizeof record.formation), at + " formation", findings);
+    checkPoints(std::string_view(record.pointsFor, sizeof record.pointsFor), at + " points for", findings);
+    checkPoints(std::string_view(record.pointsAgainst, sizeof record.pointsAgainst), at + " points against",
+                findings);
+    auto checkGoals = [&](char stored, const char(&points)[3], const char* what) {
+        std::string derived = goalsFromPoints(std::string_view(points, 3));
+        if (stored != derived[0])
+            findings.add(at + " " + what, "the goal digit '" + shownText(std::string_view(&stored, 1)) +
+                                              "' is not the " + derived + " its points give");
+    };
+    if (isPlayed(day)) {
+        checkGoals(record.goalsFor, record.pointsFor, "goals for");
+        checkGoals(record.goalsAgainst, record.pointsAgainst, "goals against");
+    }
+    for (int slot = 1; slot < lineupSlots; ++slot) {
+        std::string_view text(record.lineup[slot], lineupSlotWidth);
+        std::string where = at + " slot " + std::to_string(slot);
+        checkText(text, where, findings);
+        if (!nameKey(text).empty() && index.byName(text) == 0)
+            findings.add(where, "'" + shownText(text) + "' is no squad player");
+    }
+}
+
+void checkPlayer(int i, std::unordered_map<std::string, int>& names, Findings& findings) {
+    const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+    const std::string at = "player " + std::to_string(i);
+    std::string_view name(player.name, sizeof player.name);
+    checkText(name, at + " name", findings);
+    checkText(std::string_view(player.number, sizeof player.number), at + " number", findings);
+    std::string key = nameKey(name);
+    if (key.empty())
+        findings.add(at + " name", "is empty");
+    else if (auto [first, fresh] = names.try_emplace(key, i); !fresh)
+        findings.add(at + " name", "'" + shownText(name) + "' is also player " +
+                                       std::to_string(first->second) + "'s; lineups find only the first");
+    char role = textcase::upperAscii(player.role);
+    if (role != 'P' && role != 'D' && role != 'C' && role != 'A')
+        findings.add(at + " role",
+                     "'" + shownText(std::string_view(&player.role, 1)) + "' is not P, D, C or A");
+    for (int day = 1; day <= matchdayCount; ++day) {
+        const MarkEntry& entry = player.marks[day - 1];
+        auto high = [&](std::uint8_t value, const char* what) {
+            if (value > 127)
+                findings.add(at + " matchday " + std::to_string(day),
+                             std::string(what) + " byte " + std::to_string(value) +
+                                 " is above 127: the scoring reads " + std::to_string(value & 127) +
+                                 ", the marks report prints " + std::to_string(value));
+        };
+        high(entry.bonus, "bonus");
+        high(entry.penalty, "penalty");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkLeague(std::uint64_t fileSize, int version) {
+    Findings findings;
+    if (version < leagueFileVersion)
+        findings.add("version", "the file is of the old version " + versionText(version) +
+                                    ": the program asks to convert it (vividav-league convert does it)");
+    checkLength(fileSize, version, findings);
+    SquadIndex index;
+    for (int day = 1; day <= matchdayCount; ++day) checkMatchday(day, index, findings);
+    std::unordered_map<std::string, int> names;
+    for (int i = 1; i <= squadSize(); ++i) checkPlayer(i, names, findings);
+    return findings.texts;
+}

@@ -1,0 +1,10 @@
+// What `check` looks for in a league file: every value the program would show wrongly or refuse.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The findings of the league just read from a file of fileSize bytes of the given version, one text
+// each ("matchday 3: points for 'x1 ' is not a number").
+std::vector<std::string> checkLeague(std::uint64_t fileSize, int version);

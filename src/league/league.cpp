@@ -1,8 +1,0 @@
-// The one league of the run, made in its start state.
-#include "league/league.h"
-
-League league;
-
-void resetLeague() {
-    league = League();
-}

@@ -1,0 +1,27 @@
+// Player records from typed values, and the rule of names the squad keeps.
+#include "league/model/player_records.h"
+
+#include "league/model/squad_index.h"
+#include "text/text_case.h"
+
+PlayerRecord makePlayer(std::string_view cp437Name, std::string_view number, char role, bool capped) {
+    PlayerRecord player{};
+    setFieldText(player.name, cp437Name);
+    setFieldText(player.number, number);
+    player.role = role;
+    player.quotaFlag = capped ? 'S' : ' ';
+    return player;
+}
+
+bool isCapped(const PlayerRecord& player) {
+    return textcase::upperAscii(player.quotaFlag) == 'S';
+}
+
+int playerWithName(std::string_view cp437Name, int except) {
+    const std::string key = nameKey(cp437Name);
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        if (i != except && nameKey(std::string_view(player.name, sizeof player.name)) == key) return i;
+    }
+    return 0;
+}

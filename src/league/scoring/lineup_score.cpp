@@ -1,0 +1,97 @@
+// The score of a lineup: starters in slot order, each without a mark replaced from the bench.
+#include "league/scoring/lineup_score.h"
+
+#include "league/model/entries.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/model/squad_index.h"
+#include "text/text_case.h"
+
+namespace {
+
+constexpr int lastStarterSlot = 11;
+
+char roleOf(int player) {
+    return textcase::upperAscii(league.squad[static_cast<std::size_t>(player)].role);
+}
+
+SlotScore slotScore(int slot, int player, int matchday) {
+    const MarkEntry& entry = league.squad[static_cast<std::size_t>(player)].marks[matchday - 1];
+    return SlotScore{
+        slot, player, roleOf(player), markOf(entry), scoring::bonusOf(entry), scoring::penaltyOf(entry)};
+}
+
+}  // namespace
+
+std::string slotProblemText(int matchday, const SlotProblem& problem) {
+    return "matchday " + std::to_string(matchday) + " slot " + std::to_string(problem.slot) + ": " +
+           problem.what;
+}
+
+bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdown,
+                  std::vector<SlotProblem>& problems) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
+    SquadIndex index;
+    std::vector<int> slotPlayers(lineupSlots, 0);
+    bool good = true;
+    for (int slot = 1; slot < lineupSlots; ++slot) {
+        std::string_view text(record.lineup[slot], lineupSlotWidth);
+        if (nameKey(text).empty()) {
+            if (slot <= lastStarterSlot) {
+                problems.push_back({slot, "the starter is missing; set the lineup first"});
+                good = false;
+            }
+            continue;
+        }
+        slotPlayers[static_cast<std::size_t>(slot)] = index.byName(text);
+        if (slotPlayers[static_cast<std::size_t>(slot)] == 0) {
+            problems.push_back({slot, "'" + shownText(text) + "' is no squad player"});
+            good = false;
+        }
+        const int player = slotPlayers[static_cast<std::size_t>(slot)];
+        for (int earlier = 1; earlier < slot && player != 0; ++earlier) {
+            if (slotPlayers[static_cast<std::size_t>(earlier)] != player) continue;
+            problems.push_back({slot, "'" + shownText(text) + "' is in the lineup twice (slot " +
+                                          std::to_string(earlier) + ")"});
+            good = false;
+            break;
+        }
+    }
+    if (!good) return false;
+    breakdown = ScoreBreakdown{};
+    std::vector<bool> benchUsed(lineupSlots, false);
+    for (int slot = 1; slot <= lastStarterSlot; ++slot) {
+        StarterScore starter;
+        starter.starter = slotScore(slot, slotPlayers[static_cast<std::size_t>(slot)], matchday);
+        starter.hasMark = starter.starter.mark != 0;
+        if (!starter.hasMark && breakdown.replacements < rules.maxReplacements) {
+            for (int bench = lastStarterSlot + 1; bench < lineupSlots; ++bench) {
+                int player = slotPlayers[static_cast<std::size_t>(bench)];
+                if (player == 0 || benchUsed[static_cast<std::size_t>(bench)]) continue;
+                SlotScore candidate = slotScore(bench, player, matchday);
+                if (candidate.mark == 0) continue;
+                if (!rules.anyRole && roleOf(player) != roleOf(starter.starter.player)) continue;
+                benchUsed[static_cast<std::size_t>(bench)] = true;
+                starter.replaced = true;
+                starter.replacement = candidate;
+                ++breakdown.replacements;
+                break;
+            }
+        }
+        breakdown.total += starter.counted();
+        breakdown.starters.push_back(starter);
+    }
+    return true;
+}
+
+void storeFielded(int matchday, const ScoreBreakdown& breakdown) {
+    std::vector<bool> counted(league.squad.size(), false);
+    for (const StarterScore& starter : breakdown.starters) {
+        if (starter.hasMark) counted[static_cast<std::size_t>(starter.starter.player)] = true;
+        if (starter.replaced) counted[static_cast<std::size_t>(starter.replacement.player)] = true;
+    }
+    for (std::size_t i = 1; i < league.squad.size(); ++i) {
+        MarkEntry& entry = league.squad[i].marks[matchday - 1];
+        entry.markByte = static_cast<std::uint8_t>((entry.markByte & 127) | (counted[i] ? 128 : 0));
+    }
+}

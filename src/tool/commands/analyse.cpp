@@ -1,0 +1,50 @@
+// `analyse`: the analyses as aligned text on standard output; it only reads the league file.
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "league/model/league.h"
+#include "league/scoring/results.h"
+#include "text/cp437.h"
+#include "tool/analysis/analysis.h"
+#include "tool/io/season_file.h"
+#include "tool/io/values.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct AnalyseOptions {
+    std::string file;
+    std::optional<int> matchday;
+};
+
+int runAnalyse(const AnalyseOptions& options) {
+    Problems problems;
+    std::string error;
+    if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
+    if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
+    if (options.matchday && !isPlayed(*options.matchday)) {
+        problems.add("",
+                     "matchday " + std::to_string(*options.matchday) + " is not played (its points are 0)");
+        return problems.report(std::cerr);
+    }
+    league.averageMode = -1;  // points are mark + bonus - penalty, whatever the program shows
+    for (const std::string& line : analysis::analysisLines(options.matchday.value_or(0)))
+        std::cout << cp437::toUtf8(line) << '\n';
+    return exitDone;
+}
+
+}  // namespace
+
+void declareAnalyse(CLI::App& command, int& exitCode) {
+    auto options = std::make_shared<AnalyseOptions>();
+    command.add_option("FILE", options->file, "the league file")->required();
+    command.add_option("--matchday", options->matchday,
+                       "also list that played matchday's two elevens player by player, 1 to 40");
+    command.footer(
+        "Points left on the bench (the best eleven of the formation played against the players fielded), "
+        "the record against each opponent at home and away with the last five, and the averages by "
+        "role, as aligned text in Italian.");
+    command.callback([options, &exitCode] { exitCode = runAnalyse(*options); });
+}

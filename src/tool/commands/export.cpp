@@ -1,0 +1,81 @@
+// `export` writes the whole season out: CSV tables, or JSON that gives the league file back.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "disk/whole_files.h"
+#include "league/format/league_file.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/season_csv.h"
+#include "tool/io/season_file.h"
+#include "tool/io/season_json.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct ExportOptions {
+    std::string file;
+    std::string format = "csv";
+    std::string out = ".";
+    std::string separator = ",";
+};
+
+bool writeText(const std::filesystem::path& path, const std::string& text, Problems& problems) {
+    std::string error;
+    if (disk::writeFileSafely(path.string(), text, error)) return true;
+    problems.add(path.string(), error);
+    return false;
+}
+
+int runExport(const ExportOptions& options) {
+    Problems problems;
+    SeasonFileFacts facts;
+    if (!loadSeason(options.file, problems, false, &facts)) return problems.report(std::cerr);
+    std::error_code error;
+    std::filesystem::create_directories(options.out, error);
+    if (error) {
+        problems.add(options.out, "cannot be made: " + error.message());
+        return problems.report(std::cerr);
+    }
+    const std::filesystem::path folder(options.out);
+    if (options.format == "json") {
+        if (!writeText(folder / "season.json", seasonJson(facts.signature), problems))
+            return problems.report(std::cerr);
+        std::cout << (folder / "season.json").string() << "\n";
+        return exitDone;
+    }
+    const char separator = *readSeparator(options.separator);
+    const std::pair<const char*, std::string (*)(char)> tables[] = {{"squad.csv", squadCsv},
+                                                                    {"matchdays.csv", matchdaysCsv},
+                                                                    {"lineups.csv", lineupsCsv},
+                                                                    {"marks.csv", marksCsv}};
+    for (const auto& [name, table] : tables) {
+        if (!writeText(folder / name, table(separator), problems)) return problems.report(std::cerr);
+        std::cout << (folder / name).string() << "\n";
+    }
+    return exitDone;
+}
+
+}  // namespace
+
+void declareExport(CLI::App& command, int& exitCode) {
+    auto options = std::make_shared<ExportOptions>();
+    command.add_option("FILE", options->file, "the league file")->required();
+    command
+        .add_option("--format", options->format,
+                    "csv: squad.csv, matchdays.csv, lineups.csv and marks.csv; json: season.json, from which "
+                    "`import` gives back the league file byte for byte")
+        ->check(CLI::IsMember({"csv", "json"}))
+        ->capture_default_str();
+    command.add_option("--out", options->out, "the folder to write into (made when missing)")
+        ->capture_default_str();
+    command
+        .add_option("--sep", options->separator,
+                    "CSV field separator, one character; with ';' points get the decimal comma")
+        ->capture_default_str()
+        ->check(
+            [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
+    command.callback([options, &exitCode] { exitCode = runExport(*options); });
+}

@@ -1,0 +1,46 @@
+// `import` makes a league file of an exported JSON season, checking all of it before writing.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "disk/whole_files.h"
+#include "league/model/league.h"
+#include "tool/io/season_file.h"
+#include "tool/io/season_json.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct ImportOptions {
+    std::string json;
+    std::string file;
+    bool force = false;
+};
+
+int runImport(const ImportOptions& options) {
+    Problems problems;
+    std::string text;
+    if (!disk::readWholeText(options.json, text)) {
+        problems.add(options.json, "cannot be read");
+        return problems.report(std::cerr);
+    }
+    if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
+        problems.add(options.file, "exists already; give --force to replace it");
+        return problems.report(std::cerr);
+    }
+    std::string signature;
+    if (!readSeasonJson(text, options.json, signature, problems)) return problems.report(std::cerr);
+    if (!saveSeason(options.file, problems, &signature)) return problems.report(std::cerr);
+    std::cout << options.file << ": " << squadSize() << " players\n";
+    return exitDone;
+}
+
+}  // namespace
+
+void declareImport(CLI::App& command, int& exitCode) {
+    auto options = std::make_shared<ImportOptions>();
+    command.add_option("JSON", options->json, "a season exported with --format json")->required();
+    command.add_option("FILE", options->file, "the league file to write (version 1.4)")->required();
+    command.add_flag("--force", options->force, "replace FILE when it exists");
+    command.callback([options, &exitCode] { exitCode = runImport(*options); });
+}

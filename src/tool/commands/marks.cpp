@@ -1,0 +1,339 @@
+// `marks import`: marks, bonus, penalty and fielded flags of one or more matchdays from the command's
+// own CSV (matchday,player,mark,bonus,penalty,fielded), or one matchday's marks as the sports sites
+// publish them (CSV, xlsx, ods) under the league's rulebook; every row checked before anything is
+// written.
+#include <array>
+#include <iostream>
+#include <memory>
+
+#include "disk/whole_files.h"
+#include "league/model/league.h"
+#include "league/model/record_text.h"
+#include "league/model/squad_index.h"
+#include "league/rules/rulebook.h"
+#include "text/text_case.h"
+#include "tool/io/closest_text.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/published_table.h"
+#include "tool/io/rulebook_toml.h"
+#include "tool/io/season_file.h"
+#include "tool/io/spreadsheet_rows.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct MarksOptions {
+    std::string file;
+    std::string csv;
+    std::optional<int> matchday;
+    std::string separator;  // empty: found from the header line
+    std::string sheet;
+    std::string rules;
+    bool dryRun = false;
+    bool verbose = false;
+};
+
+// What the rows of a file came to, besides the changes.
+struct ImportFacts {
+    std::vector<std::string> skipped;  // "line: name" of each row of a player not in the squad
+    std::vector<std::string> notes;
+};
+
+struct MarkChange {
+    int matchday;
+    int player;
+    MarkEntry entry;
+    bool keepFielded;  // the file says nothing of the fielded flag: it stays as it is
+};
+
+// A value in points of one row; an empty field is 0.
+std::optional<int> rowPoints(std::string_view text, std::string_view what, std::string& error) {
+    if (trimmed(text).empty()) return 0;
+    return readPoints(text, what == "mark" ? markLimit : bonusPenaltyLimit, what, error);
+}
+
+std::string entryText(const MarkEntry& entry) {
+    return pointsText(markOf(entry)) + " +" + pointsText(entry.bonus) + " -" + pointsText(entry.penalty) +
+           (isFielded(entry) ? " fielded" : "");
+}
+
+// Reads every row into changes; problems name the file and line.
+bool readOwnLayout(const MarksOptions& options, char separator, std::vector<MarkChange>& changes,
+                   Problems& problems) {
+    // The mark is required: a file without it would wipe every mark it names.
+    static constexpr std::array<std::string_view, 2> required{"player", "mark"};
+    static constexpr std::array<std::string_view, 4> optional{"matchday", "bonus", "penalty", "fielded"};
+    CsvTable table;
+    SquadIndex index;
+    // For each matchday met, the line of each player's row (a list as long as the squad).
+    std::vector<std::vector<long>> seen(lastMatchday + 1);
+    bool good = true;
+    auto eachRow = [&](const CsvRow& row) {
+        auto refuse = [&](const std::string& what) {
+            problems.addAt(options.csv, row.line, what);
+            good = false;
+        };
+        std::string error;
+        std::optional<int> matchday = options.matchday;
+        if (table.hasColumn("matchday")) {
+            matchday = readMatchday(table.field(row, "matchday"), error);
+            if (!matchday) return refuse(error);
+            if (options.matchday && *matchday != *options.matchday) return;
+        } else if (!matchday) {
+            return;  // told once, below
+        }
+        std::string name;
+        int player = 0;
+        if (!cp437FromUtf8(table.field(row, "player"), name, error)) {
+            refuse("player: " + error);
+        } else if ((player = index.find(name, error)) == 0) {
+            refuse(error);
+        }
+        auto mark = rowPoints(table.field(row, "mark"), "mark", error);
+        if (!mark) refuse(error);
+        auto bonus = rowPoints(table.field(row, "bonus"), "bonus", error);
+        if (!bonus) refuse(error);
+        auto penalty = rowPoints(table.field(row, "penalty"), "penalty", error);
+        if (!penalty) refuse(error);
+        auto fielded = readFlag(table.field(row, "fielded"), error);
+        if (!fielded) refuse("fielded " + error);
+        if (player == 0 || !mark || !bonus || !penalty || !fielded) return;
+        std::vector<long>& lines = seen[static_cast<std::size_t>(*matchday)];
+        if (lines.empty()) lines.resize(league.squad.size(), 0);
+        long& earlier = lines[static_cast<std::size_t>(player)];
+        if (earlier != 0)
+            return refuse("player '" + std::string(trimmed(table.field(row, "player"))) +
+                          "' is already in matchday " + std::to_string(*matchday) + " on line " +
+                          std::to_string(earlier));
+        earlier = row.line;
+        changes.push_back(MarkChange{*matchday, player, makeMarkEntry(*mark, *fielded, *bonus, *penalty),
+                                     !table.hasColumn("fielded")});
+    };
+    if (!table.read(options.csv, separator, required, optional, problems, eachRow)) return false;
+    if (!table.hasColumn("matchday") && !options.matchday) {
+        problems.add(options.csv, "has no matchday column; give --matchday N");
+        return false;
+    }
+    return good;
+}
+
+// The squad player a published name stands for: the rulebook's [nomi] first, then the rule of names.
+// 0 when he is not in the squad; -1 when the name is ambiguous or wrong (refused with error).
+int publishedPlayer(const SquadIndex& index, const rules::Rulebook& rulebook, const std::string& utf8Name,
+                    std::string& error, std::string& note) {
+    std::string name;
+    std::vector<std::string> changes;
+    if (!cp437Closest(utf8Name, name, changes, error)) {
+        error = "Nome: " + error;
+        return -1;
+    }
+    const std::string folded = foldedName(name);
+    std::vector<int> candidates;
+    for (const rules::NameAlias& alias : rulebook.aliases) {
+        std::string published;
+        std::string squadName;
+        if (!cp437Closest(alias.published, published, changes, error) || foldedName(published) != folded ||
+            !cp437Closest(alias.squadName, squadName, changes, error))
+            continue;
+        if (int player = index.byRule(squadName, candidates)) return player;
+        note = "[nomi] gives '" + alias.squadName + "' for '" + utf8Name + "', who is not in the squad";
+        return 0;
+    }
+    if (int player = index.byRule(name, candidates)) return player;
+    if (candidates.empty()) return 0;
+    error = ambiguityText(name, candidates);
+    return -1;
+}
+
+// The events of a row that the rulebook gives a value, counted; false with error for a count that
+// is not one. Columns without a value are read and ignored.
+bool rowEvents(const rules::Rulebook& rulebook, const PublishedRow& row,
+               std::vector<rules::EventCount>& events, std::string& error) {
+    events.clear();
+    for (const auto& [heading, text] : row.columns) {
+        if (rules::eventValue(rulebook, heading) == nullptr) continue;
+        auto count = readEventCount(text, heading, error);
+        if (!count) return false;
+        events.push_back(rules::EventCount{heading, *count});
+    }
+    return true;
+}
+
+bool readPublishedLayout(const MarksOptions& options, std::string_view bytes, bool csvFile,
+                         std::vector<MarkChange>& changes, ImportFacts& facts, Problems& problems) {
+    rules::Rulebook rulebook;
+    if (!loadRulebook(options.rules, options.file, rulebook, problems)) return false;
+    if (!options.matchday) {
+        problems.add(options.csv, "is a published table of one matchday; give --matchday N");
+        return false;
+    }
+    const int matchday = *options.matchday;
+    SquadIndex index;
+    std::vector<long> lines(league.squad.size(), 0);  // the row of each squad player met
+    bool good = true;
+    auto eachPlayer = [&](const PublishedRow& row) {
+        auto refuse = [&](const std::string& what) {
+            problems.addAt(options.csv, row.line, what);
+            good = false;
+        };
+        std::string error;
+        std::string note;
+        int player = publishedPlayer(index, rulebook, row.name, error, note);
+        if (player < 0) return refuse(error);
+        if (player == 0) {
+            facts.skipped.push_back(std::to_string(row.line) + ": " + row.name +
+                                    (row.club.empty() ? "" : " (" + row.club + ")"));
+            if (!note.empty())
+                facts.notes.push_back(options.csv + ":" + std::to_string(row.line) + ": " + note);
+            return;
+        }
+        std::optional<int> vote;
+        if (!readVote(row.vote, vote, error)) refuse(error);
+        std::vector<rules::EventCount> events;
+        rules::EventPoints points;
+        if (!rowEvents(rulebook, row, events, error) || !rules::eventPoints(rulebook, events, points, error))
+            return refuse(error);
+        long& earlier = lines[static_cast<std::size_t>(player)];
+        if (earlier != 0)
+            return refuse(
+                "'" + row.name + "' is " +
+                shownText(std::string_view(league.squad[static_cast<std::size_t>(player)].name, nameWidth)) +
+                ", already on line " + std::to_string(earlier) +
+                "; tell them apart in the rulebook's [nomi]");
+        earlier = row.line;
+        int mark = vote ? *vote : rules::markWithoutVote(rulebook, events);
+        changes.push_back(MarkChange{
+            matchday, player, makeMarkEntry(mark, false, points.bonusTenths, points.penaltyTenths), true});
+    };
+    PublishedTable table(options.csv, problems, eachPlayer);
+    table.csvFile = csvFile;
+    TableOptions tableOptions;
+    if (!options.separator.empty()) tableOptions.separator = options.separator[0];
+    tableOptions.sheet = options.sheet;
+    std::string error;
+    if (!readTableRows(
+            bytes, tableOptions, [&](const CsvRow& row) { table.take(row); }, error)) {
+        problems.add(options.csv, error);
+        return false;
+    }
+    return table.finish() && good;
+}
+
+// Reads the marks file in whichever layout it has: the command's own CSV (a header naming player),
+// or a published table.
+bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, ImportFacts& facts,
+                 Problems& problems) {
+    std::string bytes;
+    if (!disk::readWholeText(options.csv, bytes)) {
+        problems.add(options.csv, "cannot be read");
+        return false;
+    }
+    bool spreadsheet = spreadsheetKind(bytes) != SpreadsheetKind::none;
+    char separator = options.separator.empty() ? detectSeparator(bytes) : options.separator[0];
+    bool ownLayout = false;
+    if (!spreadsheet) {
+        // The first row decides: the command's own header names the column player.
+        std::string ignored;
+        bool first = true;
+        parseCsv(
+            bytes.substr(0, bytes.find('\n')), separator,
+            [&](const CsvRow& row) {
+                if (!first) return;
+                first = false;
+                for (const std::string& field : row.fields) {
+                    if (textcase::equalIgnoringCase(trimmed(field), "player")) ownLayout = true;
+                }
+            },
+            ignored);
+    }
+    if (ownLayout) return readOwnLayout(options, separator, changes, problems);
+    return readPublishedLayout(options, bytes, !spreadsheet, changes, facts, problems);
+}
+
+bool sameEntry(const MarkEntry& a, const MarkEntry& b) {
+    return a.markByte == b.markByte && a.bonus == b.bonus && a.penalty == b.penalty;
+}
+
+int runMarksImport(const MarksOptions& options) {
+    Problems problems;
+    std::string error;
+    if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
+    if (problems.any() || !loadSeason(options.file, problems, true)) return problems.report(std::cerr);
+    std::vector<MarkChange> changes;
+    ImportFacts facts;
+    if (!readChanges(options, changes, facts, problems)) return problems.report(std::cerr);
+    std::string out;
+    std::size_t changed = 0;
+    for (MarkChange& change : changes) {
+        MarkEntry& entry = league.squad[static_cast<std::size_t>(change.player)].marks[change.matchday - 1];
+        if (change.keepFielded)
+            change.entry = makeMarkEntry(markOf(change.entry), isFielded(entry), change.entry.bonus,
+                                         change.entry.penalty);
+        if (sameEntry(entry, change.entry)) continue;
+        ++changed;
+        if (options.dryRun) {
+            const PlayerRecord& player = league.squad[static_cast<std::size_t>(change.player)];
+            out += "matchday " + std::to_string(change.matchday) + ", " +
+                   shownText(std::string_view(player.name, sizeof player.name)) + ": " + entryText(entry) +
+                   " -> " + entryText(change.entry) + "\n";
+        }
+        entry = change.entry;
+    }
+    if (!options.dryRun && changed > 0 && !saveSeason(options.file, problems))
+        return problems.report(std::cerr);
+    out += std::to_string(changed) + (changed == 1 ? " mark entry " : " mark entries ") +
+           (options.dryRun ? "would change; nothing written" : "changed") + "\n";
+    if (!facts.skipped.empty()) {
+        out += std::to_string(facts.skipped.size()) +
+               (facts.skipped.size() == 1 ? " player not in the squad skipped"
+                                          : " players not in the squad skipped") +
+               (options.verbose ? ":\n" : " (--verbose lists them)\n");
+        if (options.verbose)
+            for (const std::string& skipped : facts.skipped) out += "  " + options.csv + ":" + skipped + "\n";
+    }
+    for (const std::string& note : facts.notes) out += note + "\n";
+    std::cout << out;
+    return exitDone;
+}
+
+}  // namespace
+
+void declareMarks(CLI::App& command, int& exitCode) {
+    command.require_subcommand(1);
+    auto options = std::make_shared<MarksOptions>();
+    CLI::App* import = command.add_subcommand(
+        "import",
+        "set the marks of one or more matchdays from the command's own CSV, or of one matchday from a "
+        "table as the sports sites publish it (CSV, xlsx or ods); other players' entries stay as they are");
+    import->add_option("FILE", options->file, "the league file")->required();
+    import
+        ->add_option(
+            "MARKS", options->csv,
+            "the marks file. The command's own CSV: a header row naming the columns "
+            "matchday,player,mark,bonus,penalty,fielded (player and mark required); player is a name or "
+            "a list number; mark, bonus and penalty are points such as 6.5 or 6,5 (at most 12.7; empty "
+            "is 0); fielded is yes/no, 1/0 or * (empty is no; without the column the flags stay). "
+            "A published table (CSV, xlsx, ods): title rows, then a header naming Nome and Voto among "
+            "Cod., Ruolo, Gf, Gs, Rp, Rs, Rf, Au, Amm, Esp, Ass...; club rows, repeated headers and "
+            "coach rows (Ruolo ALL) are skipped; Voto is a mark or s.v., sv, 6*, - or empty; each event "
+            "column is worth what the rulebook gives it; players not in the squad are skipped")
+        ->required();
+    import->add_option("--matchday", options->matchday,
+                       "the matchday of every row when the file has no matchday column (a published table "
+                       "never has one); with one, only the rows of this matchday are imported");
+    import
+        ->add_option("--sep", options->separator,
+                     "field separator of a CSV, one character; without it, ';', ',' or tab as the header "
+                     "line has it")
+        ->check([](const std::string& text) { return readSeparator(text) ? std::string() : "one character";
+});
+import->add_option("--sheet", options->sheet, "the sheet of an xlsx or ods file (the first one without it)");
+import->add_option("--rules", options->rules,
+                   "the rulebook (without it, regolamento.toml beside the league file, else the defaults)");
+import->add_flag("--verbose", options->verbose, "list the rows of players not in the squad");
+import->add_flag("--dry-run", options->dryRun, "print what would change and write nothing");
+    import->callback([options, &exitCode] { exitCode = runMarksImport(*options);
+    });
+    }

@@ -1,0 +1,86 @@
+// `matchday set` writes a matchday's record fields as the matchday entry stores them (texts cut or
+// blank-padded, both goal digits derived from the points).
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "league/model/league.h"
+#include "league/model/matchday_fields.h"
+#include "league/model/squad_index.h"
+#include "league/scoring/goals.h"
+#include "tool/io/season_file.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct MatchdayOptions {
+    std::string file;
+    int matchday = 0;
+    std::optional<std::string> opponent;
+    bool home = false;
+    bool away = false;
+    std::optional<std::string> pointsFor;
+    std::optional<std::string> pointsAgainst;
+    std::optional<std::string> date;
+    std::optional<std::string> formation;
+};
+
+std::optional<int> optionPoints(const std::optional<std::string>& value, std::string_view what,
+                                Problems& problems) {
+    if (!value) return std::nullopt;
+    std::string error;
+    auto tenths = readPoints(*value, pointsLimit, what, error);
+    if (!tenths) {
+        problems.add("", error);
+        return std::nullopt;
+    }
+    return tenths;
+}
+
+int runMatchdaySet(const MatchdayOptions& options) {
+    Problems problems;
+    std::string error;
+    if (!matchdayInRange(options.matchday, error)) problems.add("", error);
+    if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
+    auto opponent = optionText(options.opponent, opponentWidth, "opponent", problems);
+    auto date = optionText(options.date, dateWidth, "date", problems);
+    auto formation = optionText(options.formation, formationWidth, "formation", problems);
+    auto pointsFor = optionPoints(options.pointsFor, "points for", problems);
+    auto pointsAgainst = optionPoints(options.pointsAgainst, "points against", problems);
+    if (problems.any()) return problems.report(std::cerr);
+    MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
+    if (opponent) setFieldText(record.opponent, *opponent);
+    if (options.home) record.venue = 'C';
+    if (options.away) record.venue = 'T';
+    if (pointsFor) setPoints(record.pointsFor, *pointsFor);
+    if (pointsAgainst) setPoints(record.pointsAgainst, *pointsAgainst);
+    if (date) setFieldText(record.matchDate, *date);
+    if (formation) setFieldText(record.formation, *formation);
+    deriveGoals(record);
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << "matchday " << options.matchday << ": goals " << record.goalsFor << "-"
+              << record.goalsAgainst << "\n";
+    return exitDone;
+}
+
+}  // namespace
+
+void declareMatchday(CLI::App& command, int& exitCode) {
+    command.require_subcommand(1);
+    auto options = std::make_shared<MatchdayOptions>();
+    CLI::App* set = command.add_subcommand("set",
+                                           "set fields of matchday N; the goal digits follow from the points "
+                                           "as the matchday entry derives them");
+    set->add_option("FILE", options->file, "the league file")->required();
+    set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
+    set->add_option("--opponent", options->opponent, "the opponent's name, at most 19 characters");
+    CLI::Option* home = set->add_flag("--home", options->home, "a home match (venue C)");
+    set->add_flag("--away", options->away, "an away match (venue T)")->excludes(home);
+    set->add_option("--for", options->pointsFor, "the team's points, such as 72.5 (at most 99.9)");
+    set->add_option("--against", options->pointsAgainst, "the opponent's points, such as 65 (at most 99.9)");
+    set->add_option("--date", options->date, "the date, free text of at most 10 characters (dd-mm-yyyy)");
+    set->add_option("--formation", options->formation, "the formation, such as \"4 4 2\"");
+    set->callback([options, &exitCode] { exitCode = runMatchdaySet(*options); });
+}

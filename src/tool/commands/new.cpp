@@ -1,0 +1,47 @@
+// `new`: a season made from a squad CSV, with 40 empty matchdays.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "league/model/league.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/season_csv.h"
+#include "tool/io/season_file.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct NewOptions {
+    std::string file;
+    std::string squadCsv;
+    std::string separator = ",";
+    bool force = false;
+};
+
+int runNew(const NewOptions& options) {
+    Problems problems;
+    if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
+        problems.add(options.file, "exists already; give --force to replace it");
+        return problems.report(std::cerr);
+    }
+    if (!readSquadCsv(options.squadCsv, *readSeparator(options.separator), problems))
+        return problems.report(std::cerr);
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << options.file << ": " << squadSize() << " players, 40 empty matchdays\n";
+    return exitDone;
+}
+
+}  // namespace
+
+void declareNew(CLI::App& command, int& exitCode) {
+    auto options = std::make_shared<NewOptions>();
+    command.add_option("FILE", options->file, "the league file to create (version 1.4)")->required();
+    command
+        .add_option("--squad", options->squadCsv,
+                    "the squad CSV: a header row, then the columns number,name,role,capped "
+                    "(role P, D, C or A; capped yes or no)")
+        ->required();
+    addSeparatorOption(command, options->separator);
+    command.add_flag("--force", options->force, "replace FILE when it exists");
+    command.callback([options, &exitCode] { exitCode = runNew(*options); });
+}

@@ -1,0 +1,52 @@
+// `report`: the HTML season report, written to a file by the safe save; it only reads the league file.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "disk/whole_files.h"
+#include "league/model/league.h"
+#include "tool/io/season_file.h"
+#include "tool/season_report/season_report.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+struct ReportOptions {
+    std::string file;
+    std::string html;
+};
+
+// The page must never take the place of the league it is made from.
+bool namesTheLeague(const std::string& page, const std::string& file) {
+    std::error_code error;
+    return std::filesystem::equivalent(page, file, error);
+}
+
+int runReport(const ReportOptions& options) {
+    Problems problems;
+    if (namesTheLeague(options.html, options.file))
+        problems.add(options.html, "is the league file itself; the page needs a name of its own");
+    if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
+    const std::string page =
+        seasonReport::seasonReportHtml(std::filesystem::path(options.file).filename().string());
+    std::string error;
+    if (!disk::writeFileSafely(options.html, page.data(), page.size(), error))
+        problems.add(options.html, error);
+    return problems.report(std::cerr);
+}
+
+}  // namespace
+
+void declareReport(CLI::App& command, int& exitCode) {
+    auto options = std::make_shared<ReportOptions>();
+    command.add_option("FILE", options->file, "the league file")->required();
+    command.add_option("--html", options->html, "the page to write, for example season.html")->required();
+    command.footer(
+        "One self-contained HTML page in Italian (inline style sheet and SVG charts, no script, nothing "
+        "fetched): the season's figures, the team's trend, the goal-scorer ranking, the squad and the "
+        "analyses. It prints on A4, a section a page. The page is written beside its name and renamed over "
+        "it only when complete.");
+    command.callback([options, &exitCode] { exitCode = runReport(*options); });
+}

@@ -1,0 +1,212 @@
+// `squad`: `squad list` shows the squad, and `squad add`, `edit` and `remove` make transfers.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "league/model/league.h"
+#include "league/model/player_records.h"
+#include "league/model/record_text.h"
+#include "league/model/squad_index.h"
+#include "league/scoring/marks.h"
+#include "text/cp437.h"
+#include "tool/io/season_file.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+// squad list: number, name, role, capped, presences and average as the main screen's squad pane
+// counts them (complete averages).
+int runList(const std::string& file) {
+    Problems problems;
+    if (!loadSeason(file, problems, false)) return problems.report(std::cerr);
+    std::string out = "N°  Name                 Role  Capped  Presences  Average\n";
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        SquadAverage average = squadListAverage(i);
+        char averageText[16] = "    -";
+        if (average.count > 0)
+            std::snprintf(averageText, sizeof averageText, "%7.2f", average.average / 10.0);
+        std::string padded = shownPadded(std::string_view(player.name, sizeof player.name), nameWidth + 1);
+        char line[160];
+        std::snprintf(line, sizeof line, "%-2s  %s %c     %-6s  %9d  %s\n", playerNumber(player).c_str(),
+                      padded.c_str(), player.role >= ' ' ? player.role : ' ', isCapped(player) ? "yes" : "no",
+                      average.count, averageText);
+        out += line;
+    }
+    std::cout << out;
+    return exitDone;
+}
+
+struct PlayerOptions {
+    std::string file;
+    std::string player;  // edit, remove: the player by name or number
+    std::string name;
+    std::string number;
+    std::string role;
+    std::string capped;  // yes/no; add takes a flag
+    bool cappedFlag = false;
+    bool force = false;
+};
+
+// The player that a typed name or number (UTF-8) stands for, or 0 with a problem.
+int chosenPlayer(const std::string& text, Problems& problems) {
+    std::string bytes;
+    std::string error;
+    if (!cp437FromUtf8(text, bytes, error)) {
+        problems.add("player '" + text + "'", error);
+        return 0;
+    }
+    int player = SquadIndex().find(bytes, error);
+    if (player == 0) problems.add("", error);
+    return player;
+}
+
+// Checks a new name against the squad (other than player except).
+void checkUnique(const std::optional<std::string>& name, int except, Problems& problems) {
+    if (name && playerWithName(*name, except) != 0)
+        problems.add("", "a player named '" + cp437::toUtf8Text(*name) + "' is in the squad already");
+}
+
+std::optional<std::string> checkedName(const std::string& text, Problems& problems) {
+    std::string error;
+    auto name = readRecordText(trimmed(text), nameWidth, "name", error);
+    if (name && name->empty()) {
+        name.reset();
+        error = "the name is empty";
+    }
+    if (!name) problems.add("", error);
+    return name;
+}
+
+template <typename T>
+std::optional<T> checked(std::optional<T> value, const std::string& error, Problems& problems) {
+    if (!value) problems.add("", error);
+    return value;
+}
+
+int runAdd(const PlayerOptions& options) {
+    Problems problems;
+    if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
+    std::string error;
+    auto name = checkedName(options.name, problems);
+    auto number = checked(readListNumber(options.number, error), error, problems);
+    auto role = checked(readRole(options.role, error), error, problems);
+    checkUnique(name, 0, problems);
+    if (problems.any()) return problems.report(std::cerr);
+    league.squad.push_back(makePlayer(*name, *number, *role, options.cappedFlag));
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << "added player " << squadSize() << ": " << options.name << "\n";
+    return exitDone;
+}
+
+// Renames the lineup slots of matchdays 1 to 40 that name oldName.
+int renameInLineups(const std::string& oldName, const std::string& newName) {
+    int renamed = 0;
+    const std::string oldKey = nameKey(oldName);
+    for (int day = 1; day <= lastMatchday; ++day) {
+        for (int slot = 1; slot < lineupSlots; ++slot) {
+            char(&text)[lineupSlotWidth] = league.matchdays[static_cast<std::size_t>(day)].lineup[slot];
+            if (nameKey(std::string_view(text, lineupSlotWidth)) != oldKey) continue;
+            setFieldText(text, newName);
+            ++renamed;
+        }
+    }
+    return renamed;
+}
+
+int runEdit(const PlayerOptions& options) {
+    Problems problems;
+    if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
+    int index = chosenPlayer(options.player, problems);
+    std::string error;
+    std::optional<std::string> name;
+    std::optional<std::string> number;
+    std::optional<char> role;
+    std::optional<bool> capped;
+    if (!options.name.empty()) name = checkedName(options.name, problems);
+    if (!options.number.empty()) number = checked(readListNumber(options.number, error), error, problems);
+    if (!options.role.empty()) role = checked(readRole(options.role, error), error, problems);
+    if (!options.capped.empty())
+        capped = checked(readFlag(options.capped, error), "capped " + error, problems);
+    if (index != 0) checkUnique(name, index, problems);
+    if (problems.any()) return problems.report(std::cerr);
+    PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
+    int renamed = 0;
+    if (name) {
+        renamed = renameInLineups(playerName(player), *name);
+        setFieldText(player.name, *name);
+    }
+    if (number) setFieldText(player.number, *number);
+    if (role) player.role = *role;
+    if (capped) player.quotaFlag = *capped ? 'S' : ' ';
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << "changed player " << index;
+    if (renamed > 0) std::cout << "; " << renamed << " lineup slots renamed with him";
+    std::cout << "\n";
+    return exitDone;
+}
+
+bool hasMarks(const PlayerRecord& player) {
+    for (const MarkEntry& entry : player.marks)
+        if (entry.markByte != 0 || entry.bonus != 0 || entry.penalty != 0) return true;
+    return false;
+}
+
+int runRemove(const PlayerOptions& options) {
+    Problems problems;
+    if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
+    int index = chosenPlayer(options.player, problems);
+    if (index != 0 && hasMarks(league.squad[static_cast<std::size_t>(index)]) && !options.force)
+        problems.add("", "player '" + options.player + "' has marks; give --force to remove him with them");
+    if (problems.any()) return problems.report(std::cerr);
+    std::string name =
+        shownText(std::string_view(league.squad[static_cast<std::size_t>(index)].name, nameWidth));
+    league.squad.erase(league.squad.begin() + index);
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << "removed player " << index << ": " << name << "\n";
+    return exitDone;
+}
+
+}  // namespace
+
+void declareSquad(CLI::App& command, int& exitCode) {
+    command.require_subcommand(1);
+    auto listFile = std::make_shared<std::string>();
+    CLI::App* list = command.add_subcommand(
+        "list", "the squad as a table: number, name, role, capped, presences, average");
+    list->add_option("FILE", *listFile, "the league file")->required();
+    list->callback([listFile, &exitCode] { exitCode = runList(*listFile); });
+
+    auto add = std::make_shared<PlayerOptions>();
+    CLI::App* addCommand =
+        command.add_subcommand("add", "add a player to the squad (he starts without marks)");
+    addCommand->add_option("FILE", add->file, "the league file")->required();
+    addCommand->add_option("--name", add->name, "the player's name, at most 19 characters")->required();
+    addCommand->add_option("--number", add->number, "his list number, at most 2 characters")->required();
+    addCommand->add_option("--role", add->role, "P goalkeeper, D defender, C midfielder, A forward")
+        ->required();
+    addCommand->add_flag("--capped", add->cappedFlag, "he belongs to a capped category");
+    addCommand->callback([add, &exitCode] { exitCode = runAdd(*add); });
+
+    auto edit = std::make_shared<PlayerOptions>();
+    CLI::App* editCommand = command.add_subcommand(
+        "edit",
+        "change a player's name, number, role or capped flag; his marks stay, lineups follow a new name");
+    editCommand->add_option("FILE", edit->file, "the league file")->required();
+    editCommand->add_option("PLAYER", edit->player, "the player, by name or list number")->required();
+    editCommand->add_option("--name", edit->name, "new name, at most 19 characters");
+    editCommand->add_option("--number", edit->number, "new list number, at most 2 characters");
+    editCommand->add_option("--role", edit->role, "new role: P, D, C or A");
+    editCommand->add_option("--capped", edit->capped, "yes or no");
+    editCommand->callback([edit, &exitCode] { exitCode = runEdit(*edit); });
+
+    auto remove = std::make_shared<PlayerOptions>();
+    CLI::App* removeCommand =
+        command.add_subcommand("remove", "remove a player; refused when he has marks, unless --force");
+    removeCommand->add_option("FILE", remove->file, "the league file")->required();
+    removeCommand->add_option("PLAYER", remove->player, "the player, by name or list number")->required();
+    removeCommand->add_flag("--force", remove->force, "remove him even though he has marks");
+    removeCommand->callback([remove, &exitCode] { exitCode = runRemove(*remove); });
+}

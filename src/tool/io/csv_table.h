@@ -1,0 +1,65 @@
+// CSV files read and written through libcsv: quoted fields, embedded separators and line ends, a
+// UTF-8 byte-order mark, a chosen separator (";" for Italian spreadsheets). A table is a header
+// row naming its columns, then rows that remember their line in the file.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tool/io/problems.h"
+
+struct CsvRow {
+    long line = 0;  // the line of the file that ends the row
+    std::vector<std::string> fields;
+};
+
+// Hands every row of a CSV text, header included, to eachRow as it is read (the row is reused for
+// the next one); false with error set ("line 4: ...") when the text is not well-formed CSV.
+bool parseCsv(std::string_view text, char separator, const std::function<void(const CsvRow&)>& eachRow,
+              std::string& error);
+
+// A CSV file read as a table with named columns, its rows handed on one at a time, so that a file
+// of a million rows is never held as a million rows.
+class CsvTable {
+  public:
+    // Reads path, handing each row after the header to eachRow; every problem (missing file, bad
+    // CSV, a missing or unknown column) goes to problems, and then no row is handed on. required
+    // columns must be there, optional ones may be; names are matched without regard to case.
+    bool read(const std::string& path, char separator, std::span<const std::string_view> required,
+              std::span<const std::string_view> optional, Problems& problems,
+              const std::function<void(const CsvRow&)>& eachRow);
+
+    // The field of a column in a row, "" when the column is absent or the row is short.
+    std::string_view field(const CsvRow& row, std::string_view column) const;
+    bool hasColumn(std::string_view column) const;
+    // The lines of the file, known once it is read and before its first row is handed on: at least
+    // the number of its rows, for a caller that makes room for them.
+    std::size_t lineCount() const { return lineCount_; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    std::vector<std::string> columns_;  // lower-case names, in file order
+    std::size_t lineCount_ = 0;
+};
+
+// Appends rows as CSV to a text, quoting only the fields that need it; lines end in "\n".
+class CsvWriter {
+  public:
+    CsvWriter(std::string& out, char separator) : out_(out), separator_(separator) {}
+    void row(std::span<const std::string> fields);
+    void row(std::initializer_list<std::string> fields) { row(std::span(fields.begin(), fields.size())); }
+
+  private:
+    std::string& out_;
+    char separator_;
+    std::string buffer_;
+};
+
+// The separator of a --sep value: one character; false for anything else.
+std::optional<char> readSeparator(std::string_view text);

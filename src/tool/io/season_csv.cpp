@@ -1,0 +1,150 @@
+// The CSV tables of a season, and the squad CSV read into a new season.
+#include "tool/io/season_csv.h"
+
+#include <array>
+
+#include "league/format/numbers.h"
+#include "league/model/league.h"
+#include "league/model/player_records.h"
+#include "league/model/record_text.h"
+#include "league/model/squad_index.h"
+#include "league/scoring/results.h"
+#include "text/text_case.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
+
+namespace {
+
+template <std::size_t N>
+std::string field(const char (&text)[N]) {
+    return shownText(std::string_view(text, N));
+}
+
+bool decimalComma(char separator) {
+    return separator == ';';
+}
+
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+}  // namespace
+
+std::string squadCsv(char separator) {
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"number", "name", "role", "capped"});
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        csv.row({playerNumber(player), field(player.name), std::string(1, textcase::upperAscii(player.role)),
+                 yesNo(isCapped(player))});
+    }
+    return out;
+}
+
+std::string matchdaysCsv(char separator) {
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"matchday", "opponent", "home", "points_for", "points_against", "goals_for", "goals_against",
+             "date", "formation", "played"});
+    for (int day = 1; day <= matchdayCount; ++day) {
+        const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+        auto points = [&](const char(&text)[3]) {
+            double value = readNumber(std::string_view(text, 3));
+            return pointsText(static_cast<int>(roundHalfEven(value)), decimalComma(separator));
+        };
+        csv.row({std::to_string(day), field(record.opponent),
+                 yesNo(textcase::upperAscii(record.venue) == 'C'), points(record.pointsFor),
+                 points(record.pointsAgainst),
+                 std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsFor, 1)))),
+                 std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsAgainst, 1)))),
+                 field(record.matchDate), field(record.formation), yesNo(isPlayed(day))});
+    }
+    return out;
+}
+
+std::string lineupsCsv(char separator) {
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"matchday", "slot", "player"});
+    for (int day = 1; day <= matchdayCount; ++day) {
+        const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+        for (int slot = 1; slot < lineupSlots; ++slot) {
+            std::string name = field(record.lineup[slot]);
+            if (!name.empty()) csv.row({std::to_string(day), std::to_string(slot), name});
+        }
+    }
+    return out;
+}
+
+std::string marksCsv(char separator) {
+    const SquadIndex index;
+    const bool comma = decimalComma(separator);
+    std::string out;
+    CsvWriter csv(out, separator);
+    csv.row({"matchday", "player", "mark", "bonus", "penalty", "fielded"});
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        std::string who;
+        for (int day = 1; day <= matchdayCount; ++day) {
+            const MarkEntry& entry = player.marks[day - 1];
+            if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
+            if (who.empty()) {
+                bool byNumber = index.nameShared(i) && !index.numberShared(i);
+                who = byNumber ? playerNumber(player) : field(player.name);
+            }
+            csv.row({std::to_string(day), who, pointsText(markOf(entry), comma),
+                     pointsText(entry.bonus, comma), pointsText(entry.penalty, comma),
+                     yesNo(isFielded(entry))});
+        }
+    }
+    return out;
+}
+
+bool readSquadCsv(const std::string& path, char separator, Problems& problems) {
+    static constexpr std::array<std::string_view, 4> columns{"number", "name", "role", "capped"};
+    CsvTable table;
+    resetLeague();
+    std::vector<long> lines{0};  // the line of each player
+    bool good = true;
+    auto eachRow = [&](const CsvRow& row) {
+        if (lines.size() == 1) {
+            league.squad.reserve(table.lineCount() + 1);
+            lines.reserve(table.lineCount() + 1);
+        }
+        auto refuse = [&](const std::string& what) {
+            problems.addAt(path, row.line, what);
+            good = false;
+        };
+        std::string error;
+        auto name = readRecordText(trimmed(table.field(row, "name")), nameWidth, "name", error);
+        if (name && name->empty()) {
+            name.reset();
+            error = "the name is empty";
+        }
+        if (!name) refuse(error);
+        auto number = readListNumber(table.field(row, "number"), error);
+        if (!number) refuse(error);
+        auto role = readRole(table.field(row, "role"), error);
+        if (!role) refuse(error);
+        auto capped = readFlag(table.field(row, "capped"), error);
+        if (!capped) refuse("capped " + error);
+        if (!name || !number || !role || !capped) return;
+        league.squad.push_back(makePlayer(*name, *number, *role, *capped));
+        lines.push_back(row.line);
+    };
+    if (!table.read(path, separator, columns, {}, problems, eachRow)) return false;
+    SquadIndex index;
+    for (int i = 1; i <= squadSize(); ++i) {
+        if (!index.nameShared(i)) continue;
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        int first = index.byName(std::string_view(player.name, sizeof player.name));
+        if (first == i) continue;
+        problems.addAt(path, lines[static_cast<std::size_t>(i)],
+                       "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
+                           "' is already on line " + std::to_string(lines[static_cast<std::size_t>(first)]));
+        good = false;
+    }
+    return good;
+}

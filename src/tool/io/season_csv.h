@@ -1,0 +1,19 @@
+// The season as CSV tables for a spreadsheet: the squad (the columns `new` reads), the matchdays,
+// the lineups and the marks (the columns `marks import` reads). With the separator ";" points are
+// written with the Italian decimal comma. And the other way: the squad CSV read into a new season.
+#pragma once
+
+#include <string>
+
+#include "tool/io/problems.h"
+
+std::string squadCsv(char separator);
+std::string matchdaysCsv(char separator);
+std::string lineupsCsv(char separator);
+// Every mark entry of matchdays 1 to 40 with a byte that is not 0. A player is named by his name
+// when no other player has it, else by his list number when that is his alone.
+std::string marksCsv(char separator);
+
+// Reads the squad CSV at path into the squad of an empty league (the league is reset first); every
+// problem goes to problems (file:line: what).
+bool readSquadCsv(const std::string& path, char separator, Problems& problems);

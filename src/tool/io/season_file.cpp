@@ -1,0 +1,83 @@
+// Loading a league file through a mapping of its bytes, and saving one by the safe write.
+#include "tool/io/season_file.h"
+
+#include <array>
+#include <cstring>
+
+#include "disk/files.h"
+#include "disk/whole_files.h"
+#include "league/format/league_file.h"
+#include "league/model/league.h"
+
+namespace {
+
+std::string versionText(int version) {
+    return std::to_string(versionMajor(version)) + "." + std::to_string(versionMinor(version));
+}
+
+}  // namespace
+
+std::string leagueFilePath(const std::string& name) {
+    return disk::resolveFileName(name);
+}
+
+bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, SeasonFileFacts* facts) {
+    const std::string path = leagueFilePath(name);
+    disk::MappedFile file(path);
+    if (file.error() != 0) {
+        problems.add(path, std::string("cannot be opened: ") + std::strerror(file.error()));
+        return false;
+    }
+    std::span<const unsigned char> bytes = file.bytes();
+    if (bytes.size() >= leagueHeaderBytes && currentOnly) {
+        int version = headerVersion(bytes.first<leagueHeaderBytes>());
+        if (version < leagueFileVersion) {
+            problems.add(path, "is an old version (" + versionText(version) +
+                                   "); convert it first with: vividav-league convert " + path);
+            return false;
+        }
+    }
+    int version = 0;
+    LoadOutcome outcome = decodeLeague(bytes, league, version);
+    switch (outcome.status) {
+        case LoadStatus::loaded:
+            break;
+        case LoadStatus::noHeader:
+            problems.add(path, "is no league file: shorter than its 32-byte header");
+            return false;
+        case LoadStatus::newerVersion:
+            problems.add(path, "is of version " + versionText(version) +
+                                   ", newer than 1.4, which this program writes");
+            return false;
+        case LoadStatus::shortMatchdays:
+            problems.add(path,
+                         "ends inside its matchday records (" + std::to_string(bytes.size()) + " bytes)");
+            return false;
+        case LoadStatus::playerReadError:
+        case LoadStatus::squadTooLarge:
+            problems.add(path, "holds more players than fit in memory");
+            return false;
+    }
+    if (facts != nullptr) {
+        facts->version = version;
+        facts->size = bytes.size();
+        facts->signature.assign(reinterpret_cast<const char*>(bytes.data()) + 2, leagueHeaderBytes - 2);
+    }
+    return true;
+}
+
+bool saveSeason(const std::string& name, Problems& problems, const std::string* signature) {
+    const std::string path = leagueFilePath(name);
+    std::array<unsigned char, leagueHeaderBytes> header = currentLeagueHeader();
+    if (signature != nullptr && signature->size() == leagueHeaderBytes - 2)
+        std::memcpy(header.data() + 2, signature->data(), signature->size());
+    // The records are written from the league itself, without a copy of a large squad.
+    std::vector<std::span<const unsigned char>> pieces{header};
+    for (std::span<const unsigned char> piece : leagueRecordPieces(league)) pieces.push_back(piece);
+    std::string error;
+    if (!disk::writeFileSafely(path, pieces, error)) {
+        problems.add(path, error);
+        return false;
+    }
+    return true;
+}

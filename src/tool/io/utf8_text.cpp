@@ -1,0 +1,49 @@
+// UTF-8 decoding with exact error places, and the two ways back from code page 437.
+#include "tool/io/utf8_text.h"
+
+#include <cstdio>
+
+#include "text/cp437.h"
+
+namespace {
+
+std::string codePointName(char32_t codePoint) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
+    return hex;
+}
+
+}  // namespace
+
+bool cp437FromUtf8(std::string_view utf8, std::string& bytes, std::string& error) {
+    bytes.clear();
+    std::size_t i = 0;
+    for (int column = 1; i < utf8.size(); ++column) {
+        std::size_t start = i;
+        char32_t codePoint = cp437::decodeUtf8(utf8, i);
+        if (codePoint == cp437::invalidCodePoint) {
+            error = "byte " + std::to_string(start + 1) + " is not UTF-8";
+            return false;
+        }
+        unsigned char byte = 0;
+        if (!cp437::fromUnicode(codePoint, byte)) {
+            error = "character " + std::to_string(column) + " '" +
+                    std::string(utf8.substr(start, i - start)) + "' (" + codePointName(codePoint) +
+                    ") is not in code page 437";
+            return false;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return true;
+}
+
+std::string exactUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        auto byte = static_cast<unsigned char>(c);
+        bool control = byte < 0x20 || byte == 0x7F;
+        cp437::appendUtf8(out, control ? char32_t{byte} : cp437::toUnicode[byte]);
+    }
+    return out;
+}

@@ -1,0 +1,133 @@
+// Strict readers of typed values, with messages that state the record's limits.
+#include "tool/io/values.h"
+
+#include <cctype>
+
+#include "text/cp437.h"
+#include "text/text_case.h"
+#include "tool/io/utf8_text.h"
+
+namespace {
+
+bool allDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> readPoints(std::string_view text, int limit, std::string_view what, std::string& error) {
+    std::string_view value = trimmed(text);
+    std::string_view whole = value;
+    std::string_view tenths;
+    if (std::size_t point = value.find_first_of(".,"); point != std::string_view::npos) {
+        whole = value.substr(0, point);
+        tenths = value.substr(point + 1);
+        if (whole.empty()) whole = "0";
+    }
+    bool wellFormed = allDigits(whole) && whole.size() <= 4 && (tenths.empty() || allDigits(tenths));
+    if (!wellFormed) {
+        error = std::string(what) + " '" + std::string(value) + "' is not a number of points (6.5 or 6,5)";
+        return std::nullopt;
+    }
+    if (tenths.size() > 1) {
+        error = std::string(what) + " '" + std::string(value) + "' has more than one decimal place";
+        return std::nullopt;
+    }
+    int result = std::stoi(std::string(whole)) * 10 + (tenths.empty() ? 0 : tenths[0] - '0');
+    if (result > limit) {
+        error = std::string(what) + " " + std::string(value) + " is above " + pointsText(limit) +
+                ", the most the file can hold";
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::string pointsText(int tenths, bool decimalComma) {
+    if (tenths < 0) return "-" + pointsText(-tenths, decimalComma);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += decimalComma ? ',' : '.';
+        text += static_cast<char>('0' + tenths % 10);
+    }
+    return text;
+}
+
+std::optional<bool> readFlag(std::string_view text, std::string& error) {
+    std::string value = textcase::inCapitals(trimmed(text));
+    if (value == "YES" || value == "1" || value == "*") return true;
+    if (value == "NO" || value == "0" || value.empty()) return false;
+    error = "'" + std::string(trimmed(text)) + "' is not yes, no, 1, 0 or *";
+    return std::nullopt;
+}
+
+std::optional<int> readMatchday(std::string_view text, std::string& error) {
+    std::string_view value = trimmed(text);
+    if (!allDigits(value) || value.size() > 3) {
+        error = "matchday '" + std::string(value) + "' is not a number from 1 to 40";
+        return std::nullopt;
+    }
+    int matchday = std::stoi(std::string(value));
+    if (!matchdayInRange(matchday, error)) return std::nullopt;
+    return matchday;
+}
+
+bool matchdayInRange(int matchday, std::string& error) {
+    if (matchday >= firstMatchday && matchday <= lastMatchday) return true;
+    error = "matchday " + std::to_string(matchday) + " is outside 1 to 40";
+    return false;
+}
+
+std::optional<char> readRole(std::string_view text, std::string& error) {
+    std::string value = textcase::inCapitals(trimmed(text));
+    if (value == "P" || value == "D" || value == "C" || value == "A") return value[0];
+    error = "role '" + std::string(trimmed(text)) + "' is not P, D, C or A";
+    return std::nullopt;
+}
+
+std::optional<std::string> readRecordText(std::string_view utf8, int width, std::string_view what,
+                                          std::string& error) {
+    std::string bytes;
+    std::string why;
+    if (!cp437FromUtf8(utf8, bytes, why)) {
+        error = std::string(what) + " '" + std::string(utf8) + "': " + why;
+        return std::nullopt;
+    }
+    if (cp437::hasControl(bytes) || bytes.find('\0') != std::string::npos) {
+        error = std::string(what) + " '" + std::string(utf8) + "' holds a control character";
+        return std::nullopt;
+    }
+    if (static_cast<int>(bytes.size()) > width) {
+        error = std::string(what) + " '" + std::string(utf8) + "' is longer than " + std::to_string(width) +
+                " characters";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> readListNumber(std::string_view text, std::string& error) {
+    std::string_view value = trimmed(text);
+    if (value.size() > static_cast<std::size_t>(numberWidth)) {
+        error = "list number '" + std::string(value) + "' is longer than 2 characters";
+        return std::nullopt;
+    }
+    bool plain = !value.empty();
+    for (char c : value)
+        if (!std::isalnum(static_cast<unsigned char>(c))) plain = false;
+    if (!plain) {
+        error = "list number '" + std::string(value) + "' is not one or two letters or digits";
+        return std::nullopt;
+    }
+    return value.size() == 1 ? " " + std::string(value) : std::string(value);
+}
+
+std::optional<std::string> optionText(const std::optional<std::string>& value, int width,
+                                      std::string_view what, Problems& problems) {
+    if (!value) return std::nullopt;
+    std::string error;
+    auto text = readRecordText(*value, width, what, error);
+    if (!text) problems.add("", error);
+    return text;
+}

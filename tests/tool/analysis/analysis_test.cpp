@@ -1,0 +1,297 @@
+// The analyses on small seasons worked out by hand: the best eleven and the points left on the
+// bench, the record against each opponent and the form, the averages by role, and their text.
+#include "tool/analysis/analysis.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/model/league.h"
+#include "league/scoring/results.h"
+#include "tool/season_report/season_fixture.h"
+
+namespace {
+
+using namespace seasonFixture;
+using analysis::BenchMatchday;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+std::vector<std::string> bestNames(const BenchMatchday& bench) {
+    std::vector<std::string> names;
+    for (const analysis::ElevenPlace& place : bench.best) {
+        std::string name = fieldText(league.squad[static_cast<std::size_t>(place.player)].name);
+        names.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+    }
+    return names;
+}
+
+struct BenchCase {
+    const char* what;
+    std::function<void()> season;  // matchday 1 is the one looked at
+    int fieldedPoints, bestPoints;
+    std::vector<std::string> best;
+};
+
+// Marks in tenths; every case plays matchday 1 with the formation it sets.
+const BenchCase benchCases[] = {
+    {"a better goalkeeper on the bench; bonus counts in complete mode",
+     [] {
+         makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}, {"Gamma", 'D'}});
+         setMatchday(1, {.opponent = "Rivali", .pointsFor = "700"});
+         setFielded(1, 1, 60);
+         setMarks(2, 1, 70);
+         setFielded(3, 1, 60, 30);
+     },
+     150,
+     160,
+     {"Beta", "Gamma"}},
+    {"net mode: marks alone",
+     [] {
+         makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}, {"Gamma", 'D'}}, 0);
+         setMatchday(1, {.opponent = "Rivali", .pointsFor = "700"});
+         setFielded(1, 1, 60);
+         setMarks(2, 1, 70);
+         setFielded(3, 1, 60, 30);
+     },
+     120,
+     130,
+     {"Beta", "Gamma"}},
+    {"three capped players at most: a capped defender and two capped forwards beat three capped forwards",
+     [] {
+         makeSquad({{"Portiere", 'P'},
+                    {"Difensore", 'D', 'S'},
+                    {"Punta1", 'A', 'S'},
+                    {"Punta2", 'A', 'S'},
+                    {"Punta3", 'A', 'S'},
+                    {"Punta4", 'A', 'S'},
+                    {"Libero", 'A'}});
+         setMatchday(1, {.opponent = "Rivali", .pointsFor = "700", .formation = "4 3 3"});
+         setFielded(1, 1, 60);
+         setMarks(2, 1, 70);
+         for (int forward = 3; forward <= 6; ++forward) setMarks(forward, 1, 80);
+         setMarks(7, 1, 60);
+     },
+     60,
+     350,
+     {"Portiere", "Difensore", "Punta1", "Punta2", "Libero"}},
+    {"a lower-case s is no capped player; a lower-case role letter counts",
+     [] {
+         makeSquad({{"Portiere", 'p'},
+                    {"Difensore", 'D', 'S'},
+                    {"Punta1", 'A', 's'},
+                    {"Punta2", 'A', 's'},
+                    {"Punta3", 'a', 's'},
+                    {"Punta4", 'A', 's'}});
+         setMatchday(1, {.opponent = "Rivali", .pointsFor = "700", .formation = "4 3 3"});
+         setMarks(1, 1, 60);
+         setMarks(2, 1, 70);
+         for (int forward = 3; forward <= 6; ++forward) setMarks(forward, 1, 80 - forward);
+     },
+     0,
+     60 + 70 + 77 + 76 + 75,
+     {"Portiere", "Difensore", "Punta1", "Punta2", "Punta3"}},
+    {"a place is filled even by a negative score; players without a mark or of no role are never taken",
+     [] {
+         makeSquad({{"Portiere", 'P'}, {"Punta", 'A'}, {"Ospite", 'X'}, {"Assente", 'A'}});
+         setMatchday(1, {.opponent = "Rivali", .pointsFor = "700"});
+         setFielded(1, 1, 60);
+         setMarks(2, 1, 40, 0, 60);
+         setMarks(3, 1, 90);
+         setMarks(4, 1, 0, 30);  // a bonus without a mark: he did not play
+     },
+     60,
+     40,
+     {"Portiere", "Punta"}},
+    {"equal scores: the lower squad index first",
+     [] {
+         makeSquad({{"Primo", 'C'}, {"Secondo", 'C'}, {"Terzo", 'C'}, {"Quarto", 'C'}, {"Quinto", 'C'}});
+         setMatchday(1, {.opponent = "Rivali", .pointsFor = "700"});
+         for (int player = 5; player >= 1; --player) setMarks(player, 1, 60);
+     },
+     0,
+     240,
+     {"Primo", "Secondo", "Terzo", "Quarto"}},
+};
+
+TEST(BenchPoints, BestElevenOfTheFormationPlayed) {
+    for (const BenchCase& test : benchCases) {
+        SCOPED_TRACE(test.what);
+        test.season();
+        const BenchMatchday bench = analysis::benchOfMatchday(1);
+        EXPECT_TRUE(bench.knownFormation);
+        EXPECT_EQ(bench.fieldedPoints, test.fieldedPoints);
+        EXPECT_EQ(bench.bestPoints, test.bestPoints);
+        EXPECT_EQ(bench.leftOnBench(), test.bestPoints - test.fieldedPoints);
+        EXPECT_THAT(bestNames(bench), ElementsAreArray(test.best));
+    }
+}
+
+TEST(BenchPoints, SeasonSumsPlayedMatchdaysOfKnownFormationsUpToForty) {
+    makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
+    setMatchday(1, {.opponent = "Uno", .pointsFor = "700"});
+    setMatchday(2, {.opponent = "Due", .pointsFor = "700", .formation = "4-4-2"});
+    setMatchday(3, {.opponent = "Tre", .pointsFor = "", .formation = "4 4 2"});  // not played
+    setMatchday(35, {.opponent = "Trentacinque", .pointsFor = "650"});
+    for (int matchday : {1, 2, 3, 35}) {
+        setFielded(1, matchday, 60);
+        setMarks(2, matchday, 75);
+    }
+    const analysis::BenchSeason season = analysis::benchOfSeason();
+    ASSERT_EQ(season.matchdays.size(), 3u);
+    EXPECT_EQ(season.matchdays[0].matchday, 1);
+    EXPECT_FALSE(season.matchdays[1].knownFormation);
+    EXPECT_EQ(season.matchdays[1].fieldedPoints, 60);
+    EXPECT_EQ(season.matchdays[2].matchday, 35);
+    EXPECT_EQ(season.fieldedPoints, 120);  // matchdays 1 and 35; 2 has no formation to compare with
+    EXPECT_EQ(season.bestPoints, 150);
+    EXPECT_EQ(season.leftOnBench(), 30);
+}
+
+// Alfa at home 2-1, Beta away 0-0, "ALFA " away 1-3, Gamma not played, Beta at home 3-0 on matchday
+// 33, Delta away 1-1 and Epsilon at home 0-2 on 38 and 40.
+void opponentSeason() {
+    makeSquad({});
+    setMatchday(1,
+                {.opponent = "Alfa", .venue = 'C', .pointsFor = "720", .goalsFor = '2', .goalsAgainst = '1'});
+    setMatchday(2, {.opponent = "Beta", .pointsFor = "650"});
+    setMatchday(3, {.opponent = "ALFA ", .pointsFor = "660", .goalsFor = '1', .goalsAgainst = '3'});
+    setMatchday(4, {.opponent = "Gamma", .pointsFor = "  0", .goalsFor = '4'});
+    setMatchday(33, {.opponent = "Beta", .venue = 'c', .pointsFor = "780", .goalsFor = '3'});
+    setMatchday(38, {.opponent = "Delta", .pointsFor = "690", .goalsFor = '1', .goalsAgainst = '1'});
+    setMatchday(40, {.opponent = "Epsilon", .venue = 'C', .pointsFor = "600", .goalsAgainst = '2'});
+}
+
+TEST(OpponentRecords, HomeAndAwayByOpponentIgnoringCase) {
+    opponentSeason();
+    const std::vector<analysis::OpponentRecord> records = analysis::recordsByOpponent();
+    ASSERT_EQ(records.size(), 4u);
+    struct Expected {
+        const char* name;
+        int homeWon, homeDrawn, homeLost, homeFor, homeAgainst;
+        int awayWon, awayDrawn, awayLost, awayFor, awayAgainst;
+    };
+    const Expected expected[] = {{"Alfa", 1, 0, 0, 2, 1, 0, 0, 1, 1, 3},
+                                 {"Beta", 1, 0, 0, 3, 0, 0, 1, 0, 0, 0},
+                                 {"Delta", 0, 0, 0, 0, 0, 0, 1, 0, 1, 1},
+                                 {"Epsilon", 0, 0, 1, 0, 2, 0, 0, 0, 0, 0}};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto& [name, home, away] = records[i];
+        const Expected& want = expected[i];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(name, want.name);
+        EXPECT_EQ(std::vector({home.won, home.drawn, home.lost, home.goalsFor, home.goalsAgainst}),
+                  std::vector({want.homeWon, want.homeDrawn, want.homeLost, want.homeFor, want.homeAgainst}));
+        EXPECT_EQ(std::vector({away.won, away.drawn, away.lost, away.goalsFor, away.goalsAgainst}),
+                  std::vector({want.awayWon, want.awayDrawn, want.awayLost, want.awayFor, want.awayAgainst}));
+    }
+}
+
+TEST(OpponentRecords, ResultsAgreeWithTheProgramsCounts) {
+    opponentSeason();
+    analysis::Record total;
+    for (const analysis::OpponentRecord& record : analysis::recordsByOpponent())
+        for (const analysis::Record& part : {record.home, record.away}) {
+            total.won += part.won;
+            total.drawn += part.drawn;
+            total.lost += part.lost;
+        }
+    EXPECT_EQ(total.won, countResults(ResultKind::won));
+    EXPECT_EQ(total.drawn, countResults(ResultKind::drawn));
+    EXPECT_EQ(total.lost, countResults(ResultKind::lost));
+}
+
+TEST(Form, LastFivePlayedOldestFirst) {
+    opponentSeason();
+    EXPECT_THAT(analysis::lastFivePlayed(), ElementsAre(2, 3, 33, 38, 40));
+    makeSquad({});
+    setMatchday(7, {.opponent = "Solo", .pointsFor = "700"});
+    EXPECT_THAT(analysis::lastFivePlayed(), ElementsAre(7));
+    makeSquad({});
+    EXPECT_THAT(analysis::lastFivePlayed(), ElementsAre());
+}
+
+TEST(RoleFigures, MarksPooledByRoleInBothModes) {
+    makeSquad({{"Portiere1", 'P'}, {"Portiere2", 'P'}, {"Difensore", 'd'}, {"Ospite", 'X'}}, 0);
+    setMarks(1, 1, 60, 0, 20);  // complete 40, two goals conceded
+    setMarks(1, 2, 70, 0, 5);   // complete 65, none conceded (5 tenths)
+    setMarks(3, 1, 60, 30);     // complete 90, one goal
+    setMarks(3, 2, 0, 30);      // complete 30 without a mark: no presence, one goal
+    setMarks(3, 31, 80, 60);    // matchday 31 counts nowhere
+    setMarks(4, 1, 90, 90);
+    const std::vector<analysis::RoleFigures> roles = analysis::figuresByRole();
+    ASSERT_EQ(roles.size(), 4u);
+    const analysis::RoleFigures& keepers = roles[0];
+    EXPECT_EQ(keepers.players, 2);
+    EXPECT_EQ(keepers.presences, 2);
+    EXPECT_EQ(keepers.completeCount, 2);
+    EXPECT_DOUBLE_EQ(keepers.completeAverage, 52.5);
+    EXPECT_DOUBLE_EQ(keepers.netAverage, 65.0);
+    EXPECT_EQ(keepers.conceded, 2);
+    const analysis::RoleFigures& defenders = roles[1];
+    EXPECT_EQ(defenders.players, 1);
+    EXPECT_EQ(defenders.presences, 1);
+    EXPECT_EQ(defenders.completeCount, 2);
+    EXPECT_DOUBLE_EQ(defenders.completeAverage, 60.0);
+    EXPECT_EQ(defenders.netCount, 1);
+    EXPECT_DOUBLE_EQ(defenders.netAverage, 60.0);
+    EXPECT_EQ(defenders.goals, 2);
+    EXPECT_EQ(roles[2].players + roles[3].players, 0);
+    EXPECT_EQ(league.averageMode, 0);  // the user's setting is left as it was
+}
+
+// The text the terminal shows: each table's heading over its columns, the totals, the form.
+TEST(AnalysisText, AlignedTablesOfASmallSeason) {
+    makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
+    setMatchday(
+        1, {.opponent = "Rivali", .venue = 'C', .pointsFor = "700", .goalsFor = '2', .goalsAgainst = '1'});
+    setMatchday(2, {.opponent = "Altri", .pointsFor = "650", .formation = "9 9 9"});
+    setFielded(1, 1, 60);
+    setMarks(2, 1, 75);
+    setFielded(1, 2, 55);
+    const std::vector<std::string> lines = analysis::analysisLines(1);
+    const std::vector<std::string> expectedStart = {
+        "Giornata 1: Rivali, modulo 4 4 2",
+        "Schierati",
+        "  P Alfa                  6.0",
+        "  Totale                  6.0",
+        "Il miglior undici possibile",
+        "  P Beta                  7.5",
+        "  Totale                  7.5",
+        "Lasciati in panchina      1.5",
+        "",
+        "Punti lasciati in panchina (giornate 1-40; punti = voto + bonus - malus)",
+        "Gior.  Avversario          Modulo  Schierati  Migliori  Differenza",
+        "    1  Rivali              4 4 2         6.0       7.5         1.5",
+        "    2  Altri               9 9 9         5.5  modulo non standard: nessun confronto",
+        "       Totale                            6.0       7.5         1.5",
+        "",
+        "Risultati contro ogni avversario (giornate 1-40)",
+        "                      In casa             Fuori",
+        "Avversario              V  N  P  GF  GS     V  N  P  GF  GS",
+        "Rivali                  1  0  0   2   1     0  0  0   0   0",
+        "Altri                   0  0  0   0   0     0  1  0   0   0",
+        "",
+        "Forma delle ultime cinque giornate",
+        "    1  Rivali              casa  2-1   V",
+        "    2  Altri               fuori 0-0   N",
+        "Forma: V N",
+    };
+    ASSERT_GE(lines.size(), expectedStart.size());
+    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
+              expectedStart);
+    EXPECT_THAT(lines, testing::Contains(
+                           "Portieri               2         3           63.33        63.33     0       0"));
+}
+
+TEST(AnalysisText, MatchdayNotPlayedAndEmptySeason) {
+    makeSquad({});
+    const std::vector<std::string> lines = analysis::analysisLines(3);
+    EXPECT_EQ(lines[0], "Giornata 3 non \x8a stata giocata.");  // code page 437 e grave
+    EXPECT_THAT(lines, testing::Contains("Nessuna giornata giocata."));
+}
+
+}  // namespace
