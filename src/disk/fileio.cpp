@@ -172,12 +172,13 @@ ReadResult readInto(int fd, std::vector<iovec> pieces) {
 
 namespace {
 
-// A device or a socket of that name is never replaced by a file: the rename would take it from the
-// system (as root, a league saved as /dev/null would end /dev/null).
-bool isDeviceOrSocket(const std::string& path) {
+// Whether a write may replace what stands at path (once followLinks has gone through its links):
+// nothing, a regular file or a link. A folder is no file to write; a pipe's readers would wait on a
+// file that is gone; a device or a socket would be taken from the system (as root, a league saved as
+// /dev/null would end /dev/null).
+bool mayReplace(const std::string& path) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 &&
-           (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode));
+    return ::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
 }
 
 }  // namespace
@@ -188,8 +189,8 @@ bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorN
         errorNumber = ELOOP;
         return false;
     }
-    if (isDeviceOrSocket(path)) {
-        errorNumber = EPERM;
+    if (!mayReplace(path)) {
+        errorNumber = notReplaceable;
         return false;
     }
     removeDebris(path);

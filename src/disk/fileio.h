@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <sys/uio.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -41,11 +42,17 @@ ReadResult readInto(int fd, std::vector<iovec> pieces);
 // replaced, so that a world-writable folder cannot turn a write into one on another file.
 enum class Links { followToFile, followOwnOnly };
 
+// The error of a write that what stands at its path refuses: see replaceFile.
+constexpr int notReplaceable = ENOTSUP;
+
 // Writes the pieces, in order, as the whole new content of path: into a new temporary file in path's
 // folder, flushed to disk and renamed over path. On failure path is untouched, the temporary file is
 // removed, errorNumber holds the cause and the result is false.
-// A path that is a symbolic link to a regular file is written through: that file is replaced, in its
-// own folder, and the link stays (a link to anything else is itself replaced, never its target). The file
+// What a write may replace, the one rule of the program's saves and the season command's outputs
+// alike: nothing yet, a regular file, or a symbolic link. A link to a regular file is written
+// through: that file is replaced, in its own folder, and the link stays (a link to anything else is
+// itself replaced, never its target). A folder, a pipe, a device or a socket of that name is never
+// replaced: the write is refused with notReplaceable before anything is written. The file
 // replaced gives the new one its mode and, where this process may give it, its owner. A hard link is split:
 // the other names keep the old content. Temporaries that earlier saves of the same file left when their
 // process died are removed first. The temporary is always a new file (O_EXCL, O_NOFOLLOW).

@@ -68,20 +68,15 @@ MappedFile::~MappedFile() {
 
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
                      std::string& error) {
-    // Only a plain file is replaced (a link is followed to it); a folder, a pipe or a device of that
-    // name is refused before anything is written.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
-        error = "is not a plain file; nothing was written";
-        return false;
-    }
     std::vector<iovec> vectors;
     vectors.reserve(pieces.size());
     for (std::span<const unsigned char> piece : pieces)
         vectors.push_back({const_cast<unsigned char*>(piece.data()), piece.size()});  // writev reads only
     int errorNumber = 0;
     if (fileio::replaceFile(path, std::move(vectors), errorNumber)) return true;
-    error = std::string("cannot be written: ") + std::strerror(errorNumber);
+    error = errorNumber == fileio::notReplaceable
+                ? std::string("is not a plain file; nothing was written")
+                : std::string("cannot be written: ") + std::strerror(errorNumber);
     return false;
 }
 

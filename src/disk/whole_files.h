@@ -34,9 +34,9 @@ class MappedFile {
 };
 
 // Writes pieces of bytes, one after the other, as the whole new content of path through a temporary
-// file in the same folder. Only a plain file is replaced (a link is followed to it): a folder, a pipe
-// or a device of that name is refused before anything is written. On failure error says why ("cannot
-// be written: ...") and path is as it was.
+// file in the same folder, by the rule of fileio::replaceFile for what may be replaced. On failure
+// error says why ("is not a plain file; nothing was written", "cannot be written: ...") and path is
+// as it was.
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
                      std::string& error);
 bool writeFileSafely(const std::string& path, std::string_view text, std::string& error);
