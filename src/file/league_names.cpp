@@ -23,7 +23,7 @@ void tidy(std::string& name) {
 
 bool usable(std::string_view name) {
     for (unsigned char byte : name)
-        if (byte < 32 || byte == 127) return false;
+        if (byte == 0 || cp437::isControl(byte)) return false;
     return true;
 }
 

@@ -291,7 +291,8 @@ KeyDecoder::Outcome KeyDecoder::decodeUtf8(std::string_view bytes, std::size_t& 
         point = (point << 6) | (static_cast<unsigned char>(bytes[index]) & 0x3F);
     unsigned char character = 0;
     // A glyph of the control codes (☺, ◘, ⌂...) typed as text must not act as a control key.
-    if (point >= 0x80 && cp437::fromUnicode(point, character) && character >= 0x20 && character != 0x7F)
+    if (point >= 0x80 && cp437::fromUnicode(point, character) && character != 0 &&
+        !cp437::isControl(character))
         emit(std::string(1, static_cast<char>(character)));
     return Outcome::consumed;
 }

@@ -110,3 +110,16 @@ TEST(Cp437Text, ToUtf8ShowsGlyphsAndTextStreamsKeepControls) {
 }
 
 }  // namespace
+
+// The code page's control codes, the one rule the names, the checks and the text streams use: 1 to
+// 31 and 127, never NUL and never a glyph above 127.
+TEST(Cp437Text, ControlCodesAreOneToThirtyOneAndDelete) {
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        EXPECT_EQ(cp437::isControl(static_cast<unsigned char>(byte)),
+                  (byte >= 1 && byte <= 31) || byte == 127);
+    }
+    EXPECT_TRUE(cp437::hasControl(std::string("ROSSI\tM.")));
+    EXPECT_FALSE(cp437::hasControl(std::string("ROSSI\0\0", 7)));
+    EXPECT_FALSE(cp437::hasControl("Citt\x85"));
+}

@@ -78,7 +78,7 @@ void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
         std::string_view text(record.lineup[slot], lineupSlotWidth);
         std::string where = at + " slot " + std::to_string(slot);
         checkText(text, where, findings);
-        if (!nameKey(text).empty() && index.byName(text) == 0)
+        if (!recordText(text).empty() && index.byName(text) == 0)
             findings.add(where, "'" + shownText(text) + "' is no squad player");
     }
 }
@@ -89,7 +89,7 @@ void checkPlayer(int i, std::unordered_map<std::string, int>& names, Findings& f
     std::string_view name(player.name, sizeof player.name);
     checkText(name, at + " name", findings);
     checkText(std::string_view(player.number, sizeof player.number), at + " number", findings);
-    std::string key = nameKey(name);
+    std::string key = recordNameKey(name);
     if (key.empty())
         findings.add(at + " name", "is empty");
     else if (auto [first, fresh] = names.try_emplace(key, i); !fresh)

@@ -1,6 +1,7 @@
 // Player records from typed values, and the rule of names the squad keeps.
 #include "league/model/player_records.h"
 
+#include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "text/text_case.h"
 
@@ -18,10 +19,10 @@ bool isCapped(const PlayerRecord& player) {
 }
 
 int playerWithName(std::string_view cp437Name, int except) {
-    const std::string key = nameKey(cp437Name);
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
-        if (i != except && nameKey(std::string_view(player.name, sizeof player.name)) == key) return i;
+        if (i != except && sameRecordName(std::string_view(player.name, sizeof player.name), cp437Name))
+            return i;
     }
     return 0;
 }

@@ -1,28 +1,33 @@
-// Texts taken from fixed-width record fields: only what stands before the first NUL counts.
+// The rule of record texts, and the texts shown and trimmed by it.
 #include "league/model/record_text.h"
 
 #include "text/cp437.h"
+#include "text/text_case.h"
+
+std::string_view recordText(std::string_view field) {
+    field = field.substr(0, field.find('\0'));
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    return field;
+}
+
+bool sameRecordName(std::string_view a, std::string_view b) {
+    return textcase::equalIgnoringCase(recordText(a), recordText(b));
+}
+
+std::string recordNameKey(std::string_view field) {
+    return textcase::inCapitals(recordText(field));
+}
 
 std::string textBeforeNul(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
-namespace {
-
-std::string cutText(std::string_view field) {
-    std::string text = textBeforeNul(field);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
-}  // namespace
-
 std::string shownText(std::string_view field) {
-    return cp437::toUtf8Text(cutText(field));
+    return cp437::toUtf8Text(recordText(field));
 }
 
 std::string shownPadded(std::string_view field, std::size_t width) {
-    std::string text = cutText(field);
+    std::string text(recordText(field));
     if (text.size() < width) text.append(width - text.size(), ' ');
     return cp437::toUtf8Text(text);
 }

@@ -9,16 +9,8 @@
 #include "text/cp437.h"
 #include "text/text_case.h"
 
-std::string nameKey(std::string_view text) {
-    std::string cut = textBeforeNul(text);
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    return textcase::inCapitals(cut);
-}
-
 std::string playerName(const PlayerRecord& player) {
-    std::string cut = textBeforeNul(std::string_view(player.name, sizeof player.name));
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    return cut;
+    return std::string(recordText(std::string_view(player.name, sizeof player.name)));
 }
 
 std::string playerNumber(const PlayerRecord& player) {
@@ -27,15 +19,14 @@ std::string playerNumber(const PlayerRecord& player) {
 
 namespace {
 
-// A name's key into buffer: cut at NUL, trailing blanks dropped, capitals; a text too long for any
-// record name gives a key no name has (its first keyWidth characters and a length beyond them).
+// A name's key into buffer, recordNameKey without a string: the recordText in capitals; a text too
+// long for any record name gives a key no name has (its first keyWidth characters and a length
+// beyond them).
 std::size_t nameKeyInto(std::string_view text, char* buffer) {
-    std::size_t size = text.find('\0');
-    if (size == std::string_view::npos) size = text.size();
-    while (size > 0 && text[size - 1] == ' ') --size;
-    if (size > KeyTable::keyWidth) return KeyTable::keyWidth + 1;
-    for (std::size_t i = 0; i < size; ++i) buffer[i] = textcase::upperAscii(text[i]);
-    return size;
+    text = recordText(text);
+    if (text.size() > KeyTable::keyWidth) return KeyTable::keyWidth + 1;
+    for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = textcase::upperAscii(text[i]);
+    return text.size();
 }
 
 // A list number's key: without blanks around, in capitals.
@@ -211,12 +202,13 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 std::vector<std::string> closestNames(std::string_view cp437Text) {
     constexpr std::size_t wanted = 3;
-    const std::string key = nameKey(cp437Text);
+    const std::string key = recordNameKey(cp437Text);
     std::vector<std::pair<std::size_t, int>> scored;  // distance, player
     for (int i = 1; i <= squadSize(); ++i) {
-        std::string name = playerName(league.squad[static_cast<std::size_t>(i)]);
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        const std::string name = recordNameKey(std::string_view(player.name, sizeof player.name));
         if (name.empty()) continue;
-        scored.emplace_back(editDistance(key, textcase::inCapitals(name)), i);
+        scored.emplace_back(editDistance(key, name), i);
     }
     std::size_t kept = std::min(wanted, scored.size());
     std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(kept), scored.end());

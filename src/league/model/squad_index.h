@@ -11,9 +11,6 @@
 #include "league/model/league.h"
 #include "league/model/name_rule.h"
 
-// The comparable form of a record name or a typed one (code page 437): cut at NUL, trailing blanks
-// dropped, in capitals.
-std::string nameKey(std::string_view text);
 // A player's name as typed text: cut at NUL, without trailing blanks (code page 437).
 std::string playerName(const PlayerRecord& player);
 std::string playerNumber(const PlayerRecord& player);  // the list number without blanks

@@ -16,7 +16,7 @@ constexpr int presenceMatchdays = 30;
 
 // An opponent counts when its text before the first NUL holds more than blanks.
 bool hasOpponent(const MatchdayRecord& matchday) {
-    return textBeforeNul(fieldText(matchday.opponent)).find_first_not_of(' ') != std::string::npos;
+    return !recordText(fieldText(matchday.opponent)).empty();
 }
 
 const std::string& resultWord(const MatchdayRecord& matchday) {

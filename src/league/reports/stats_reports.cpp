@@ -76,7 +76,7 @@ std::string graphLine(int player, int matchday, char barSymbol) {
 // ---- Team trend ----
 
 bool hasOpponent(const MatchdayRecord& matchday) {
-    return textBeforeNul(fieldText(matchday.opponent)).find_first_not_of(' ') != std::string::npos;
+    return !recordText(fieldText(matchday.opponent)).empty();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
     bool good = true;
     for (int slot = 1; slot < lineupSlots; ++slot) {
         std::string_view text(record.lineup[slot], lineupSlotWidth);
-        if (nameKey(text).empty()) {
+        if (recordText(text).empty()) {
             if (slot <= lastStarterSlot) {
                 problems.push_back({slot, "the starter is missing; set the lineup first"});
                 good = false;

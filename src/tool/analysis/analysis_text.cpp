@@ -48,8 +48,7 @@ std::string withoutTrailingBlanks(std::string line) {
 }
 
 std::string playerName(int player) {
-    std::string name = textBeforeNul(fieldText(league.squad[static_cast<std::size_t>(player)].name));
-    return withoutTrailingBlanks(name);
+    return std::string(recordText(fieldText(league.squad[static_cast<std::size_t>(player)].name)));
 }
 
 char resultLetter(int matchday) {

@@ -140,9 +140,7 @@ std::vector<ElevenPlace> bestEleven(const RolePools& pools) {
 BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
     BenchMatchday bench;
     bench.matchday = matchday;
-    bench.formation =
-        textBeforeNul(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].formation));
-    bench.formation.erase(bench.formation.find_last_not_of(' ') + 1);
+    bench.formation = recordText(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].formation));
     const Formation* formation = findFormation(bench.formation);
     bench.knownFormation = formation != nullptr;
     RolePools pools = emptyPools(formation != nullptr ? formation->rolePattern : std::string_view());

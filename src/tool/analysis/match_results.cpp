@@ -48,8 +48,7 @@ bool isHomeMatch(int matchday) {
 }
 
 std::string opponentName(int matchday) {
-    std::string name = textBeforeNul(fieldText(record(matchday).opponent));
-    name.erase(name.find_last_not_of(' ') + 1);
+    std::string name(recordText(fieldText(record(matchday).opponent)));
     return name;
 }
 

@@ -104,11 +104,10 @@ int runAdd(const PlayerOptions& options) {
 // Renames the lineup slots of matchdays 1 to 40 that name oldName.
 int renameInLineups(const std::string& oldName, const std::string& newName) {
     int renamed = 0;
-    const std::string oldKey = nameKey(oldName);
     for (int day = 1; day <= lastMatchday; ++day) {
         for (int slot = 1; slot < lineupSlots; ++slot) {
             char(&text)[lineupSlotWidth] = league.matchdays[static_cast<std::size_t>(day)].lineup[slot];
-            if (nameKey(std::string_view(text, lineupSlotWidth)) != oldKey) continue;
+            if (!sameRecordName(std::string_view(text, lineupSlotWidth), oldName)) continue;
             setFieldText(text, newName);
             ++renamed;
         }

@@ -42,8 +42,7 @@ std::string exactUtf8(std::string_view bytes) {
     out.reserve(bytes.size() * 2);
     for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
-        bool control = byte < 0x20 || byte == 0x7F;
-        cp437::appendUtf8(out, control ? char32_t{byte} : cp437::toUnicode[byte]);
+        cp437::appendUtf8(out, byte == 0 || cp437::isControl(byte) ? char32_t{byte} : cp437::toUnicode[byte]);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
+#include "league/model/record_text.h"
 #include "text/cp437.h"
 #include "tool/io/season_file.h"
 #include "tool/io/utf8_text.h"
@@ -25,16 +26,9 @@ int digitOf(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : 0;
 }
 
-std::string withoutTrailingBlanks(std::string_view field) {
-    std::size_t end = field.find('\0');
-    if (end != std::string_view::npos) field = field.substr(0, end);
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-    return std::string(field);
-}
-
 TeamDay teamDayOf(const MatchdayRecord& record, const LeagueFolder& folder) {
     TeamDay day;
-    day.opponent = withoutTrailingBlanks(fieldText(record.opponent));
+    day.opponent = recordText(fieldText(record.opponent));
     for (std::size_t team = 0; team < folder.teams.size(); ++team)
         if (sameTeam(folder.teams[team].name, day.opponent)) day.opponentTeam = static_cast<int>(team);
     day.home = record.venue == 'C' || record.venue == 'c';

@@ -39,9 +39,7 @@ HtmlOut& HtmlOut::text(std::string_view utf8) {
 }
 
 HtmlOut& HtmlOut::recordText(std::string_view cp437) {
-    std::string cut = textBeforeNul(cp437);
-    cut.erase(cut.find_last_not_of(' ') + 1);
-    return text(cp437::toUtf8(cut));
+    return text(cp437::toUtf8(::recordText(cp437)));
 }
 
 HtmlOut& HtmlOut::integer(long long value) {

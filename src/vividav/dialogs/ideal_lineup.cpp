@@ -98,9 +98,7 @@ std::string cutOrPadded(std::string_view text, std::size_t width) {
 // Field 1 of the lineup dialog as the formation is looked up: cut at its first NUL, no trailing
 // blanks.
 std::string formationText() {
-    std::string formation = textBeforeNul(lineupFields[1]);
-    formation.erase(formation.find_last_not_of(' ') + 1);
-    return formation;
+    return std::string(recordText(lineupFields[1]));
 }
 
 void drawWaitingWindow() {

@@ -9,8 +9,8 @@
 
 #include "league/model/formations.h"
 #include "league/model/league.h"
+#include "league/model/record_text.h"
 #include "platform/platform.h"
-#include "text/text_case.h"
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/lineup_layout.h"
 #include "win10/colours.h"
@@ -19,26 +19,13 @@ namespace {
 
 using platform::printAt;
 
-// A text as names are compared: up to its first NUL, without trailing blanks. The name of a player
-// is cut at its NUL before its blanks are taken off too, so that "ROSSI" followed by a blank and
-// NULs is still ROSSI.
-std::string_view comparableName(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-using textcase::equalIgnoringCase;
-
 }  // namespace
 
 int playerNamedBy(std::string_view slotText) {
-    const std::string_view wanted = comparableName(slotText);
     const int players = squadSize();
     for (int player = 1; player <= players; ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-        const std::string_view name(record.name, sizeof record.name);
-        if (equalIgnoringCase(wanted, comparableName(name))) return player;
+        if (sameRecordName(slotText, std::string_view(record.name, sizeof record.name))) return player;
     }
     return 0;
 }
@@ -54,14 +41,14 @@ std::array<int, lastSlot + 1> playersNamedBySlots() {
     std::array<std::string_view, lastSlot + 1> wanted{};
     std::array<int, lastSlot + 1> found{};
     for (int slot = 1; slot <= lastSlot; ++slot)
-        wanted[static_cast<std::size_t>(slot)] = comparableName(slotText(slot));
+        wanted[static_cast<std::size_t>(slot)] = recordText(slotText(slot));
     int unmatched = lastSlot;
     const int players = squadSize();
     for (int player = 1; player <= players && unmatched > 0; ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-        const std::string_view name = comparableName(std::string_view(record.name, sizeof record.name));
+        const std::string_view name(record.name, sizeof record.name);
         for (std::size_t slot = 1; slot <= lastSlot; ++slot) {
-            if (found[slot] != 0 || !equalIgnoringCase(wanted[slot], name)) continue;
+            if (found[slot] != 0 || !sameRecordName(wanted[slot], name)) continue;
             found[slot] = player;
             --unmatched;
         }
@@ -90,7 +77,7 @@ void redrawSlots() {
         setColours(role::inputField);
         printAt(field.row, field.column, std::string(static_cast<std::size_t>(field.length), ' '));
         printAt(field.row, field.column,
-                comparableName(slotText(slot)).substr(0, static_cast<std::size_t>(field.length)));
+                recordText(slotText(slot)).substr(0, static_cast<std::size_t>(field.length)));
         drawNumberOf(slot, players[static_cast<std::size_t>(slot)]);
     }
 }

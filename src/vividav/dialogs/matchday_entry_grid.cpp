@@ -26,7 +26,10 @@ std::size_t entryIndex(int matchday) {
     return static_cast<std::size_t>(matchday - 1);
 }
 
-bool sameName(const char* name, const char* slot) {
+// The grid's own comparison, on purpose not the rule of record texts (sameRecordName): the matchday
+// entry compares a player's name with a lineup slot over all 19 characters, in capitals, NULs and
+// trailing blanks included, so that a slot the lineup dialog would match may colour no row here.
+bool sameFullWidthName(const char* name, const char* slot) {
     const auto width = static_cast<std::size_t>(nameWidth);
     return textcase::equalIgnoringCase(std::string_view(name, width), std::string_view(slot, width));
 }
@@ -90,7 +93,7 @@ int lineupStatus(int player, int matchday) {
     const char* name = league.squad[static_cast<std::size_t>(player)].name;
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
     for (int slot = 1; slot <= lastComparedSlot; ++slot)
-        if (sameName(name, record.lineup[slot])) return slot <= lastStarterSlot ? starter : onBench;
+        if (sameFullWidthName(name, record.lineup[slot])) return slot <= lastStarterSlot ? starter : onBench;
     return notInLineup;
 }
 
