@@ -1,14 +1,18 @@
-// `score`: the breakdown of a matchday's points, and with --write the points stored as the matchday
-// entry stores them, with the goal digits and the fielded flags of the players who counted.
+// `score`: the breakdown of a matchday's points under the league's rulebook (replacements, defence
+// modifier, home factor), and with --write the total stored as the matchday entry stores points, with
+// the goal digits and the fielded flags of the players who counted.
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "league/model/league.h"
 #include "league/model/matchday_fields.h"
 #include "league/model/record_text.h"
+#include "league/rules/team_score.h"
 #include "league/scoring/goals.h"
 #include "league/scoring/lineup_score.h"
+#include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/values.h"
 #include "tool/subcommands.h"
@@ -18,12 +22,15 @@ namespace {
 struct ScoreOptions {
     std::string file;
     int matchday = 0;
-    ScoreRules rules;
+    std::string rules;
+    std::optional<int> maxReplacements;  // before the rulebook's
+    bool anyRole = false;                // likewise, when set
     bool write = false;
 };
 
+// Points with their sign: "+1", "-0.5", "0".
 std::string signedPoints(int tenths) {
-    return pointsText(tenths);
+    return tenths > 0 ? "+" + pointsText(tenths) : pointsText(tenths);
 }
 
 std::string slotLine(const char* lead, const SlotScore& score, std::string_view note) {
@@ -33,13 +40,28 @@ std::string slotLine(const char* lead, const SlotScore& score, std::string_view 
     std::snprintf(line, sizeof line, "%s%2d  %s %c  %5s %5s %5s  %6s%s%s\n", lead, score.slot, name.c_str(),
                   score.role >= ' ' ? score.role : ' ', score.mark ? pointsText(score.mark).c_str() : "-",
                   pointsText(score.bonus).c_str(), pointsText(score.penalty).c_str(),
-                  score.mark ? signedPoints(score.effective()).c_str() : "", note.empty() ? "" : "  ",
+                  score.mark ? pointsText(score.effective()).c_str() : "", note.empty() ? "" : "  ",
                   std::string(note).c_str());
     return line;
 }
 
-// The breakdown as text lines (UTF-8), one a starter and one a replacement, then the total.
-std::string breakdownText(int matchday, const ScoreBreakdown& breakdown, const ScoreRules& rules) {
+// The defence modifier's line: its average and points, or why it gave none.
+std::string modifierLine(const rules::Rulebook& rulebook, const rules::DefenceOutcome& defence) {
+    using Kind = rules::DefenceOutcome::Kind;
+    std::string line = "defence modifier: ";
+    if (defence.kind == Kind::tooFewDefenders)
+        return line + "none, " + std::to_string(defence.defenders) + " defenders fielded of the " +
+               std::to_string(rulebook.defence->defenders) + " it needs\n";
+    if (defence.kind == Kind::noGoalkeeper) return line + "none, no goalkeeper fielded\n";
+    return line + "average " + rules::averageText(defence.averageThousandths) +
+           " of the goalkeeper and the three best of " + std::to_string(defence.defenders) +
+           " defenders: " + signedPoints(defence.pointsTenths) + "\n";
+}
+
+// The breakdown as text lines (UTF-8), one a starter and one a replacement, then the rulebook's
+// lines (the modifier when the rulebook has one, the home factor when it is not 0) and the total.
+std::string breakdownText(int matchday, const ScoreBreakdown& breakdown, const ScoreRules& replacements,
+                          const rules::Rulebook& rulebook, const rules::TeamScore& team) {
     std::string text = "Matchday " + std::to_string(matchday) + "\n";
     text += "slot  player              role  mark bonus   pen  counts\n";
     for (const StarterScore& starter : breakdown.starters) {
@@ -49,9 +71,13 @@ std::string breakdownText(int matchday, const ScoreBreakdown& breakdown, const S
         if (starter.replaced) text += slotLine("->", starter.replacement, "");
     }
     text += "replacements: " + std::to_string(breakdown.replacements) + " of at most " +
-            std::to_string(rules.maxReplacements) + (rules.anyRole ? ", of any role" : ", of the same role") +
-            "\n";
-    text += "total: " + signedPoints(breakdown.total) + " points\n";
+            std::to_string(replacements.maxReplacements) +
+            (replacements.anyRole ? ", of any role" : ", of the same role") + "\n";
+    if (team.defence.kind != rules::DefenceOutcome::Kind::off) text += modifierLine(rulebook, team.defence);
+    if (rulebook.homeTenths != 0)
+        text += team.home ? "home factor: " + signedPoints(team.homeTenths) + " (home match)\n"
+                          : std::string("home factor: none (away match)\n");
+    text += "total: " + pointsText(team.total) + " points\n";
     return text;
 }
 
@@ -59,29 +85,36 @@ int runScore(const ScoreOptions& options) {
     Problems problems;
     std::string error;
     if (!matchdayInRange(options.matchday, error)) problems.add("", error);
-    if (options.rules.maxReplacements < 0) problems.add("", "--max-subs cannot be negative");
+    if (options.maxReplacements && *options.maxReplacements < 0)
+        problems.add("", "--max-subs cannot be negative");
+    rules::Rulebook rulebook;
+    if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any()) return problems.report(std::cerr);
+    ScoreRules replacements = rules::replacementRules(rulebook);
+    if (options.maxReplacements) replacements.maxReplacements = *options.maxReplacements;
+    if (options.anyRole) replacements.anyRole = true;
     if (!loadSeason(options.file, problems, options.write)) return problems.report(std::cerr);
     ScoreBreakdown breakdown;
     std::vector<SlotProblem> slotProblems;
-    if (!workOutScore(options.matchday, options.rules, breakdown, slotProblems)) {
+    if (!workOutScore(options.matchday, replacements, breakdown, slotProblems)) {
         for (const SlotProblem& problem : slotProblems)
             problems.add("", slotProblemText(options.matchday, problem));
         return problems.report(std::cerr);
     }
-    std::cout << breakdownText(options.matchday, breakdown, options.rules);
+    const rules::TeamScore team = rules::teamScore(options.matchday, breakdown, rulebook);
+    std::cout << breakdownText(options.matchday, breakdown, replacements, rulebook, team);
     if (!options.write) return exitDone;
-    if (breakdown.total < 0 || breakdown.total > pointsLimit) {
-        problems.add("", "the total " + pointsText(breakdown.total < 0 ? -breakdown.total : breakdown.total) +
+    if (team.total < 0 || team.total > pointsLimit) {
+        problems.add("", "the total " + pointsText(team.total) +
                              " cannot be stored: the points of a matchday are 0 to 99.9");
         return problems.report(std::cerr);
     }
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
-    setPoints(record.pointsFor, breakdown.total);
+    setPoints(record.pointsFor, team.total);
     deriveGoals(record);
     storeFielded(options.matchday, breakdown);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "stored: points " << pointsText(breakdown.total) << ", goals " << record.goalsFor << "\n";
+    std::cout << "stored: points " << pointsText(team.total) << ", goals " << record.goalsFor << "\n";
     return exitDone;
 }
 
@@ -91,18 +124,26 @@ void declareScore(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ScoreOptions>();
     command.add_option("FILE", options->file, "the league file")->required();
     command.add_option("N", options->matchday, "the matchday, 1 to 40")->required();
-    command
-        .add_option("--max-subs", options->rules.maxReplacements,
-                    "how many starters without a mark the bench may replace")
-        ->capture_default_str();
-    command.add_flag("--any-role", options->rules.anyRole,
-                     "a replacement may be of any role, not only the starter's own");
+    command.add_option(
+        "--rules", options->rules,
+        "the rulebook, a TOML file; else regolamento.toml in the league file's folder, else the "
+        "defaults");
+    command.add_option(
+        "--max-subs", options->maxReplacements,
+        "how many starters without a mark the bench may replace (before the rulebook's massimo, "
+        "3 by default)");
+    command.add_flag(
+        "--any-role", options->anyRole,
+        "a replacement may be of any role, not only the starter's own (as stesso_ruolo = false)");
     command.add_flag("--write", options->write,
                      "store the total as the matchday's points, with its goal digit and the fielded flags of "
                      "the players who counted");
     command.footer(
         "Each of the eleven starters with a mark counts mark + bonus - penalty. A starter without a mark is\n"
         "replaced by the first bench player, in bench order, of the same role who has a mark, at most three\n"
-        "times. The breakdown shows every starter, every replacement and the total.");
+        "times, or as the rulebook's [sostituzioni] says. The rulebook's defence modifier and home factor "
+        "are\n"
+        "added to the total. The breakdown shows every starter, every replacement, the modifier, the home\n"
+        "factor and the total.");
     command.callback([options, &exitCode] { exitCode = runScore(*options); });
 }

@@ -1,0 +1,33 @@
+// The team's total: the lineup's points, the defence modifier of its fielded players, the home factor.
+#include "league/rules/team_score.h"
+
+#include "league/model/league.h"
+
+namespace rules {
+
+ScoreRules replacementRules(const Rulebook& rulebook) {
+    return ScoreRules{rulebook.maxReplacements, !rulebook.sameRole};
+}
+
+std::vector<FieldedMark> fieldedMarks(const ScoreBreakdown& lineup) {
+    std::vector<FieldedMark> fielded;
+    for (const StarterScore& starter : lineup.starters) {
+        if (starter.hasMark)
+            fielded.push_back(FieldedMark{starter.starter.role, starter.starter.mark});
+        else if (starter.replaced)
+            fielded.push_back(FieldedMark{starter.replacement.role, starter.replacement.mark});
+    }
+    return fielded;
+}
+
+TeamScore teamScore(int matchday, const ScoreBreakdown& lineup, const Rulebook& rulebook) {
+    TeamScore score;
+    score.defence = defenceModifier(rulebook, fieldedMarks(lineup));
+    const char venue = league.matchdays[static_cast<std::size_t>(matchday)].venue;
+    score.home = venue == 'C' || venue == 'c';
+    score.homeTenths = score.home ? rulebook.homeTenths : 0;
+    score.total = lineup.total + score.defence.pointsTenths + score.homeTenths;
+    return score;
+}
+
+}  // namespace rules
