@@ -5,8 +5,12 @@
 
 namespace scoring {
 
-// Per-player figures read matchdays 1 to 30 only; entries 31 to 60 are carried unread.
-constexpr int countedMatchdays = 30;
+// Per-player figures read matchdays 1 to league.playerMatchdays (30 in the program) only; the other
+// entries up to 60 are carried unread.
+inline int countedMatchdays() {
+    const int count = league.playerMatchdays;
+    return count < 0 ? 0 : count > matchdayCount ? matchdayCount : count;
+}
 
 // The entries of matchdays 1.. of player, or nullptr when the player is outside the squad.
 inline const MarkEntry* playerMarks(int player) {

@@ -76,6 +76,7 @@ static_assert(offsetof(PlayerRecord, role) == 22);
 static_assert(offsetof(PlayerRecord, marks) == 23);
 
 constexpr int matchdayCount = 40;
+constexpr int programPlayerMatchdays = 30;
 
 // A League made without arguments is in the start state: 41 empty matchdays, the squad holding
 // record 0 only, every byte 0, averageMode -1, every other setting and index 0, texts empty.
@@ -93,6 +94,9 @@ struct League {
     std::int32_t currentPlayer = 0;
     std::int32_t squadTop = 0;
     std::int16_t activeWindow = 0;  // 2 matchday window, 1 squad window
+    // The matchdays 1..this that per-player figures read: the program's 30 always; the season
+    // command's page and analyses take the rulebook's (at most matchdayCount).
+    std::int32_t playerMatchdays = programPlayerMatchdays;
 };
 
 extern League league;

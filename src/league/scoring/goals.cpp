@@ -16,7 +16,8 @@ double sumOfWholeGoals(int player, Points pointsOf, int pointsPerGoal) {
     const MarkEntry* marks = playerMarks(player);
     if (marks == nullptr) return 0;
     int goals = 0;
-    for (int k = 0; k < countedMatchdays; ++k) goals += pointsOf(marks[k]) / pointsPerGoal;
+    const int counted = countedMatchdays();
+    for (int k = 0; k < counted; ++k) goals += pointsOf(marks[k]) / pointsPerGoal;
     return goals;
 }
 

@@ -1,5 +1,6 @@
 // Goals: those a player scored or conceded, and those a match score in points is worth, as a stored
-// matchday holds them. Marks are in tenths; per-player figures read matchdays 1 to 30.
+// matchday holds them. Marks are in tenths; per-player figures read matchdays 1 to
+// league.playerMatchdays (30 in the program).
 #pragma once
 
 #include <string>

@@ -21,7 +21,8 @@ SquadAverage averageOfPresences(int player, bool complete) {
     const MarkEntry* marks = playerMarks(player);
     if (marks == nullptr) return result;
     int sum = 0;
-    for (int k = 0; k < countedMatchdays; ++k) {
+    const int counted = countedMatchdays();
+    for (int k = 0; k < counted; ++k) {
         if (marks[k].markByte == 0) continue;
         ++result.count;
         sum += effectiveValue(marks[k], complete);
@@ -44,13 +45,14 @@ std::int16_t playerAverage100(int player) {
     bool complete = scoring::completeAverages();
     int sum = 0;
     int count = 0;
-    for (int k = 0; k < countedMatchdays; ++k) {
+    const int counted = countedMatchdays();
+    for (int k = 0; k < counted; ++k) {
         int mark = effectiveValue(marks[k], complete);
         count += mark != 0;  // a mark of 0 adds nothing to the sum either
         sum += mark;
     }
     if (count == 0) return 0;
-    std::int32_t hundredfold = sum * 100;  // at most 30 x 254 x 100, well inside 32 bits
+    std::int32_t hundredfold = sum * 100;  // at most 40 x 254 x 100, well inside 32 bits
     return roundToInt16(static_cast<double>(hundredfold) / count);
 }
 
@@ -58,7 +60,8 @@ std::int16_t presenceCount(int player) {
     const MarkEntry* marks = playerMarks(player);
     if (marks == nullptr) return 0;
     int count = 0;
-    for (int k = 0; k < countedMatchdays; ++k) count += markOf(marks[k]) != 0;
+    const int counted = countedMatchdays();
+    for (int k = 0; k < counted; ++k) count += markOf(marks[k]) != 0;
     return static_cast<std::int16_t>(count);
 }
 

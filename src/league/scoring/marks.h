@@ -1,5 +1,6 @@
 // A player's marks as the figures count them: effective marks, his average, his presences and the
-// two squad-list averages. Marks are in tenths; per-player figures read matchdays 1 to 30, and a
+// two squad-list averages. Marks are in tenths; per-player figures read matchdays 1 to
+// league.playerMatchdays (30 in the program), and a
 // player outside the squad counts as one without marks. All read the league and change nothing.
 #pragma once
 
@@ -13,7 +14,7 @@ std::int16_t playerAverage100(int player);
 std::int16_t presenceCount(int player);
 
 struct SquadAverage {
-    int count = 0;         // matchdays 1..30 whose byte 0 is not 0
+    int count = 0;         // matchdays 1..playerMatchdays whose byte 0 is not 0
     double average = 0.0;  // meaningful only when count > 0
 };
 SquadAverage squadListAverage(int player);

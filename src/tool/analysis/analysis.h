@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league/model/entries.h"
 #include "league/model/league.h"
 
 namespace analysis {
@@ -26,9 +27,12 @@ class AverageModeScope {
     std::int16_t saved_;
 };
 
-// Matchdays the team figures run over (every matchday that can be played) and the player figures.
+// Matchdays the team figures run over (every matchday that can be played) and the player figures
+// (the league's playerMatchdays: the program's 30 unless the rulebook says otherwise).
 constexpr int lastTeamMatchday = 40;
-constexpr int lastPlayerMatchday = 30;
+inline int lastPlayerMatchday() {
+    return scoring::countedMatchdays();
+}
 
 enum class Result { won, drawn, lost };
 

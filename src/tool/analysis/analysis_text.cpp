@@ -174,7 +174,10 @@ std::string roleRow(const std::string (&cells)[std::size(roleWidths)]) {
 }
 
 void addRoles(Lines& lines) {
-    lines.emplace_back(text::rolesTitle);
+    const int last = lastPlayerMatchday();
+    lines.push_back(std::string(text::rolesTitleStart) + std::to_string(last) +
+                    std::string(last != programPlayerMatchdays ? text::rolesTitleProgram : "") +
+                    std::string(text::rolesTitleEnd));
     std::string headings[std::size(roleWidths)];
     for (std::size_t i = 0; i < std::size(roleWidths); ++i) headings[i] = text::roleColumns[i];
     lines.push_back(roleRow(headings));

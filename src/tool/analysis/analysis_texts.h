@@ -35,8 +35,11 @@ constexpr std::string_view formTitle = "Forma delle ultime cinque giornate";
 constexpr std::string_view formLine = "Forma: ";
 constexpr std::string_view home = "casa", away = "fuori";
 
-constexpr std::string_view rolesTitle =
-    "Medie per ruolo (giornate 1-30; medie in decimi di punto, come sullo schermo)";
+// "Medie per ruolo (giornate 1-30; ...)": the title around the player matchdays, and what it adds when
+// they are not the program's.
+constexpr std::string_view rolesTitleStart = "Medie per ruolo (giornate 1-";
+constexpr std::string_view rolesTitleProgram = ", nel programma 1-30";
+constexpr std::string_view rolesTitleEnd = "; medie in decimi di punto, come sullo schermo)";
 constexpr std::string_view roleColumns[] = {"Ruolo",       "Giocatori", "Presenze", "Media completa",
                                             "Media netta", "Goal",      "Subiti"};
 constexpr std::string_view roleNames[] = {"Portieri", "Difensori", "Centrocampisti", "Attaccanti"};

@@ -20,7 +20,8 @@ constexpr std::int16_t completeMode = AverageModeScope::complete, netMode = Aver
 // Adds the player's non-zero effective marks of matchdays 1..30 in the given mode.
 void addMarks(int player, std::int16_t mode, int& count, long long& sum) {
     AverageModeScope scope(mode);
-    for (int matchday = 1; matchday <= lastPlayerMatchday; ++matchday) {
+    const int last = lastPlayerMatchday();
+    for (int matchday = 1; matchday <= last; ++matchday) {
         const int mark = effectiveMark(player, matchday);
         count += mark != 0;
         sum += mark;

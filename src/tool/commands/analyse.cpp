@@ -8,6 +8,7 @@
 #include "league/scoring/results.h"
 #include "text/cp437.h"
 #include "tool/analysis/analysis.h"
+#include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/values.h"
 #include "tool/subcommands.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct AnalyseOptions {
     std::string file;
+    std::string rules;
     std::optional<int> matchday;
 };
 
@@ -23,7 +25,10 @@ int runAnalyse(const AnalyseOptions& options) {
     Problems problems;
     std::string error;
     if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
+    rules::Rulebook rulebook;
+    if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
+    league.playerMatchdays = rulebook.playerMatchdays;
     if (options.matchday && !isPlayed(*options.matchday)) {
         problems.add("",
                      "matchday " + std::to_string(*options.matchday) + " is not played (its points are 0)");
@@ -42,6 +47,10 @@ void declareAnalyse(CLI::App& command, int& exitCode) {
     command.add_option("FILE", options->file, "the league file")->required();
     command.add_option("--matchday", options->matchday,
                        "also list that played matchday's two elevens player by player, 1 to 40");
+    command.add_option(
+        "--rules", options->rules,
+        "the rulebook, a TOML file (its giornate_giocatore); else regolamento.toml in the league "
+        "file's folder, else the defaults");
     command.footer(
         "Points left on the bench (the best eleven of the formation played against the players fielded), "
         "the record against each opponent at home and away with the last five, and the averages by "

@@ -7,6 +7,7 @@
 
 #include "disk/whole_files.h"
 #include "league/model/league.h"
+#include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/season_report/season_report.h"
 #include "tool/subcommands.h"
@@ -16,7 +17,17 @@ namespace {
 struct ReportOptions {
     std::string file;
     std::string html;
+    std::string rules;
 };
+
+// The page's title: the rulebook's team and league, "Atletico Brianza - Fantalega 2026-27", or the
+// league file's name when it names neither.
+std::string pageTitle(const rules::Rulebook& rulebook, const std::string& file) {
+    std::string title = rulebook.teamName;
+    if (!title.empty() && !rulebook.title.empty()) title += " - ";
+    title += rulebook.title;
+    return title.empty() ? std::filesystem::path(file).filename().string() : title;
+}
 
 // The page must never take the place of the league it is made from.
 bool namesTheLeague(const std::string& page, const std::string& file) {
@@ -28,9 +39,11 @@ int runReport(const ReportOptions& options) {
     Problems problems;
     if (namesTheLeague(options.html, options.file))
         problems.add(options.html, "is the league file itself; the page needs a name of its own");
+    rules::Rulebook rulebook;
+    if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
-    const std::string page =
-        seasonReport::seasonReportHtml(std::filesystem::path(options.file).filename().string());
+    league.playerMatchdays = rulebook.playerMatchdays;
+    const std::string page = seasonReport::seasonReportHtml(pageTitle(rulebook, options.file));
     std::string error;
     if (!disk::writeFileSafely(options.html, page.data(), page.size(), error))
         problems.add(options.html, error);
@@ -43,10 +56,15 @@ void declareReport(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ReportOptions>();
     command.add_option("FILE", options->file, "the league file")->required();
     command.add_option("--html", options->html, "the page to write, for example season.html")->required();
+    command.add_option("--rules", options->rules,
+                       "the rulebook, a TOML file (its team, title and giornate_giocatore); else "
+                       "regolamento.toml in the league file's folder, else the defaults");
     command.footer(
         "One self-contained HTML page in Italian (inline style sheet and SVG charts, no script, nothing "
         "fetched): the season's figures, the team's trend, the goal-scorer ranking, the squad and the "
-        "analyses. It prints on A4, a section a page. The page is written beside its name and renamed over "
+        "analyses. Player figures count the rulebook's giornate_giocatore matchdays (30, as the program, "
+        "unless it says otherwise). It prints on A4, a section a page. The page is written beside its name "
+        "and renamed over "
         "it only when complete.");
     command.callback([options, &exitCode] { exitCode = runReport(*options); });
 }

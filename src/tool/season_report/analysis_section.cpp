@@ -150,7 +150,8 @@ void writeRoles(HtmlOut& html) {
 }  // namespace
 
 void writeAnalysisSection(HtmlOut& html) {
-    openSection(html, "analisi", text::analysisTitle, text::analysisNote);
+    openSection(html, "analisi", text::analysisTitle,
+                std::string(text::analysisNoteStart) + playerSpan() + std::string(text::analysisNoteEnd));
     writeBench(html);
     writeOpponents(html);
     writeForm(html);

@@ -8,9 +8,16 @@ namespace seasonReportText {
 constexpr std::string_view pageHeading = "Il resoconto della stagione";
 
 constexpr std::string_view seasonTitle = "La stagione";
-constexpr std::string_view seasonNote =
+// The notes that name the player figures' matchdays are made of a start, the matchdays (playerSpan:
+// "dalla 1 alla 30" and the words for the program's own count, or "dalla 1 alla 38" and
+// notProgramsSpan) and an end.
+constexpr std::string_view notProgramsSpan = " (il programma conta solo dalla 1 alla 30)";
+
+constexpr std::string_view seasonNoteStart =
     "Partite, risultati, medie e goal della squadra contano tutte le giornate, dalla 1 alla 40; "
-    "il giocatore migliore e il più presente contano le giornate dalla 1 alla 30, come nel programma.";
+    "il giocatore migliore e il più presente contano le giornate ";
+constexpr std::string_view seasonNoteProgram = ", come nel programma";
+constexpr std::string_view seasonNoteEnd = ".";
 constexpr std::string_view played = "Partite giocate";
 constexpr std::string_view won = "Vinte";
 constexpr std::string_view drawn = "Pareggiate";
@@ -35,9 +42,11 @@ constexpr std::string_view resultNames[] = {"vinta", "pareggiata", "persa"};
 constexpr std::string_view matchdayAxis = "Giornata";
 
 constexpr std::string_view scorersTitle = "La classifica dei marcatori";
-constexpr std::string_view scorersNote =
+constexpr std::string_view scorersNoteStart =
     "Goal segnati (3 punti di bonus per goal) e goal subiti dai portieri (1 punto di malus per goal), "
-    "giornate dalla 1 alla 30, come nella classifica del programma.";
+    "giornate ";
+constexpr std::string_view scorersNoteProgram = ", come nella classifica del programma";
+constexpr std::string_view scorersNoteEnd = ".";
 constexpr std::string_view scorersChart = "Goal segnati";
 constexpr std::string_view keepersChart = "Goal subiti dai portieri";
 constexpr std::string_view noScorer = "Nessun goal segnato.";
@@ -46,17 +55,18 @@ constexpr std::string_view firstOf = "I primi ";
 constexpr std::string_view ofTotal = " di ";
 
 constexpr std::string_view squadTitle = "La rosa";
-constexpr std::string_view squadNote =
-    "Presenze, medie, goal e voti contano le giornate dalla 1 alla 30. Le medie sono in decimi di punto, "
+constexpr std::string_view squadNoteStart = "Presenze, medie, goal e voti contano le giornate ";
+constexpr std::string_view squadNoteEnd =
+    ". Le medie sono in decimi di punto, "
     "come nella lista della rosa (62.50 è una media di 6,25); il grafico mostra voto + bonus - malus di "
     "ogni giornata.";
 constexpr std::string_view squadHeadings[] = {"N°",          "Nome", "Ruolo", "Presenze", "Media completa",
                                               "Media netta", "Goal", "Voti"};
 
 constexpr std::string_view analysisTitle = "Le analisi";
-constexpr std::string_view analysisNote =
-    "Panchina e risultati contano le giornate dalla 1 alla 40, le medie per ruolo dalla 1 alla 30. "
-    "Punti = voto + bonus - malus.";
+constexpr std::string_view analysisNoteStart =
+    "Panchina e risultati contano le giornate dalla 1 alla 40, le medie per ruolo ";
+constexpr std::string_view analysisNoteEnd = ". Punti = voto + bonus - malus.";
 constexpr std::string_view benchHeading = "Punti lasciati in panchina";
 constexpr std::string_view benchExplanation =
     "Per ogni giornata giocata: i punti dei giocatori schierati contro il miglior undici del modulo "

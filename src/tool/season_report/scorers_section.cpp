@@ -101,7 +101,9 @@ void writeChart(HtmlOut& html, std::string_view id, std::string_view caption, co
 }  // namespace
 
 void writeScorersSection(HtmlOut& html) {
-    openSection(html, "marcatori", text::scorersTitle, text::scorersNote);
+    openSection(html, "marcatori", text::scorersTitle,
+                std::string(text::scorersNoteStart) + playerSpan(text::scorersNoteProgram) +
+                    std::string(text::scorersNoteEnd));
     html.raw("<div class=\"grafici\">\n");
     writeChart(html, "grafico-marcatori", text::scorersChart, scorers(), text::noScorer);
     writeChart(html, "grafico-portieri", text::keepersChart, keepers(), text::noKeeper);

@@ -37,7 +37,9 @@ void playerFigure(HtmlOut& html, std::string_view label, const ChosenPlayer& cho
 }  // namespace
 
 void writeSeasonSection(HtmlOut& html) {
-    openSection(html, "stagione", text::seasonTitle, text::seasonNote);
+    openSection(html, "stagione", text::seasonTitle,
+                std::string(text::seasonNoteStart) + playerSpan(text::seasonNoteProgram) +
+                    std::string(text::seasonNoteEnd));
     analysis::Record season;
     int played = 0;
     for (int matchday = 1; matchday <= analysis::lastTeamMatchday; ++matchday)

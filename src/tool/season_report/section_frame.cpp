@@ -2,6 +2,8 @@
 #include <cstddef>
 
 #include "league/model/league.h"
+#include "tool/analysis/analysis.h"
+#include "tool/season_report/report_texts.h"
 #include "tool/season_report/sections.h"
 
 namespace seasonReport {
@@ -14,6 +16,12 @@ std::string trimmed(std::string_view numberText) {
 
 void writePlayerName(HtmlOut& html, int player) {
     html.recordText(fieldText(league.squad[static_cast<std::size_t>(player)].name));
+}
+
+std::string playerSpan(std::string_view sameAsProgram) {
+    const int last = analysis::lastPlayerMatchday();
+    return "dalla 1 alla " + std::to_string(last) +
+           std::string(last == programPlayerMatchdays ? sameAsProgram : seasonReportText::notProgramsSpan);
 }
 
 void openSection(HtmlOut& html, std::string_view id, std::string_view title, std::string_view note) {

@@ -18,6 +18,9 @@ void writeAnalysisSection(HtmlOut& html);
 std::string trimmed(std::string_view numberText);
 // A player's name from his record, in UTF-8 and escaped.
 void writePlayerName(HtmlOut& html, int player);
+// The player figures' matchdays in a note: "dalla 1 alla 30" and sameAsProgram when they are the
+// program's, else "dalla 1 alla 38" and the words saying the program counts 1 to 30.
+std::string playerSpan(std::string_view sameAsProgram = {});
 // Opens a section: its id, its title and the note saying which matchdays it counts.
 void openSection(HtmlOut& html, std::string_view id, std::string_view title, std::string_view note);
 void closeSection(HtmlOut& html);

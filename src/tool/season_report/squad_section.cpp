@@ -40,9 +40,11 @@ void writeAverageCell(HtmlOut& html, const SquadAverage& average) {
 // the 26-unit box, a matchday at every second unit.
 void writeMarksChart(HtmlOut& html, int player) {
     AverageModeScope scope(AverageModeScope::complete);
-    html.raw(
-        "<svg class=\"mini\" viewBox=\"0 0 62 26\" preserveAspectRatio=\"none\"><path class=\"voti\" d=\"");
-    for (int matchday = 1; matchday <= analysis::lastPlayerMatchday; ++matchday) {
+    const int last = analysis::lastPlayerMatchday();
+    html.raw("<svg class=\"mini\" viewBox=\"0 0 ")
+        .integer(2 * last + 2)
+        .raw(" 26\" preserveAspectRatio=\"none\"><path class=\"voti\" d=\"");
+    for (int matchday = 1; matchday <= last; ++matchday) {
         const int mark = effectiveMark(player, matchday);
         if (mark <= 0) continue;
         const int shown = std::clamp(mark, chartLow, chartHigh) - chartLow;
@@ -72,7 +74,8 @@ void writePlayerRow(HtmlOut& html, int player) {
 }  // namespace
 
 void writeSquadSection(HtmlOut& html) {
-    openSection(html, "rosa", text::squadTitle, text::squadNote);
+    openSection(html, "rosa", text::squadTitle,
+                std::string(text::squadNoteStart) + playerSpan() + std::string(text::squadNoteEnd));
     html.raw("<div class=\"scorre\"><table id=\"tabella-rosa\">\n<thead><tr>");
     for (std::size_t column = 0; column < std::size(text::squadHeadings); ++column)
         html.raw(column == 1 || column == 2 || column == 7 ? "<th class=\"testo\">" : "<th>")

@@ -59,6 +59,46 @@ TEST_F(ReportCommands, AnalyseShowsTheAnalysesAndOneMatchdayInDetail) {
               run.out.substr(run.out.find("Punti lasciati in panchina (")));
 }
 
+TEST_F(ReportCommands, ALongerSeasonCountsTheRulebooksMatchdaysAndSaysWhereTheProgramDiffers) {
+    // Villa (9 presences, 3 goals in matchdays 1 to 30) gets 8.0 and a goal's bonus on matchday 35.
+    tool::writeFile("m35.csv", "player,mark,bonus\nVilla,8,3\n");
+    ASSERT_EQ(tool::runTool({"marks", "import", "DEMO.QDL", "m35.csv", "--matchday", "35"}).exitCode, 0);
+    const auto villaRow = [](const std::string& page) {
+        return std::string(pageText::between(page, "Villa</td>", "<svg"));
+    };
+    ASSERT_EQ(tool::runTool({"report", "DEMO.QDL", "--html", "30.html"}).exitCode, 0);
+    const std::string programs = tool::readFile("30.html");
+    EXPECT_THAT(villaRow(programs), HasSubstr("<td>9</td><td>69.44</td><td>59.44</td><td>3</td>"));
+    EXPECT_THAT(programs, HasSubstr("contano le giornate dalla 1 alla 30, come nel programma."));
+
+    tool::writeFile("regolamento.toml",
+                    "[stagione]\nsquadra = \"Atletico Brianza\"\ntitolo = \"Fantalega 2026-27\"\n"
+                    "giornate_giocatore = 38\n");
+    ASSERT_EQ(tool::runTool({"report", "DEMO.QDL", "--html", "38.html"}).exitCode, 0);
+    const std::string longer = tool::readFile("38.html");
+    EXPECT_THAT(
+        longer,
+        HasSubstr("<title>Il resoconto della stagione - Atletico Brianza - Fantalega 2026-27</title>"));
+    EXPECT_THAT(villaRow(longer), HasSubstr("<td>10</td><td>73.50</td><td>61.50</td><td>4</td>"));
+    EXPECT_EQ(pageText::count(longer, "dalla 1 alla 38 (il programma conta solo dalla 1 alla 30)"), 4)
+        << "the notes of the season, the scorers, the squad and the analyses";
+    EXPECT_EQ(pageText::count(longer, "viewBox=\"0 0 78 26\""), 25)
+        << "a mark chart of 38 matchdays a player";
+
+    const tool::RunResult analyse = tool::runTool({"analyse", "DEMO.QDL"});
+    EXPECT_THAT(analyse.out, HasSubstr("Medie per ruolo (giornate 1-38, nel programma 1-30; medie"));
+    tool::writeFile("own.toml", "[stagione]\ngiornate_giocatore = 30\n");
+    EXPECT_THAT(tool::runTool({"analyse", "DEMO.QDL", "--rules", "own.toml"}).out,
+                HasSubstr("Medie per ruolo (giornate 1-30; medie"));
+    tool::writeFile("wrong.toml", "[stagione]\ngiornate_giocatore = \"38\"\n");
+    const tool::RunResult wrong =
+        tool::runTool({"report", "DEMO.QDL", "--html", "w.html", "--rules", "wrong.toml"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_THAT(wrong.err,
+                HasSubstr("wrong.toml:2: [stagione] giornate_giocatore: a text where a whole number"));
+    EXPECT_FALSE(std::filesystem::exists("w.html"));
+}
+
 TEST_F(ReportCommands, RefusalsWriteNothing) {
     struct Case {
         std::vector<std::string> arguments;
