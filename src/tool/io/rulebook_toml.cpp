@@ -67,23 +67,23 @@ void wrongType(Context& context, const toml::node& node, std::string_view wanted
 std::optional<int> tenthsOf(Context& context, const toml::node& node, int lowest, int highest) {
     double tenths = 0;
     if (auto whole = node.value_exact<std::int64_t>()) {
-        tenths = std::abs(*whole) > 1000000 ? (*whole < 0 ? lowest - 1 : highest + 1)
-                                            : static_cast<double>(*whole) * 10;
+        tenths = static_cast<double>(*whole) * 10;
     } else if (auto real = node.value_exact<double>()) {
-        tenths = std::isfinite(*real) ? *real * 10 : highest + 1;
+        tenths = *real * 10;
     } else {
         wrongType(context, node, "a number of points");
         return std::nullopt;
     }
-    if (tenths < lowest || tenths > highest) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", tenths / 10);
+    if (!(tenths >= lowest && tenths <= highest)) {  // NaN too
         bool recordLimit = highest == rules::bonusPenaltyLimitTenths || highest == rules::markLimitTenths;
-        context.refuse(node.source(), "it is not from " + pointsText(lowest) + " to " + pointsText(highest) +
+        context.refuse(node.source(), std::string(shown) + " is not from " + pointsText(lowest) + " to " +
+                                          pointsText(highest) +
                                           (recordLimit ? ", the most the file can hold" : ""));
         return std::nullopt;
     }
     if (std::abs(tenths - std::round(tenths)) > 1e-6) {
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "%g", tenths / 10);
         context.refuse(node.source(), std::string(shown) + " has more than one decimal place");
         return std::nullopt;
     }
