@@ -161,10 +161,9 @@ bool rowEvents(const rules::Rulebook& rulebook, const PublishedRow& row,
     return true;
 }
 
-bool readPublishedLayout(const MarksOptions& options, std::string_view bytes, bool csvFile,
-                         std::vector<MarkChange>& changes, ImportFacts& facts, Problems& problems) {
-    rules::Rulebook rulebook;
-    if (!loadRulebook(options.rules, options.file, rulebook, problems)) return false;
+bool readPublishedLayout(const MarksOptions& options, const rules::Rulebook& rulebook, std::string_view bytes,
+                         bool csvFile, std::vector<MarkChange>& changes, ImportFacts& facts,
+                         Problems& problems) {
     if (!options.matchday) {
         problems.add(options.csv, "is a published table of one matchday; give --matchday N");
         return false;
@@ -223,8 +222,8 @@ bool readPublishedLayout(const MarksOptions& options, std::string_view bytes, bo
 
 // Reads the marks file in whichever layout it has: the command's own CSV (a header naming player),
 // or a published table.
-bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, ImportFacts& facts,
-                 Problems& problems) {
+bool readChanges(const MarksOptions& options, const rules::Rulebook& rulebook,
+                 std::vector<MarkChange>& changes, ImportFacts& facts, Problems& problems) {
     std::string bytes;
     if (!disk::readWholeText(options.csv, bytes)) {
         problems.add(options.csv, "cannot be read");
@@ -249,7 +248,26 @@ bool readChanges(const MarksOptions& options, std::vector<MarkChange>& changes, 
             ignored);
     }
     if (ownLayout) return readOwnLayout(options, separator, changes, problems);
-    return readPublishedLayout(options, bytes, !spreadsheet, changes, facts, problems);
+    return readPublishedLayout(options, rulebook, bytes, !spreadsheet, changes, facts, problems);
+}
+
+// A note for each matchday imported beyond the program's player figures (1 to 30): the program will
+// not count it; whether the command's page and analyses do is the rulebook's giornate_giocatore.
+std::string uncountedNotes(const std::vector<MarkChange>& changes, const rules::Rulebook& rulebook) {
+    std::vector<bool> noted(marksPerPlayer + 1, false);
+    std::string notes;
+    for (const MarkChange& change : changes) {
+        if (change.matchday <= programPlayerMatchdays || noted[static_cast<std::size_t>(change.matchday)])
+            continue;
+        noted[static_cast<std::size_t>(change.matchday)] = true;
+        const bool counted = change.matchday <= rulebook.playerMatchdays;
+        notes += "matchday " + std::to_string(change.matchday) +
+                 ": the full-screen program counts players' " + "figures over matchdays 1 to " +
+                 std::to_string(programPlayerMatchdays) + " and will not count it; report and analyse " +
+                 (counted ? "do" : "do not either") +
+                 " (giornate_giocatore = " + std::to_string(rulebook.playerMatchdays) + ")\n";
+    }
+    return notes;
 }
 
 bool sameEntry(const MarkEntry& a, const MarkEntry& b) {
@@ -260,10 +278,12 @@ int runMarksImport(const MarksOptions& options) {
     Problems problems;
     std::string error;
     if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
+    rules::Rulebook rulebook;
+    if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any() || !loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     std::vector<MarkChange> changes;
     ImportFacts facts;
-    if (!readChanges(options, changes, facts, problems)) return problems.report(std::cerr);
+    if (!readChanges(options, rulebook, changes, facts, problems)) return problems.report(std::cerr);
     std::string out;
     std::size_t changed = 0;
     for (MarkChange& change : changes) {
@@ -294,6 +314,7 @@ int runMarksImport(const MarksOptions& options) {
             for (const std::string& skipped : facts.skipped) out += "  " + options.csv + ":" + skipped + "\n";
     }
     for (const std::string& note : facts.notes) out += note + "\n";
+    out += uncountedNotes(changes, rulebook);
     std::cout << out;
     return exitDone;
 }
