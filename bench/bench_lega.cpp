@@ -24,6 +24,7 @@ constexpr int matchdays = 38;
 int runCommand(std::vector<std::string> words) {
     words.insert(words.begin(), "vividav-league");
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     std::ostringstream discarded;

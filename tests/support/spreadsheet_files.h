@@ -47,7 +47,11 @@ inline void put32(std::string& out, std::uint32_t value) {
 inline std::string zipOf(const std::vector<std::pair<std::string, std::string>>& parts) {
     std::string archive;
     std::string directory;
-    for (const auto& [name, data] : parts) {
+    // Named references rather than a structured binding: clang 14 cannot capture a binding in the
+    // lambda below.
+    for (const auto& part : parts) {
+        const std::string& name = part.first;
+        const std::string& data = part.second;
         const std::uint32_t offset = static_cast<std::uint32_t>(archive.size());
         const std::uint32_t crc = crc32Of(data);
         auto common = [&](std::string& out) {

@@ -22,7 +22,7 @@ CalendarMatchday circleMatchday(int places, int r) {
 }
 
 // The pairing with the place beyond the last team is that team's rest.
-CalendarMatchday withoutGhost(CalendarMatchday matchday, int teams) {
+CalendarMatchday withoutGhost(const CalendarMatchday& matchday, int teams) {
     CalendarMatchday kept;
     for (const Pairing& pairing : matchday.pairings) {
         if (pairing.home >= teams)
@@ -44,6 +44,7 @@ std::vector<CalendarMatchday> roundRobinCalendar(int teams, int matchdays) {
     // round, so that no team plays three matchdays running at home or away across two rounds.
     const int start = roundLength > 3 ? 3 : 0;
     std::vector<CalendarMatchday> round;
+    round.reserve(static_cast<std::size_t>(roundLength));
     for (int k = 0; k < roundLength; ++k)
         round.push_back(withoutGhost(circleMatchday(places, (k + start) % roundLength), teams));
     std::vector<CalendarMatchday> calendar;

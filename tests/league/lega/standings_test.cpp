@@ -41,6 +41,7 @@ TEST(Standings, PointsThenFantasyPointsThenGoalDifferenceThenGoalsThenName) {
     };
     auto rows = lega::standings(names, matches, 2);
     std::vector<int> order;
+    order.reserve(rows.size());
     for (const auto& row : rows) order.push_back(row.team);
     EXPECT_EQ(order, (std::vector<int>{4, 2, 6, 1, 5, 0, 3}));
     const lega::StandingRow& alfa = rows[0];
