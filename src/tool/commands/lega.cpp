@@ -45,11 +45,22 @@ void declareLeagueMatchday(CLI::App& command, int& exitCode) {
     command.add_option(
         "--lineups", options->lineups,
         "a CSV team,formation,starters,bench (names separated by |), instead of the teams' own");
+    auto separator = std::make_shared<std::string>();
+    command
+        .add_option("--sep", *separator,
+                    "field separator of a CSV marks file (found from its header unless given)")
+        ->check(
+            [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
+    command.add_option("--sheet", options->sheet,
+                       "the sheet of an xlsx or ods marks file (its first unless given)");
     command.footer(
         "Each team takes the marks of its own players from the one published file and is scored by the\n"
         "league's rulebook; its file gets the marks, the fielded flags, both teams' points and goals.\n"
         "Every team is checked first; nothing is written when anything is wrong.");
-    command.callback([options, &exitCode] { exitCode = lega::runMatchday(*options); });
+    command.callback([options, separator, &exitCode] {
+        if (!separator->empty()) options->separator = readSeparator(*separator);
+        exitCode = lega::runMatchday(*options);
+    });
 }
 
 void declareTable(CLI::App& command, int& exitCode) {

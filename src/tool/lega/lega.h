@@ -21,9 +21,10 @@ int runNew(const NewOptions& options);
 struct MatchdayOptions {
     std::string folder;
     int matchday = 0;
-    std::string marks;    // one published file
-    std::string lineups;  // team,formation,starters,bench; the teams' own lineups when empty
-    std::optional<char> separator;
+    std::string marks;              // one published file
+    std::string lineups;            // team,formation,starters,bench; the teams' own lineups when empty
+    std::optional<char> separator;  // of a CSV marks file; found from its header when none
+    std::string sheet;              // of a spreadsheet; its first when empty
 };
 int runMatchday(const MatchdayOptions& options);
 

@@ -116,7 +116,7 @@ int runMatchday(const MatchdayOptions& options) {
     std::vector<MarksRow> rows;
     std::vector<std::optional<TeamLineup>> lineups(folder.teams.size());
     if (!loadRulebook("", folder.pathOf(folder.teams.front()), rulebook, problems) ||
-        !readMarksRows(options.marks, rulebook, rows, problems) ||
+        !readMarksRows(options.marks, options.separator, options.sheet, rulebook, rows, problems) ||
         (!options.lineups.empty() && !readLineupsCsv(options.lineups, folder, lineups, problems)) ||
         problems.any())
         return problems.report(std::cerr);

@@ -54,7 +54,7 @@ bool publishedMarks(const PublishedRow& row, const rules::Rulebook& rulebook, Ma
     return true;
 }
 
-bool readOwnLayout(const std::string& path, std::vector<MarksRow>& rows, Problems& problems) {
+bool readOwnLayout(const std::string& path, char separator, std::vector<MarksRow>& rows, Problems& problems) {
     static constexpr std::array<std::string_view, 2> required{"player", "mark"};
     static constexpr std::array<std::string_view, 2> optional{"bonus", "penalty"};
     CsvTable table;
@@ -79,7 +79,7 @@ bool readOwnLayout(const std::string& path, std::vector<MarksRow>& rows, Problem
         marks.penalty = *penalty;
         rows.push_back(std::move(marks));
     };
-    return table.read(path, ',', required, optional, problems, eachRow) && good;
+    return table.read(path, separator, required, optional, problems, eachRow) && good;
 }
 
 // The player of the one league's squad a row names: by an alias of the rulebook, else by the rule of
@@ -99,8 +99,8 @@ int playerOf(const MarksRow& row, const rules::Rulebook& rulebook, const SquadIn
 
 }  // namespace
 
-bool readMarksRows(const std::string& path, const rules::Rulebook& rulebook, std::vector<MarksRow>& rows,
-                   Problems& problems) {
+bool readMarksRows(const std::string& path, std::optional<char> separator, const std::string& sheet,
+                   const rules::Rulebook& rulebook, std::vector<MarksRow>& rows, Problems& problems) {
     std::string bytes;
     if (!disk::readWholeText(path, bytes)) {
         problems.add(path, "cannot be read");
@@ -109,13 +109,14 @@ bool readMarksRows(const std::string& path, const rules::Rulebook& rulebook, std
     std::vector<CsvRow> fileRows;
     std::string error;
     if (!readTableRows(
-            bytes, TableOptions{}, [&](const CsvRow& row) { fileRows.push_back(row); }, error)) {
+            bytes, TableOptions{separator, sheet}, [&](const CsvRow& row) { fileRows.push_back(row); },
+            error)) {
         problems.add(path, error);
         return false;
     }
     bool published = false;
     for (const CsvRow& row : fileRows) published = published || isPublishedHeader(row);
-    if (!published) return readOwnLayout(path, rows, problems);
+    if (!published) return readOwnLayout(path, separator.value_or(detectSeparator(bytes)), rows, problems);
     bool good = true;
     PublishedTable table(path, problems, [&](const PublishedRow& row) {
         MarksRow marks;

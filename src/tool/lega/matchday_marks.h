@@ -2,6 +2,7 @@
 // mark, bonus and penalty, and each team's share of them, its own players found by name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ struct MarksRow {
     int penalty = 0;
 };
 
-// Reads every player's row of the marks file at path under the rulebook; false with problems.
-bool readMarksRows(const std::string& path, const rules::Rulebook& rulebook, std::vector<MarksRow>& rows,
-                   Problems& problems);
+// Reads every player's row of the marks file at path under the rulebook (a CSV's separator when
+// given, a spreadsheet's sheet when not empty); false with problems.
+bool readMarksRows(const std::string& path, std::optional<char> separator, const std::string& sheet,
+                   const rules::Rulebook& rulebook, std::vector<MarksRow>& rows, Problems& problems);
 
 // The mark entries of matchday for every player of the one league's squad (index 1..n; entry 0 of
 // players the file does not name): each row that names one of them, by the rulebook's aliases and

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "support/scratch_folder.h"
+#include "support/spreadsheet_files.h"
 #include "tool/run_tool.h"
 #include "tool/season_bytes.h"
 
@@ -235,6 +236,37 @@ TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_THAT(run.err, HasSubstr(c.problem));
         EXPECT_TRUE(files() == before) << "a file was written";
+    }
+}
+
+// The same published table as an xlsx and as an ods sheet gives the same files as the CSV.
+TEST_F(LegaMatchdayTest, ASpreadsheetServesAsTheCsvDoes) {
+    ASSERT_EQ(playMatchday(1).exitCode, 0);
+    const auto fromCsv = files();
+    sheetfile::Rows rows;
+    std::string text = marksFile(1);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        std::vector<sheetfile::Cell> cells;
+        for (std::size_t at = 0;;) {
+            std::size_t semicolon = line.find(';', at);
+            cells.emplace_back(line.substr(at, semicolon == std::string::npos ? semicolon : semicolon - at));
+            if (semicolon == std::string::npos) break;
+            at = semicolon + 1;
+        }
+        rows.push_back(cells);
+    }
+    for (const auto& [name, bytes] :
+         {std::pair{std::string("voti.xlsx"), sheetfile::xlsxOf({{"Giornata 1", rows}})},
+          std::pair{std::string("voti.ods"), sheetfile::odsOf({{"Giornata 1", rows}})}}) {
+        SCOPED_TRACE(name);
+        writeFile(name, bytes);
+        RunResult run =
+            runTool({"lega", "matchday", "L", "1", "--marks", name, "--lineups", "formazioni.csv"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(files() == fromCsv);
     }
 }
 
