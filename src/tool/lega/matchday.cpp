@@ -6,6 +6,7 @@
 #include "league/model/league.h"
 #include "league/model/matchday_fields.h"
 #include "league/model/record_text.h"
+#include "league/rules/team_score.h"
 #include "league/scoring/lineup_score.h"
 #include "text/cp437.h"
 #include "tool/io/rulebook_toml.h"
@@ -63,16 +64,15 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
         run.season = league;
         return true;
     }
-    ScoreRules scoreRules{rulebook.maxReplacements, !rulebook.sameRole};
     ScoreBreakdown breakdown;
     std::vector<SlotProblem> lineupProblems;
-    if (!workOutScore(options.matchday, scoreRules, breakdown, lineupProblems)) {
+    if (!workOutScore(options.matchday, rules::replacementRules(rulebook), breakdown, lineupProblems)) {
         for (const SlotProblem& problem : lineupProblems)
             problems.add(run.name, slotProblemText(options.matchday, problem));
         return false;
     }
     storeFielded(options.matchday, breakdown);
-    run.total = breakdown.total + (run.home ? rulebook.homeTenths : 0);
+    run.total = rules::teamScore(options.matchday, breakdown, rulebook).total;  // modifier, home factor
     if (run.total < 0 || run.total > pointsLimit) {
         problems.add(run.name, "the total " + pointsText(run.total < 0 ? -run.total : run.total) +
                                    " cannot be stored: the points of a matchday are 0 to 99.9");

@@ -270,6 +270,25 @@ TEST_F(LegaMatchdayTest, ASpreadsheetServesAsTheCsvDoes) {
     }
 }
 
+// The rulebook's defence modifier: the goalkeeper's and three best defenders' marks averaging 6.0
+// give 1 point (Delta's, and Alfa's with the bench goalkeeper), 5.5 nothing (Gamma's).
+TEST_F(LegaMatchdayTest, TheDefenceModifierCountsInEveryTeamsPoints) {
+    writeFile("L/regolamento.toml", "[fattore_campo]\ncasa = 2.0\n[modificatore_difesa]\n");
+    ASSERT_EQ(playMatchday(1).exitCode, 0);
+    std::size_t day = season::matchdayAt(1) + season::pointsFor;
+    EXPECT_EQ(field(readFile(fileOf("Delta")), day, 8),
+              "755670"
+              "21")
+        << "66 + 6.5 + 2 at home + 1";
+    EXPECT_EQ(field(readFile(fileOf("Alfa")), day, 8),
+              "670755"
+              "12");
+    EXPECT_EQ(field(readFile(fileOf("Beta")), day, 8),
+              "810605"
+              "30")
+        << "66 + 12 + 2 + 1, against 60.5 + 0";
+}
+
 TEST_F(LegaMatchdayTest, TheRulebooksNamesSettleWhoAPublishedNameIs) {
     writeFile("L/regolamento.toml", "[fattore_campo]\ncasa = 2.0\n[nomi]\n\"DIFENSORE X\" = \"AlfaD5\"\n");
     std::string marks = marksFile(1);
