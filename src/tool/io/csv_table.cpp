@@ -12,26 +12,54 @@
 
 namespace {
 
+std::string fieldTooLong() {
+    return "a field longer than " + std::to_string(csvFieldLimit) + " bytes, more than any value of a season";
+}
+
 struct ParseState {
     const std::function<void(const CsvRow&)>* eachRow;
     CsvRow current;
     std::size_t fieldCount = 0;
     long line = 1;
+    std::string refused;  // why the text stopped being read, as soon as it is known
 };
 
 void endField(void* data, std::size_t size, void* state) {
     auto* parse = static_cast<ParseState*>(state);
+    if (!parse->refused.empty()) return;
+    if (size > csvFieldLimit) {
+        parse->refused = fieldTooLong();
+        return;
+    }
     std::vector<std::string>& fields = parse->current.fields;
+    if (parse->fieldCount == csvRowFieldLimit) {
+        parse->refused = "more than " + std::to_string(csvRowFieldLimit) + " fields in one row";
+        return;
+    }
     if (parse->fieldCount == fields.size()) fields.emplace_back();
-    fields[parse->fieldCount++].assign(static_cast<const char*>(data), size);
+    std::string& field = fields[parse->fieldCount++];
+    field.assign(static_cast<const char*>(data), size);
+    unguardFormula(field);
 }
 
 void endRow(int, void* state) {
     auto* parse = static_cast<ParseState*>(state);
+    if (!parse->refused.empty()) return;
     parse->current.fields.resize(parse->fieldCount);
     parse->current.line = parse->line;
     (*parse->eachRow)(parse->current);
     parse->fieldCount = 0;
+}
+
+// The columns a table does not know, told in one message however many there are: the first few by
+// name, the rest counted.
+std::string unknownColumns(const std::vector<std::string_view>& names) {
+    constexpr std::size_t named = 5;
+    std::string text = names.size() == 1 ? "unknown column " : "unknown columns ";
+    for (std::size_t i = 0; i < names.size() && i < named; ++i)
+        text += (i == 0 ? "'" : ", '") + std::string(names[i]) + "'";
+    if (names.size() > named) text += " and " + std::to_string(names.size() - named) + " more";
+    return text;
 }
 
 std::string lowerCase(std::string_view text) {
@@ -41,7 +69,38 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
+// A number as the tables write them, which a spreadsheet reads as a number, not a formula: a sign,
+// digits, and a decimal point or comma with digits after it.
+bool isNumber(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const std::size_t point = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenths =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(whole) && (point == std::string_view::npos || digits(tenths));
+}
+
+// Whether a field must be guarded: after any quotes it begins as a formula does. Counting the quotes
+// keeps the guard reversible: a name that really begins with a quote and an equals sign gets a second.
+bool needsGuard(std::string_view field) {
+    const std::size_t quotes = std::min(field.find_first_not_of('\''), field.size());
+    const std::string_view rest = field.substr(quotes);
+    return !rest.empty() && std::string_view("=+-@\t\r").find(rest.front()) != std::string_view::npos &&
+           !isNumber(rest);
+}
+
 }  // namespace
+
+std::string guardFormula(std::string_view field) {
+    return needsGuard(field) ? "'" + std::string(field) : std::string(field);
+}
+
+void unguardFormula(std::string& field) {
+    if (field.starts_with('\'') && needsGuard(std::string_view(field).substr(1))) field.erase(0, 1);
+}
 
 bool parseCsv(std::string_view text, char separator, const std::function<void(const CsvRow&)>& eachRow,
               std::string& error) {
@@ -53,18 +112,27 @@ bool parseCsv(std::string_view text, char separator, const std::function<void(co
         return false;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    ParseState state{&eachRow, {}, 0, 1};
+    ParseState state{&eachRow, {}, 0, 1, {}};
     bool good = true;
-    // Line by line, so that each row knows the line that ends it.
+    // Line by line, so that each row knows the line that ends it, and a long line in pieces, so that
+    // a field past the limit is refused as soon as that much of it is read, not once it ends.
+    constexpr std::size_t piece = 1 << 16;
     while (good && !text.empty()) {
-        std::size_t end = text.find('\n');
-        std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        const std::size_t end = text.find('\n', 0);
+        const std::size_t lineLength = end == std::string_view::npos ? text.size() : end + 1;
+        const std::size_t length = std::min(lineLength, piece);
         if (csv_parse(&parser, text.data(), length, endField, endRow, &state) != length) good = false;
+        if (state.refused.empty() && parser.entry_pos > csvFieldLimit) state.refused = fieldTooLong();
+        if (!state.refused.empty()) good = false;
         text.remove_prefix(length);
-        if (good && end != std::string_view::npos && !text.empty()) ++state.line;
+        if (good && length == lineLength && end != std::string_view::npos && !text.empty()) ++state.line;
     }
     if (good && csv_fini(&parser, endField, endRow, &state) != 0) good = false;
-    if (!good) error = "line " + std::to_string(state.line) + ": " + csv_strerror(csv_error(&parser));
+    if (good && !state.refused.empty()) good = false;
+    if (!good) {
+        const std::string why = state.refused.empty() ? csv_strerror(csv_error(&parser)) : state.refused;
+        error = "line " + std::to_string(state.line) + ": " + why;
+    }
     csv_free(&parser);
     return good;
 }
@@ -87,9 +155,24 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
     };
     auto takeHeader = [&](const CsvRow& row) {
         for (const std::string& name : row.fields) columns_.push_back(lowerCase(name));
-        for (const std::string& name : columns_) {
-            if (known(name)) continue;
-            problems.addAt(path, row.line, "unknown column '" + name + "'");
+        std::vector<std::string_view> unknown;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const std::string& name = columns_[i];
+            if (!known(name)) {
+                unknown.push_back(name);
+                continue;
+            }
+            const auto first = std::find(columns_.begin(), columns_.begin() + static_cast<long>(i), name);
+            if (first != columns_.begin() + static_cast<long>(i)) {
+                problems.addAt(path, row.line,
+                               "column '" + name + "' is given twice (columns " +
+                                   std::to_string(first - columns_.begin() + 1) + " and " +
+                                   std::to_string(i + 1) + ")");
+                good = false;
+            }
+        }
+        if (!unknown.empty()) {
+            problems.addAt(path, row.line, unknownColumns(unknown));
             good = false;
         }
         for (std::string_view name : required) {
@@ -136,8 +219,12 @@ void CsvWriter::row(std::span<const std::string> fields) {
     std::string& line = out_;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += separator_;
-        const std::string& field = fields[i];
-        bool needsQuotes = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+        // A field a spreadsheet would run as a formula gets a leading quote, inside quotes; reading
+        // the table back takes it off again.
+        const bool guarded = needsGuard(fields[i]);
+        if (guarded) guarded_ = "'" + fields[i];
+        const std::string& field = guarded ? guarded_ : fields[i];
+        bool needsQuotes = guarded || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
         for (char c : field)
             if (c == separator_ || c == '"' || c == '\r' || c == '\n') needsQuotes = true;
         if (!needsQuotes) {

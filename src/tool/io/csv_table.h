@@ -13,10 +13,22 @@
 
 #include "tool/io/problems.h"
 
+// The longest field and the most fields of a row a table may have: far more than any value or table
+// of a season needs, and refused as soon as they are read, so that a stray file cannot make the
+// reader hold more than a few times its size.
+constexpr std::size_t csvFieldLimit = 4096;
+constexpr std::size_t csvRowFieldLimit = 4096;
+
 struct CsvRow {
     long line = 0;  // the line of the file that ends the row
     std::vector<std::string> fields;
 };
+
+// A field as written into a table that a spreadsheet opens: one that would begin a formula there
+// (=, +, -, @, a tab or a carriage return, numbers aside) gets a leading quote; unguardFormula, which
+// every table read applies, takes it off again, so that what was written comes back unchanged.
+std::string guardFormula(std::string_view field);
+void unguardFormula(std::string& field);
 
 // Hands every row of a CSV text, header included, to eachRow as it is read (the row is reused for
 // the next one); false with error set ("line 4: ...") when the text is not well-formed CSV.
@@ -59,6 +71,7 @@ class CsvWriter {
     std::string& out_;
     char separator_;
     std::string buffer_;
+    std::string guarded_;
 };
 
 // The separator of a --sep value: one character; false for anything else.

@@ -1,9 +1,12 @@
 // The lossless JSON of a season, written one record a line and read back with every field checked.
 #include "tool/io/season_json.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "league/format/league_file.h"
@@ -319,15 +322,102 @@ class SeasonReader {
 
 }  // namespace
 
+namespace {
+
+// Where the parse is, a frame an open object or list: the path of a value as the problems name it
+// ("squad[3].marks[0]"), and each object's keys so far, so that a key given twice is refused
+// rather than the last one silently winning.
+class KeyWatch {
+  public:
+    // Thrown out of the parse at the first key given twice, or an object of more keys than any
+    // record has, which stops it there.
+    struct Refused {
+        std::string path;
+        std::string what;
+    };
+
+    bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                frames_.push_back({event == Event::object_start, {}, 0});
+                break;
+            case Event::key:
+                takeKey(parsed.get_ref<const std::string&>());
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                valueDone();
+                break;
+            case Event::value:
+                valueDone();
+                break;
+        }
+        return true;
+    }
+
+  private:
+    static constexpr std::size_t keyLimit = 32;  // the largest record has 14
+
+    struct Frame {
+        bool object;
+        std::vector<std::string> keys;  // an object's keys so far, the last one the current
+        std::size_t index;              // a list's values so far
+    };
+
+    void takeKey(const std::string& key) {
+        std::vector<std::string>& keys = frames_.back().keys;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            throw Refused{path() + "." + key, "is given twice; each key may be given once"};
+        if (keys.size() == keyLimit)
+            throw Refused{path(), "has more than " + std::to_string(keyLimit) + " keys"};
+        keys.push_back(key);
+    }
+
+    void valueDone() {
+        if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+    }
+
+    std::string path() const {
+        std::string text;
+        for (std::size_t i = 1; i < frames_.size(); ++i) {  // frame 0 is the top level
+            const Frame& outer = frames_[i - 1];
+            if (outer.object)
+                text += (text.empty() ? "" : ".") + outer.keys.back();
+            else
+                text += "[" + std::to_string(outer.index) + "]";
+        }
+        return text.empty() ? "top level" : text;
+    }
+
+    std::vector<Frame> frames_;
+};
+
+// The JSON of text, or false with its one problem: not JSON (a number no double can hold, 1e400,
+// included), a key given twice, or more than memory holds. Nothing the parser throws gets past.
+bool parseJson(const std::string& text, const std::string& source, Json& json, Problems& problems) {
+    try {
+        KeyWatch watch;
+        json = Json::parse(text, std::ref(watch));
+        return true;
+    } catch (const KeyWatch::Refused& refused) {
+        problems.add(source + ": " + refused.path, refused.what);
+    } catch (const Json::exception& error) {
+        problems.add(source, std::string("is not JSON: ") + error.what());
+    } catch (const std::bad_alloc&) {
+        problems.add(source, "is too large to read in the memory of this machine");
+    }
+    return false;
+}
+
+}  // namespace
+
 bool readSeasonJson(const std::string& text, const std::string& source, std::string& signature,
                     Problems& problems) {
     Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        problems.add(source, std::string("is not JSON: ") + error.what());
-        return false;
-    }
+    if (!parseJson(text, source, json, problems)) return false;
     if (!json.is_object()) {
         problems.add(source, "is not a JSON object");
         return false;

@@ -18,7 +18,7 @@ std::string codePointName(char32_t codePoint) {
 bool cp437FromUtf8(std::string_view utf8, std::string& bytes, std::string& error) {
     bytes.clear();
     std::size_t i = 0;
-    for (int column = 1; i < utf8.size(); ++column) {
+    for (std::size_t column = 1; i < utf8.size(); ++column) {
         std::size_t start = i;
         char32_t codePoint = cp437::decodeUtf8(utf8, i);
         if (codePoint == cp437::invalidCodePoint) {
