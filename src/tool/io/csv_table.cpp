@@ -224,7 +224,13 @@ void CsvWriter::row(std::span<const std::string> fields) {
         const bool guarded = needsGuard(fields[i]);
         if (guarded) guarded_ = "'" + fields[i];
         const std::string& field = guarded ? guarded_ : fields[i];
-        bool needsQuotes = guarded || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+        // Quoted too: blanks and tabs at either end, which a reader trims from a bare field, and the
+        // one empty field of a row, which would otherwise make an empty line that readers skip.
+        auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        // And a byte-order mark that would begin the text, which the reader takes for the file's.
+        const bool byteOrderMark = line.empty() && field.starts_with("\xEF\xBB\xBF");
+        bool needsQuotes = guarded || byteOrderMark || (field.empty() && fields.size() == 1) ||
+                           (!field.empty() && (blank(field.front()) || blank(field.back())));
         for (char c : field)
             if (c == separator_ || c == '"' || c == '\r' || c == '\n') needsQuotes = true;
         if (!needsQuotes) {
