@@ -72,7 +72,7 @@ rect.barra { fill: #17406d; } #grafico-portieri rect.barra { fill: #c77700; }
 
 }  // namespace
 
-bool writeSeasonReport(std::ostream& out, std::string_view title) {
+bool writeSeasonReport(std::ostream& out, std::string_view title, bool fullSquad) {
     namespace text = seasonReportText;
     HtmlOut html(out);
     html.raw("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n")
@@ -88,15 +88,15 @@ bool writeSeasonReport(std::ostream& out, std::string_view title) {
     writeSeasonSection(html);
     writeTrendSection(html);
     writeScorersSection(html);
-    writeSquadSection(html);
+    writeSquadSection(html, fullSquad);
     writeAnalysisSection(html);
     html.raw("</main>\n</body>\n</html>\n");
     return html.flush();
 }
 
-std::string seasonReportHtml(std::string_view title) {
+std::string seasonReportHtml(std::string_view title, bool fullSquad) {
     std::ostringstream page;
-    writeSeasonReport(page, title);
+    writeSeasonReport(page, title, fullSquad);
     return std::move(page).str();
 }
 

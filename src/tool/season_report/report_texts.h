@@ -63,6 +63,15 @@ constexpr std::string_view squadNoteEnd =
 constexpr std::string_view squadHeadings[] = {"N°",          "Nome", "Ruolo", "Presenze", "Media completa",
                                               "Media netta", "Goal", "Voti"};
 
+// A squad too large to list in full.
+constexpr std::string_view summaryCount = "La rosa conta ";
+constexpr std::string_view summaryNote =
+    " giocatori, troppi per una pagina: qui sono elencati i migliori per media completa e i più presenti, "
+    "gli altri sono solo contati. L'elenco completo si ottiene con vividav-league report --full.";
+constexpr std::string_view bestHeading = "Le medie più alte";
+constexpr std::string_view presentHeading = "I più presenti";
+constexpr std::string_view othersCount = "Altri giocatori, non elencati: ";
+
 constexpr std::string_view analysisTitle = "Le analisi";
 constexpr std::string_view analysisNoteStart =
     "Panchina e risultati contano le giornate dalla 1 alla 40, le medie per ruolo ";

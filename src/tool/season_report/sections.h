@@ -11,7 +11,7 @@ namespace seasonReport {
 void writeSeasonSection(HtmlOut& html);
 void writeTrendSection(HtmlOut& html);
 void writeScorersSection(HtmlOut& html);
-void writeSquadSection(HtmlOut& html);
+void writeSquadSection(HtmlOut& html, bool fullSquad);  // fullSquad: every player, however many
 void writeAnalysisSection(HtmlOut& html);
 
 // A number text of the program (formatFree, formatUsing) without its sign and padding blanks.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
@@ -11,6 +13,7 @@
 #include "league/scoring/marks.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
+#include "tool/season_report/season_report.h"
 #include "tool/season_report/sections.h"
 
 namespace seasonReport {
@@ -71,19 +74,76 @@ void writePlayerRow(HtmlOut& html, int player) {
     html.raw("</td></tr>\n");
 }
 
-}  // namespace
-
-void writeSquadSection(HtmlOut& html) {
-    openSection(html, "rosa", text::squadTitle,
-                std::string(text::squadNoteStart) + playerSpan() + std::string(text::squadNoteEnd));
-    html.raw("<div class=\"scorre\"><table id=\"tabella-rosa\">\n<thead><tr>");
+void writeSquadTable(HtmlOut& html, std::string_view id, const std::vector<int>& players) {
+    html.raw("<div class=\"scorre\"><table id=\"").raw(id).raw("\">\n<thead><tr>");
     for (std::size_t column = 0; column < std::size(text::squadHeadings); ++column)
         html.raw(column == 1 || column == 2 || column == 7 ? "<th class=\"testo\">" : "<th>")
             .text(text::squadHeadings[column])
             .raw("</th>");
     html.raw("</tr></thead>\n<tbody>\n");
-    for (int player = 1; player <= squadSize(); ++player) writePlayerRow(html, player);
+    for (int player : players) writePlayerRow(html, player);
     html.raw("</tbody></table></div>\n");
+}
+
+// The first rows players of the squad by a key, highest first and squad order among equals, those
+// whose key is below 0 left out.
+template <typename Key>
+std::vector<int> firstBy(std::size_t rows, Key key) {
+    std::vector<std::pair<double, int>> keyed;
+    keyed.reserve(static_cast<std::size_t>(squadSize()));
+    for (int player = 1; player <= squadSize(); ++player)
+        if (const double value = key(player); value >= 0) keyed.push_back({value, player});
+    const std::size_t shown = std::min(rows, keyed.size());
+    std::partial_sort(keyed.begin(), keyed.begin() + static_cast<long>(shown), keyed.end(),
+                      [](const auto& a, const auto& b) {
+                          return a.first > b.first || (a.first == b.first && a.second < b.second);
+                      });
+    std::vector<int> players;
+    for (std::size_t i = 0; i < shown; ++i) players.push_back(keyed[i].second);
+    return players;
+}
+
+// A squad too large for a page: the best complete averages and the most presences, each a table of
+// summaryRows, the rest counted, and the page says so.
+void writeSquadSummary(HtmlOut& html) {
+    constexpr std::size_t summaryRows = 50;
+    const std::vector<int> best = firstBy(summaryRows, [](int player) {
+        const SquadAverage average = listAverageIn(AverageModeScope::complete, player);
+        return average.count > 0 ? average.average : -1.0;
+    });
+    const std::vector<int> present = firstBy(summaryRows, [](int player) {
+        return double(listAverageIn(AverageModeScope::complete, player).count);
+    });
+    std::vector<bool> listed(static_cast<std::size_t>(squadSize()) + 1, false);
+    for (int player : best) listed[static_cast<std::size_t>(player)] = true;
+    for (int player : present) listed[static_cast<std::size_t>(player)] = true;
+    const auto others = std::count(listed.begin() + 1, listed.end(), false);
+    html.raw("<p class=\"nota\" id=\"rosa-riassunto\">")
+        .text(text::summaryCount)
+        .integer(squadSize())
+        .text(text::summaryNote)
+        .raw("</p>\n<h3>")
+        .text(text::bestHeading)
+        .raw("</h3>\n");
+    writeSquadTable(html, "tabella-rosa", best);
+    html.raw("<h3>").text(text::presentHeading).raw("</h3>\n");
+    writeSquadTable(html, "tabella-presenti", present);
+    html.raw("<p>").text(text::othersCount).integer(others).raw("</p>\n");
+}
+
+}  // namespace
+
+void writeSquadSection(HtmlOut& html, bool fullSquad) {
+    openSection(html, "rosa", text::squadTitle,
+                std::string(text::squadNoteStart) + playerSpan() + std::string(text::squadNoteEnd));
+    if (fullSquad || squadSize() <= squadSummaryFrom) {
+        std::vector<int> everyone(static_cast<std::size_t>(squadSize()));
+        for (int player = 1; player <= squadSize(); ++player)
+            everyone[static_cast<std::size_t>(player - 1)] = player;
+        writeSquadTable(html, "tabella-rosa", everyone);
+    } else {
+        writeSquadSummary(html);
+    }
     closeSection(html);
 }
 
