@@ -45,6 +45,10 @@ InputResult readInput(const std::string& path, bool standardInput, std::string& 
 // The physical memory of this machine, the bound of any one input held whole.
 std::size_t machineMemory();
 
+// Whether two names are one file (the same device and inode, whatever links lead there): an output
+// that is one of a command's inputs would destroy it. False when either does not exist.
+bool sameFile(const std::string& first, const std::string& second);
+
 // What went wrong, as a message after the file's name: "is a named pipe, not a regular file".
 std::string inputProblem(const InputResult& result);
 
