@@ -124,7 +124,8 @@ InputResult readInput(const std::string& path, bool standardInput, std::string& 
 }
 
 bool sameFile(const std::string& first, const std::string& second) {
-    struct stat one {}, other {};
+    struct stat one {
+    }, other{};
     return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 &&
            one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }

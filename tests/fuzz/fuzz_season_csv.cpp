@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "fuzz_folder.h"
-#include "league/league.h"
-#include "tool/csv_table.h"
-#include "tool/problems.h"
-#include "tool/squad_records.h"
+#include "league/model/league.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/problems.h"
+#include "tool/io/season_csv.h"
 
 namespace {
 

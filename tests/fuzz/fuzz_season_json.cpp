@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "league/league.h"
-#include "tool/problems.h"
-#include "tool/season_json.h"
+#include "league/model/league.h"
+#include "tool/io/problems.h"
+#include "tool/io/season_json.h"
 
 namespace {
 

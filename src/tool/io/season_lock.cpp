@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "tool/season_file.h"
+#include "tool/io/season_file.h"
 
 void addWaitOption(CLI::App& command, double& seconds) {
     command
@@ -26,8 +26,9 @@ bool lockSeason(const std::string& name, double seconds, disk::FileLock& lock, P
         case disk::LockStatus::notRegular:  // the read refuses it with its own message
             return true;
         case disk::LockStatus::busy:
-            problems.add(path, "is in use by another program; nothing was written (try again, or give --wait "
-                               "with more seconds)");
+            problems.add(path,
+                         "is in use by another program; nothing was written (try again, or give --wait "
+                         "with more seconds)");
             return false;
         case disk::LockStatus::failed:
             if (result.error == EACCES) return true;  // unreadable: the read says so

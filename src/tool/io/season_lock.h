@@ -7,7 +7,7 @@
 #include <string>
 
 #include "disk/file_lock.h"
-#include "tool/problems.h"
+#include "tool/io/problems.h"
 
 constexpr double defaultLockWait = 5;  // seconds
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "league/model/league.h"
-#include "tool/season_report/season_report.h"
 #include "tool/season_report/page_text.h"
 #include "tool/season_report/season_fixture.h"
+#include "tool/season_report/season_report.h"
 
 namespace {
 
