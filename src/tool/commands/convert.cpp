@@ -7,11 +7,13 @@
 #include "league/format/league_file.h"
 #include "league/model/league.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/subcommands.h"
 
 namespace {
 
 struct ConvertOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string old;
     std::string converted;  // empty: the old file itself
     bool force = false;
@@ -19,6 +21,10 @@ struct ConvertOptions {
 
 int runConvert(const ConvertOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.converted.empty() ? options.old : options.converted, options.wait, lock,
+                    problems))
+        return problems.report(std::cerr);
     SeasonFileFacts facts;
     if (!loadSeason(options.old, problems, false, &facts)) return problems.report(std::cerr);
     const std::string& target = options.converted.empty() ? options.old : options.converted;
@@ -42,6 +48,7 @@ void declareConvert(CLI::App& command, int& exitCode) {
     command.add_option("OLD", options->old, "the league file of an old version")->required();
     command.add_option("NEW", options->converted, "where to write version 1.4 (default: over OLD, safely)");
     command.add_flag("--force", options->force, "replace NEW when it exists");
+    addWaitOption(command, options->wait);
     command.footer(
         "Matchdays 31 to 40 come out empty; a version 1.1 or 1.2 file gets the date \"  -  -    \", and a\n"
         "version 1.1 file blank bench slots 17 and 18, as the program's conversion gives.");

@@ -7,11 +7,13 @@
 #include "league/model/league.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_json.h"
+#include "tool/io/season_lock.h"
 #include "tool/subcommands.h"
 
 namespace {
 
 struct ImportOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string json;
     std::string file;
     bool force = false;
@@ -19,6 +21,8 @@ struct ImportOptions {
 
 int runImport(const ImportOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     std::string text;
     if (!disk::readWholeText(options.json, text)) {
         problems.add(options.json, "cannot be read");
@@ -42,5 +46,6 @@ void declareImport(CLI::App& command, int& exitCode) {
     command.add_option("JSON", options->json, "a season exported with --format json")->required();
     command.add_option("FILE", options->file, "the league file to write (version 1.4)")->required();
     command.add_flag("--force", options->force, "replace FILE when it exists");
+    addWaitOption(command, options->wait);
     command.callback([options, &exitCode] { exitCode = runImport(*options); });
 }

@@ -7,6 +7,7 @@
 #include "league/model/league.h"
 #include "league/model/squad_index.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
 #include "tool/subcommands.h"
@@ -17,6 +18,7 @@ constexpr int starterSlots = 11;
 constexpr int benchSlots = 7;
 
 struct LineupOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string file;
     int matchday = 0;
     std::optional<std::string> formation;
@@ -52,6 +54,8 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
 
 int runLineupSet(const LineupOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     std::string error;
     if (!matchdayInRange(options.matchday, error)) problems.add("", error);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
@@ -89,6 +93,7 @@ void declareLineup(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<LineupOptions>();
     CLI::App* set = command.add_subcommand("set", "set the formation and the lineup of matchday N");
     set->add_option("FILE", options->file, "the league file")->required();
+    addWaitOption(*set, options->wait);
     set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
     set->add_option("--formation", options->formation, "the formation, such as \"4 4 2\"");
     set->add_option("--starters", options->starters,

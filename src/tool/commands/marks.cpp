@@ -17,6 +17,7 @@
 #include "tool/io/published_table.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/io/spreadsheet_rows.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
@@ -25,6 +26,7 @@
 namespace {
 
 struct MarksOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string file;
     std::string csv;
     std::optional<int> matchday;
@@ -276,6 +278,9 @@ bool sameEntry(const MarkEntry& a, const MarkEntry& b) {
 
 int runMarksImport(const MarksOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!options.dryRun && !lockSeason(options.file, options.wait, lock, problems))
+        return problems.report(std::cerr);
     std::string error;
     if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
     rules::Rulebook rulebook;
@@ -329,6 +334,7 @@ void declareMarks(CLI::App& command, int& exitCode) {
         "set the marks of one or more matchdays from the command's own CSV, or of one matchday from a "
         "table as the sports sites publish it (CSV, xlsx or ods); other players' entries stay as they are");
     import->add_option("FILE", options->file, "the league file")->required();
+    addWaitOption(*import, options->wait);
     import
         ->add_option(
             "MARKS", options->csv,

@@ -9,6 +9,7 @@
 #include "league/model/squad_index.h"
 #include "league/scoring/goals.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
 #include "tool/subcommands.h"
@@ -16,6 +17,7 @@
 namespace {
 
 struct MatchdayOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string file;
     int matchday = 0;
     std::optional<std::string> opponent;
@@ -41,6 +43,8 @@ std::optional<int> optionPoints(const std::optional<std::string>& value, std::st
 
 int runMatchdaySet(const MatchdayOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     std::string error;
     if (!matchdayInRange(options.matchday, error)) problems.add("", error);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
@@ -74,6 +78,7 @@ void declareMatchday(CLI::App& command, int& exitCode) {
                                            "set fields of matchday N; the goal digits follow from the points "
                                            "as the matchday entry derives them");
     set->add_option("FILE", options->file, "the league file")->required();
+    addWaitOption(*set, options->wait);
     set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
     set->add_option("--opponent", options->opponent, "the opponent's name, at most 19 characters");
     CLI::Option* home = set->add_flag("--home", options->home, "a home match (venue C)");

@@ -7,11 +7,13 @@
 #include "tool/io/csv_table.h"
 #include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/subcommands.h"
 
 namespace {
 
 struct NewOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string file;
     std::string squadCsv;
     std::string separator = ",";
@@ -20,6 +22,8 @@ struct NewOptions {
 
 int runNew(const NewOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);
@@ -43,5 +47,6 @@ void declareNew(CLI::App& command, int& exitCode) {
         ->required();
     addSeparatorOption(command, options->separator);
     command.add_flag("--force", options->force, "replace FILE when it exists");
+    addWaitOption(command, options->wait);
     command.callback([options, &exitCode] { exitCode = runNew(*options); });
 }

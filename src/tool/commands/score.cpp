@@ -14,12 +14,14 @@
 #include "league/scoring/lineup_score.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/io/values.h"
 #include "tool/subcommands.h"
 
 namespace {
 
 struct ScoreOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string file;
     int matchday = 0;
     std::string rules;
@@ -83,6 +85,9 @@ std::string breakdownText(int matchday, const ScoreBreakdown& breakdown, const S
 
 int runScore(const ScoreOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (options.write && !lockSeason(options.file, options.wait, lock, problems))
+        return problems.report(std::cerr);
     std::string error;
     if (!matchdayInRange(options.matchday, error)) problems.add("", error);
     if (options.maxReplacements && *options.maxReplacements < 0)
@@ -123,6 +128,7 @@ int runScore(const ScoreOptions& options) {
 void declareScore(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ScoreOptions>();
     command.add_option("FILE", options->file, "the league file")->required();
+    addWaitOption(command, options->wait);
     command.add_option("N", options->matchday, "the matchday, 1 to 40")->required();
     command.add_option(
         "--rules", options->rules,

@@ -10,6 +10,7 @@
 #include "league/scoring/marks.h"
 #include "text/cp437.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
 #include "tool/subcommands.h"
@@ -40,6 +41,7 @@ int runList(const std::string& file) {
 }
 
 struct PlayerOptions {
+    double wait = defaultLockWait;  // seconds for the league file's lock
     std::string file;
     std::string player;  // edit, remove: the player by name or number
     std::string name;
@@ -88,6 +90,8 @@ std::optional<T> checked(std::optional<T> value, const std::string& error, Probl
 
 int runAdd(const PlayerOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     std::string error;
     auto name = checkedName(options.name, problems);
@@ -117,6 +121,8 @@ int renameInLineups(const std::string& oldName, const std::string& newName) {
 
 int runEdit(const PlayerOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     int index = chosenPlayer(options.player, problems);
     std::string error;
@@ -155,6 +161,8 @@ bool hasMarks(const PlayerRecord& player) {
 
 int runRemove(const PlayerOptions& options) {
     Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     int index = chosenPlayer(options.player, problems);
     if (index != 0 && hasMarks(league.squad[static_cast<std::size_t>(index)]) && !options.force)
@@ -182,6 +190,7 @@ void declareSquad(CLI::App& command, int& exitCode) {
     CLI::App* addCommand =
         command.add_subcommand("add", "add a player to the squad (he starts without marks)");
     addCommand->add_option("FILE", add->file, "the league file")->required();
+    addWaitOption(*addCommand, add->wait);
     addCommand->add_option("--name", add->name, "the player's name, at most 19 characters")->required();
     addCommand->add_option("--number", add->number, "his list number, at most 2 characters")->required();
     addCommand->add_option("--role", add->role, "P goalkeeper, D defender, C midfielder, A forward")
@@ -194,6 +203,7 @@ void declareSquad(CLI::App& command, int& exitCode) {
         "edit",
         "change a player's name, number, role or capped flag; his marks stay, lineups follow a new name");
     editCommand->add_option("FILE", edit->file, "the league file")->required();
+    addWaitOption(*editCommand, edit->wait);
     editCommand->add_option("PLAYER", edit->player, "the player, by name or list number")->required();
     editCommand->add_option("--name", edit->name, "new name, at most 19 characters");
     editCommand->add_option("--number", edit->number, "new list number, at most 2 characters");
@@ -205,6 +215,7 @@ void declareSquad(CLI::App& command, int& exitCode) {
     CLI::App* removeCommand =
         command.add_subcommand("remove", "remove a player; refused when he has marks, unless --force");
     removeCommand->add_option("FILE", remove->file, "the league file")->required();
+    addWaitOption(*removeCommand, remove->wait);
     removeCommand->add_option("PLAYER", remove->player, "the player, by name or list number")->required();
     removeCommand->add_flag("--force", remove->force, "remove him even though he has marks");
     removeCommand->callback([remove, &exitCode] { exitCode = runRemove(*remove); });
