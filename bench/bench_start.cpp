@@ -37,8 +37,8 @@ void BM_SpeedFigure(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SpeedFigure<measureSpeed>)
+BENCHMARK(BM_SpeedFigure<win10::measureSpeed>)
     ->Name("BM_MeasureSpeed")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-BENCHMARK(BM_SpeedFigure<estimateSpeed>)->Name("BM_EstimateSpeed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeedFigure<win10::estimateSpeed>)->Name("BM_EstimateSpeed")->Unit(benchmark::kMillisecond);

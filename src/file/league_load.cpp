@@ -24,7 +24,7 @@ namespace {
 bool askToConvert(int version) {
     std::string question =
         texts::oldVersionQuestion(signedText(versionMajor(version)), signedText(versionMinor(version)));
-    return askYesNo(question, 40, 12) == 1;
+    return win10::askYesNo(question, 40, 12) == 1;
 }
 
 void reportOutcome(const LoadOutcome& outcome) {
@@ -32,15 +32,15 @@ void reportOutcome(const LoadOutcome& outcome) {
         case LoadStatus::loaded:
             return;
         case LoadStatus::noHeader:
-            showMessage(40, 12, texts::cannotOpen());
+            win10::showMessage(40, 12, texts::cannotOpen());
             return;
         case LoadStatus::playerReadError:
-            showMessage(40, 12, texts::loadError() + signedText(outcome.errorNumber));
+            win10::showMessage(40, 12, texts::loadError() + signedText(outcome.errorNumber));
             return;
         case LoadStatus::newerVersion:
         case LoadStatus::shortMatchdays:
         case LoadStatus::squadTooLarge:
-            showMessage(40, 12, texts::loadError());
+            win10::showMessage(40, 12, texts::loadError());
             return;
     }
 }
@@ -81,7 +81,7 @@ bool loadLeagueFile(std::string& name) {
     disk::FileLock lock;
     int fd = names::usable(name) ? openLocked(path, lock) : -1;
     if (fd < 0) {
-        showMessage(40, 12, texts::cannotOpen());
+        win10::showMessage(40, 12, texts::cannotOpen());
         return false;
     }
     bool declined = false;

@@ -48,7 +48,7 @@ bool saveLeagueFile(std::string& name) {
     std::string path = names::pathOf(name);
     // No file can have such a name, and the last-file memory would overwrite the league at once.
     if (!names::usable(name) || names::isLastFileMemory(path)) {
-        showMessage(40, 12, texts::saveError());
+        win10::showMessage(40, 12, texts::saveError());
         return false;
     }
     bool overwriteChanged = false;
@@ -60,13 +60,13 @@ bool saveLeagueFile(std::string& name) {
             break;
         if (!overwriteChanged && known::changedSince(path)) {
             lock.release();
-            if (askYesNo(texts::changedOnDiskQuestion(), 40, 12) != 1) return false;
+            if (win10::askYesNo(texts::changedOnDiskQuestion(), 40, 12) != 1) return false;
             overwriteChanged = true;
             continue;
         }
         if (!otherVersion && fileExists(path) && existingVersion(path) != leagueFileVersion) {
             lock.release();
-            if (askYesNo(texts::differentVersionQuestion(), 40, 12) != 1) return false;
+            if (win10::askYesNo(texts::differentVersionQuestion(), 40, 12) != 1) return false;
             otherVersion = true;
             continue;
         }
@@ -75,7 +75,7 @@ bool saveLeagueFile(std::string& name) {
         known::rememberSaved(path);
         return true;
     }
-    showMessage(40, 12, texts::saveError());
+    win10::showMessage(40, 12, texts::saveError());
     return false;
 }
 

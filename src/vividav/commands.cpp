@@ -70,25 +70,25 @@ void toggleAverageMode() {
 
 void shellCommand() {
     mouse::hideMousePointer();
-    ScreenSaveBuffer saved = newScreenSaveBuffer();
-    saveScreen(saved);
+    win10::ScreenSaveBuffer saved = win10::newScreenSaveBuffer();
+    win10::saveScreen(saved);
     platform::setColours(mainScreenColour::shellScreen.foreground, mainScreenColour::shellScreen.background);
     platform::clearScreen();
     platform::locate(1, 1);
     platform::print(mainScreenText::shellNotice);
     const int status = platform::console().runShell();
     if (league.speedIndex < 300) {
-        restoreScreen(saved);
+        win10::restoreScreen(saved);
     } else {
-        restoreScreenDissolve(saved);
+        win10::restoreScreenDissolve(saved);
     }
     mouse::showMousePointer();
     // Without the message the user would see nothing happen.
-    if (status == -1) showMessage(40, 12, mainScreenText::shellNotStarted);
+    if (status == -1) win10::showMessage(40, 12, mainScreenText::shellNotStarted);
 }
 
 void exitCommand() {
-    if (askYesNo(mainScreenText::exitQuestion, 40, 12) != 1) return;
+    if (win10::askYesNo(mainScreenText::exitQuestion, 40, 12) != 1) return;
     endProgram();
 }
 

@@ -20,8 +20,8 @@ constexpr char cancelMark = 27;  // promptText appends it when the prompt was le
 // Asks for a file name offered as the current one in capitals; false when the prompt was cancelled.
 bool askFileName(std::string_view title, std::string& name) {
     name = textcase::inCapitals(league.leagueFileName);
-    promptText(40, 12, 40, title, mainScreenColour::prompt.background, mainScreenColour::prompt.foreground,
-               name);
+    win10::promptText(40, 12, 40, title, mainScreenColour::prompt.background,
+                      mainScreenColour::prompt.foreground, name);
     return name.find(cancelMark) == std::string::npos;
 }
 
@@ -52,6 +52,6 @@ void saveCommand() {
     const bool remembered = file::writeLastFileMemory(name, errorNumber);
     league.leagueFileName = name;
     if (!remembered) {
-        showMessage(40, 12, std::string(mainScreenText::errorPrefix) + signedText(errorNumber));
+        win10::showMessage(40, 12, std::string(mainScreenText::errorPrefix) + signedText(errorNumber));
     }
 }

@@ -23,12 +23,12 @@ constexpr int listedMatchdays = 30;  // presence marks, count and average cover 
 int matchdayDrawings = 0;
 int squadDrawings = 0;
 
-void write(ColourRole colours, std::string_view text) {
+void write(win10::ColourRole colours, std::string_view text) {
     platform::setColours(colours.foreground, colours.background);
     platform::print(text);
 }
 
-void writeChar(ColourRole colours, char character) {
+void writeChar(win10::ColourRole colours, char character) {
     write(colours, std::string_view(&character, 1));
 }
 
@@ -36,7 +36,7 @@ void writeBlanks(int count) {
     write(mainScreenColour::text, std::string(static_cast<std::size_t>(count), ' '));
 }
 
-std::string_view resultWord(const MatchdayRecord& record, ColourRole& colours) {
+std::string_view resultWord(const MatchdayRecord& record, win10::ColourRole& colours) {
     const double goalsFor = readNumber(std::string_view(&record.goalsFor, 1));
     const double goalsAgainst = readNumber(std::string_view(&record.goalsAgainst, 1));
     if (goalsFor > goalsAgainst) {
@@ -60,7 +60,7 @@ void drawPlayedFigures(const MatchdayRecord& record) {
     writeBlanks(3);
     writeChar(mainScreenColour::opponentFigure, record.goalsAgainst);
     writeBlanks(3);
-    ColourRole resultColours = mainScreenColour::text;
+    win10::ColourRole resultColours = mainScreenColour::text;
     const std::string_view word = resultWord(record, resultColours);
     write(resultColours, word);
     write(mainScreenColour::text, fieldText(record.matchDate));
@@ -102,7 +102,7 @@ void drawSquadLine(int player) {
     platform::locate(platform::output.row, squadLineColumn);
     write(mainScreenColour::text, fieldText(record.number));
     writeBlanks(2);
-    const ColourRole nameColours =
+    const win10::ColourRole nameColours =
         record.quotaFlag == 'S' ? mainScreenColour::cappedPlayer : mainScreenColour::text;
     write(nameColours, fieldText(record.name) + "  ");
     writeChar(mainScreenColour::text, record.role);
@@ -151,7 +151,8 @@ void clearListPanes() {
     ++matchdayDrawings;
     ++squadDrawings;
     const int blank = mainScreenColour::attributeOf(mainScreenColour::text);
-    scrollArea(20, paneLeftColumn - 1, squadPaneTop - 1, paneRightColumn - 1, squadPaneBottom - 1, blank);
-    scrollArea(20, paneLeftColumn - 1, matchdayPaneTop - 1, paneRightColumn - 1, matchdayPaneBottom - 1,
-               blank);
+    win10::scrollArea(20, paneLeftColumn - 1, squadPaneTop - 1, paneRightColumn - 1, squadPaneBottom - 1,
+                      blank);
+    win10::scrollArea(20, paneLeftColumn - 1, matchdayPaneTop - 1, paneRightColumn - 1,
+                      matchdayPaneBottom - 1, blank);
 }

@@ -148,7 +148,7 @@ void ListWindow::paintBarAndThumb() {
     if (pane_.current != barLine_) {
         removeBar();
         barRow_ = rowOf(pane_.current);
-        toggleHighlight(barLeft, barRow_ - 1, barWidth);
+        win10::toggleHighlight(barLeft, barRow_ - 1, barWidth);
         barLine_ = pane_.current;
         barDrawing_ = pane_.drawings();
     }
@@ -157,7 +157,7 @@ void ListWindow::paintBarAndThumb() {
 
 void ListWindow::removeBar() {
     if (barLine_ == 0) return;
-    toggleHighlight(barLeft, barRow_ - 1, barWidth);
+    win10::toggleHighlight(barLeft, barRow_ - 1, barWidth);
     barLine_ = 0;
 }
 
@@ -178,8 +178,8 @@ void ListWindow::redrawRow(int row) {
         pane_.drawLine(index);
         return;
     }
-    scrollArea(0, paneLeftColumn - 1, row - 1, paneRightColumn - 1, row - 1,
-               mainScreenColour::attributeOf(mainScreenColour::text));
+    win10::scrollArea(0, paneLeftColumn - 1, row - 1, paneRightColumn - 1, row - 1,
+                      mainScreenColour::attributeOf(mainScreenColour::text));
 }
 
 // The bar stays behind the command, so that its window shows which matchday or player it is about;
@@ -188,7 +188,7 @@ void ListWindow::runHotKey(const MainCommand& command) {
     if (command.usesHighlight) removeBar();
     command.run();
     if (programEnded && barLine_ != 0) {  // the exit cleared the screen, bar and all
-        forgetHighlight();
+        win10::forgetHighlight();
         barLine_ = 0;
     }
     giveBackBarDrawnOver();
@@ -248,7 +248,7 @@ bool ListWindow::handleKey(const std::string& key) {
     } else if (key == keys::f6 || key == keys::tab) {
         return true;
     } else if (key == keys::f1) {
-        showDialogHelp(mainScreenText::listsHelpTopic);
+        win10::showDialogHelp(mainScreenText::listsHelpTopic);
     } else if (key == keys::f12) {
         pane_.printList();
     } else if (const MainCommand* command = commandForKey(key)) {
@@ -295,7 +295,8 @@ void ListWindow::scrollOneLine(int direction) {
     pane_.top = static_cast<std::int32_t>(pane_.top + direction);
     const int left = paneLeftColumn - 1, right = paneRightColumn - 1, top = pane_.firstRow - 1;
     const int bottom = lastRow() - 1;
-    scrollArea(-direction, left, top, right, bottom, mainScreenColour::attributeOf(mainScreenColour::text));
+    win10::scrollArea(-direction, left, top, right, bottom,
+                      mainScreenColour::attributeOf(mainScreenColour::text));
     const bool down = direction > 0;
     platform::locate(down ? lastRow() : pane_.firstRow, 1);
     pane_.drawLine(down ? pane_.top + pane_.lines - 1 : pane_.top);

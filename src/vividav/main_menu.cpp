@@ -24,7 +24,7 @@ struct MenuPosition {
 };
 
 void toggleItemHighlight(MenuPosition at) {
-    toggleHighlight(menuZoneWidth * at.column, menuFirstRow - 1 + at.row, highlightWidth);
+    win10::toggleHighlight(menuZoneWidth * at.column, menuFirstRow - 1 + at.row, highlightWidth);
 }
 
 // The item under the pointer; none right of a row's last item.
@@ -70,7 +70,7 @@ MenuEnd handleKey(const std::string& key, MenuPosition& selected) {
     if (key == keys::escape) return MenuEnd::closed;
     if (key == keys::enter) return MenuEnd::chosen;
     if (key == keys::f1) {
-        showDialogHelp(mainScreenText::menuHelpTopic);
+        win10::showDialogHelp(mainScreenText::menuHelpTopic);
     } else if (key == keys::right || key == keys::left || key == keys::down || key == keys::up) {
         select(selected, moved(selected, key));
     }
@@ -85,7 +85,7 @@ void runItem(MenuPosition selected) {
     if (command == nullptr) return;
     command->run();
     if (programEnded) {
-        if (!command->usesHighlight) forgetHighlight();
+        if (!command->usesHighlight) win10::forgetHighlight();
         return;
     }
     if (!command->usesHighlight) toggleItemHighlight(selected);

@@ -18,7 +18,7 @@ constexpr int creditsColumn = 63;
 constexpr int statusRow = 25;
 
 void drawDivider() {
-    setColours(mainScreenColour::frame);
+    win10::setColours(mainScreenColour::frame);
     platform::locate(dividerRow, 1);
     std::string line = "╠"_cp;
     for (int i = 0; i < 78; ++i) line += "═"_cp;
@@ -27,34 +27,34 @@ void drawDivider() {
 }
 
 void drawTitles() {
-    setColours(mainScreenColour::frame);
-    printCentred(1, mainScreenText::squadTitle);
-    printCentred(dividerRow, mainScreenText::matchdayTitle);
+    win10::setColours(mainScreenColour::frame);
+    win10::printCentred(1, mainScreenText::squadTitle);
+    win10::printCentred(dividerRow, mainScreenText::matchdayTitle);
 }
 
 // A hot piece that begins with a blank shows only its letter in yellow.
 void drawHotPiece(std::string_view hot) {
     if (!hot.empty() && hot.front() == ' ') {
-        setColours(mainScreenColour::text);
+        win10::setColours(mainScreenColour::text);
         platform::print(" ");
         hot.remove_prefix(1);
     }
-    setColours(mainScreenColour::hotLetter);
+    win10::setColours(mainScreenColour::hotLetter);
     platform::print(hot);
 }
 
 void drawMenuItem(const MainCommand& item) {
     const int zoneStart = 1 + menuZoneWidth * item.columnIndex;
     platform::locate(menuFirstRow + item.rowIndex, item.columnIndex == 0 ? 2 : zoneStart);
-    setColours(mainScreenColour::text);
+    win10::setColours(mainScreenColour::text);
     platform::print(item.before);
     drawHotPiece(item.hot);
-    setColours(mainScreenColour::text);
+    win10::setColours(mainScreenColour::text);
     platform::print(item.after);
 }
 
 void drawCredits() {
-    setColours(mainScreenColour::frame);
+    win10::setColours(mainScreenColour::frame);
     const std::string_view lines[] = {mainScreenText::creditsCopyright, mainScreenText::creditsMakers,
                                       mainScreenText::creditsVersion};
     for (int i = 0; i < 3; ++i) {
@@ -64,7 +64,7 @@ void drawCredits() {
 }
 
 void drawStatusLine() {
-    setColours(mainScreenColour::statusLine);
+    win10::setColours(mainScreenColour::statusLine);
     platform::locate(statusRow, 1);
     platform::print(std::string(80, ' '));
     platform::locate(statusRow, 1);
@@ -75,16 +75,17 @@ void drawStatusLine() {
 // centre row less h / 2.
 void drawPaneScrollBar(int top, int lines, int percent) {
     const int height = lines - 1;
-    drawScrollBar(80, top + height / 2, height, mainScreenColour::frame.background,
-                  mainScreenColour::frame.foreground, percent);
+    win10::drawScrollBar(80, top + height / 2, height, mainScreenColour::frame.background,
+                         mainScreenColour::frame.foreground, percent);
 }
 
 }  // namespace
 
 void drawMainScreen() {
-    setColours(mainScreenColour::text);
+    win10::setColours(mainScreenColour::text);
     platform::clearScreen();
-    drawWindow(41, 10, 78, 17, mainScreenColour::frame.background, mainScreenColour::frame.foreground, 0);
+    win10::drawWindow(41, 10, 78, 17, mainScreenColour::frame.background, mainScreenColour::frame.foreground,
+                      0);
     drawDivider();
     drawTitles();
     drawAverageModeLabel();
@@ -93,7 +94,7 @@ void drawMainScreen() {
     drawMenuBar();
     drawCredits();
     drawStatusLine();
-    setColours(mainScreenColour::text);
+    win10::setColours(mainScreenColour::text);
 }
 
 void drawMenuBar() {

@@ -5,22 +5,26 @@
 
 namespace mainScreenColour {
 
-constexpr ColourRole text = role::mainScreen;                       // lists, menu items, marker
-constexpr ColourRole frame = role::mainFrame;                       // frame, titles, scroll bars, credits
-constexpr ColourRole hotLetter{role::hotLetter, colour::blue};      // menu hot letters
-constexpr ColourRole averageLabel{colour::lightRed, colour::blue};  // "Medie complete" / "Medie nette"
-constexpr ColourRole teamFigure{colour::yellow, colour::blue};      // the team's points and goals, a win
+constexpr win10::ColourRole text = win10::role::mainScreen;  // lists, menu items, marker
+constexpr win10::ColourRole frame = win10::role::mainFrame;  // frame, titles, scroll bars, credits
+constexpr win10::ColourRole hotLetter{win10::role::hotLetter, win10::colour::blue};  // menu hot letters
+constexpr win10::ColourRole averageLabel{win10::colour::lightRed,
+                                         win10::colour::blue};  // "Medie complete" / "Medie nette"
+constexpr win10::ColourRole teamFigure{win10::colour::yellow,
+                                       win10::colour::blue};  // the team's points and goals, a win
 // The opponent's points and goals, a defeat.
-constexpr ColourRole opponentFigure{colour::lightRed, colour::blue};
+constexpr win10::ColourRole opponentFigure{win10::colour::lightRed, win10::colour::blue};
 // The name of a player of the capped category.
-constexpr ColourRole cappedPlayer{colour::yellow, colour::blue};
-constexpr ColourRole fieldedMark{colour::lightRed, colour::blue};  // "*": fielded by the team that matchday
-constexpr ColourRole statusLine{colour::white, colour::cyan};
-constexpr ColourRole shellScreen{colour::lightGrey, colour::black};  // the shell and the exit
-constexpr ColourRole prompt = role::messageBox;                      // the file-name prompt
+constexpr win10::ColourRole cappedPlayer{win10::colour::yellow, win10::colour::blue};
+constexpr win10::ColourRole fieldedMark{win10::colour::lightRed,
+                                        win10::colour::blue};  // "*": fielded by the team that matchday
+constexpr win10::ColourRole statusLine{win10::colour::white, win10::colour::cyan};
+constexpr win10::ColourRole shellScreen{win10::colour::lightGrey,
+                                        win10::colour::black};  // the shell and the exit
+constexpr win10::ColourRole prompt = win10::role::messageBox;   // the file-name prompt
 
-constexpr int attributeOf(ColourRole colours) {
-    return colour::attribute(colours.foreground, colours.background);
+constexpr int attributeOf(win10::ColourRole colours) {
+    return win10::colour::attribute(colours.foreground, colours.background);
 }
 
 }  // namespace mainScreenColour

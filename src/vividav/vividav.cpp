@@ -66,7 +66,7 @@ void startUp() {
     resetLeague();
     drawMainScreen();
     writeStartMessage(mainScreenText::startMessage);
-    league.speedIndex = estimateSpeed();
+    league.speedIndex = win10::estimateSpeed();
     mouse::resetMouse();
     forgetPointer();
     mouse::showMousePointer();

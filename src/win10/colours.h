@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+namespace win10 {
+
 namespace colour {
 
 constexpr int black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, lightGrey = 7;
@@ -40,3 +42,5 @@ constexpr int hotLetter = colour::yellow;  // on the main screen's blue, and key
 constexpr std::uint8_t selectionBar = colour::attribute(colour::black, colour::lightGrey);  // 112
 
 }  // namespace role
+
+}  // namespace win10

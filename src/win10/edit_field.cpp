@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 constexpr char fieldMark = '_';  // where the next character goes; no other cursor is shown
@@ -93,3 +95,5 @@ void promptText(int column, int row, int maxLength, std::string_view title, int 
 
     restoreScreen(screen);
 }
+
+}  // namespace win10

@@ -11,6 +11,8 @@
 #include "win10/help_file.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 constexpr std::string_view topicMarker = "##Topic##";
@@ -106,3 +108,5 @@ void showHelp(int column, int row, int width, int height, std::string_view helpF
 void showDialogHelp(std::string_view topic) {
     showHelp(40, 12, 60, 15, "quadri.hlp", topic, role::messageBox.background, role::messageBox.foreground);
 }
+
+}  // namespace win10

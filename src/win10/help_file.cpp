@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace win10 {
+
 namespace help {
 
 namespace {
@@ -77,3 +79,5 @@ bool HelpFile::readLine(std::string& line) {
 }
 
 }  // namespace help
+
+}  // namespace win10

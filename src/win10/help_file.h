@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace win10 {
+
 namespace help {
 
 // Far more than nine topics of a thousand lines each.
@@ -41,3 +43,5 @@ class HelpFile {
 };
 
 }  // namespace help
+
+}  // namespace win10

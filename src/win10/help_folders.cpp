@@ -11,6 +11,8 @@
 
 #include "win10/win10.h"
 
+namespace win10 {
+
 #ifndef VIVIDAV_DATA_DIR
 #define VIVIDAV_DATA_DIR "/usr/local/share/vividav"
 #endif
@@ -52,3 +54,5 @@ const std::vector<std::string>& helpDataFolders() {
 void setHelpDataFolders(std::vector<std::string> replacement) {
     folders() = std::move(replacement);
 }
+
+}  // namespace win10

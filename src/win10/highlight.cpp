@@ -7,6 +7,8 @@
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 bool highlightOn = false;
 
 namespace {
@@ -37,3 +39,5 @@ void toggleHighlight(int left, int row, int count) {
 void forgetHighlight() {
     highlightOn = false;
 }
+
+}  // namespace win10

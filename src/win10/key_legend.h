@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "win10/colours.h"
 
+namespace win10 {
+
 struct KeyLegendItem {
     std::string_view key;   // "[CR]", "[ESC]", "[F12]"...
     std::string_view text;  // what the key does, with the blanks that space the row
@@ -23,3 +25,5 @@ void printKeyLegend(int row, int column, const Items& items, ColourRole windowCo
         platform::print(item.text);
     }
 }
+
+}  // namespace win10

@@ -10,6 +10,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 constexpr std::string_view yesNoLine = "[S]i   [N]o";
@@ -92,3 +94,5 @@ int askCancelRetry(std::string_view text, int column, int row) {
     printCentred(row + 2, cancelRetryLine);
     return awaitAnswer(row + 2, cancelZone, retryZone);
 }
+
+}  // namespace win10

@@ -7,6 +7,8 @@
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 constexpr char upArrow = 24, downArrow = 25;
@@ -44,3 +46,5 @@ void drawScrollBar(int column, int centreRow, int height, int background, int fo
     if (percent <= 100)
         printClipped(roundHalfEven(top + 1 + percent * (height - 2) / 100.0), column, std::string(1, thumb));
 }
+
+}  // namespace win10

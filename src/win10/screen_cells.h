@@ -8,6 +8,8 @@
 #include "mouse/mouse.h"
 #include "platform/platform.h"
 
+namespace win10 {
+
 namespace screenCells {
 
 constexpr bool onScreen(int row, int column) {
@@ -50,3 +52,5 @@ class PointerHidden {
 };
 
 }  // namespace screenCells
+
+}  // namespace win10

@@ -9,6 +9,8 @@
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 constexpr std::string_view wrongSizeText = "ScreenSave: Vettore Non correttamente dimensionato";
@@ -98,3 +100,5 @@ std::int32_t estimateSpeed() {
         static_cast<double>(reads) * platform::tickNanoseconds / static_cast<double>(elapsed);
     return figureOfRounds(std::llround(readsPerTick));
 }
+
+}  // namespace win10

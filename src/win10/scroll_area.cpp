@@ -6,6 +6,8 @@
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 // Copies row `from` onto row `to` (both from 0) between the columns left..right.
@@ -46,3 +48,5 @@ void scrollArea(int count, int left, int top, int right, int bottom, int attribu
         for (int row = top; row < top + distance; ++row) blankRow(row, left, right, attribute);
     }
 }
+
+}  // namespace win10

@@ -11,6 +11,8 @@
 #include "text/cp437.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 const std::string& keyLine() {
@@ -205,3 +207,5 @@ void showTextWindow(int column, int row, int width, int height, int background, 
     }
     restoreScreen(screen);
 }
+
+}  // namespace win10

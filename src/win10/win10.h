@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace win10 {
+
 // Screen primitives. Rows 1..25 and columns 1..80, except scrollArea and toggleHighlight (from 0).
 void printCentred(int row, std::string_view text);
 void drawWindow(int centreColumn, int centreRow, int width, int height, int background, int foreground,
@@ -58,3 +60,5 @@ void showDialogHelp(std::string_view topic);
 // then the one the build was configured for. Tests put their own in place.
 const std::vector<std::string>& helpDataFolders();
 void setHelpDataFolders(std::vector<std::string> folders);
+
+}  // namespace win10

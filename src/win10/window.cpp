@@ -9,6 +9,8 @@
 #include "win10/screen_cells.h"
 #include "win10/win10.h"
 
+namespace win10 {
+
 namespace {
 
 // The colour each colour becomes in a shadow. Green and red turn light grey, not a darker shade.
@@ -58,3 +60,5 @@ void drawWindow(int centreColumn, int centreRow, int width, int height, int back
 
     if (shadow != 0) paintShadow(left, top, right, bottom);
 }
+
+}  // namespace win10

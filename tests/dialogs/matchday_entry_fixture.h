@@ -80,9 +80,9 @@ class EntryTest : public ::testing::Test {
         script.withoutPointer();
         platform::setColours(15, 1);
         platform::clearScreen();
-        highlightOn = false;
+        win10::highlightOn = false;
     }
-    void TearDown() override { EXPECT_FALSE(highlightOn) << "the dialog left its bar on the screen"; }
+    void TearDown() override { EXPECT_FALSE(win10::highlightOn) << "the dialog left its bar on the screen"; }
 
     // Tab count times: from field 1 to field 1 + count.
     void tabs(int count) {

@@ -20,7 +20,7 @@ void searchHelp(const std::string& file) {
     platform::ScriptConsole console;
     console.withoutPointer().key(keys::pageDown).key(keys::down).key(keys::up).key(keys::escape).key("A");
     try {
-        showHelp(40, 12, 60, 15, "quadri.hlp", "GESTIONE_CAMPIONATO", 4, 15);
+        win10::showHelp(40, 12, 60, 15, "quadri.hlp", "GESTIONE_CAMPIONATO", 4, 15);
     } catch (const platform::ScriptExhausted&) {
     }
 }
@@ -28,7 +28,7 @@ void searchHelp(const std::string& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    help::setHelpFileLimit(fuzzLimit);
+    win10::help::setHelpFileLimit(fuzzLimit);
     const std::string file(reinterpret_cast<const char*>(data), size);
     searchHelp(file);
     if (file.empty()) return 0;

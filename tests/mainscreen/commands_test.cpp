@@ -328,7 +328,7 @@ TEST_F(MainScreenTest, ExitAnsweredYesWritesFilesDatAndEndsTheProgram) {
             EXPECT_EQ(memory.substr(0, 2), "\r\n");  // nothing loaded: an empty first line
         }
         EXPECT_FALSE(console->pointerVisible());
-        EXPECT_FALSE(highlightOn);  // no bar is left to the cleared screen
+        EXPECT_FALSE(win10::highlightOn);  // no bar is left to the cleared screen
         for (int row = 1; row <= 25; ++row) {
             EXPECT_EQ(screenText(row, 1, 80), std::string(80, ' ')) << row;
             EXPECT_EQ(attributeText(row, 1, 80).find_first_not_of("07 "), std::string::npos) << row;

@@ -36,7 +36,7 @@ void MainScreenTest::SetUp() {
 void MainScreenTest::freshConsole() {
     console.reset();  // first, so that the new console is the one installed
     console = std::make_unique<platform::ScriptConsole>();
-    highlightOn = false;  // a run that ran out of script may have left a bar painted
+    win10::highlightOn = false;  // a run that ran out of script may have left a bar painted
 }
 
 void MainScreenTest::TearDown() {

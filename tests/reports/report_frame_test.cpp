@@ -35,8 +35,8 @@ const Report reports[] = {
 void drawCallerScreen() {
     platform::setColours(15, 1);
     platform::clearScreen();
-    drawWindow(40, 12, 50, 8, 3, 15, 1);
-    printCentred(12, "la finestra del chiamante");
+    win10::drawWindow(40, 12, 50, 8, 3, 15, 1);
+    win10::printCentred(12, "la finestra del chiamante");
 }
 
 class ReportFrameTest : public ::testing::Test {

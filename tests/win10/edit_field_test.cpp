@@ -120,7 +120,7 @@ TEST(EditField, EditsTheValueAndReturnsTheEndingKey) {
         std::string value = c.initial;
         std::string ending;
         platform::locate(5, 10);
-        EXPECT_SCRIPT_RUNS(ending = editField(c.maxLength, value));
+        EXPECT_SCRIPT_RUNS(ending = win10::editField(c.maxLength, value));
         EXPECT_EQ(c.expectedValue, value);
         EXPECT_EQ(c.expectedKey, ending);
         EXPECT_EQ(c.expectedBeeps, script.beeps());
@@ -141,7 +141,7 @@ TEST(EditField, ShowsTheValueAndTheMarkInTheCurrentColoursAndErasesTheMarkAtTheE
     script.type("DE");
     script.check([] { EXPECT_EQ("ABCDE_    ", screenText(9, 34, 10)); });
     script.key(keys::enter);
-    EXPECT_SCRIPT_RUNS(editField(10, value));
+    EXPECT_SCRIPT_RUNS(win10::editField(10, value));
     EXPECT_EQ("ABCDE     ", screenText(9, 34, 10));
     EXPECT_EQ("ABCDE", value);
 }
@@ -156,7 +156,7 @@ TEST(EditField, AFullFieldShowsNoMark) {
     script.type("4");
     script.check([] { EXPECT_EQ("124 ", screenText(3, 1, 4)); });
     script.key(keys::enter);
-    EXPECT_SCRIPT_RUNS(editField(3, value));
+    EXPECT_SCRIPT_RUNS(win10::editField(3, value));
     EXPECT_EQ("124", value);
 }
 
@@ -165,7 +165,7 @@ TEST(EditField, EscShowsTheStartingValueOnlyWithinTheField) {
     std::string value = "ABCDEFGH";
     platform::locate(4, 10);
     script.type("X").key(keys::escape);
-    EXPECT_SCRIPT_RUNS(editField(5, value));
+    EXPECT_SCRIPT_RUNS(win10::editField(5, value));
     EXPECT_EQ("ABCDE", screenText(4, 10, 5));
     EXPECT_EQ(" ", screenText(4, 15, 1));
     EXPECT_EQ("ABCDEFGH", value);
@@ -191,7 +191,7 @@ TEST(PromptText, TheLoadPromptBoxTitleAndField) {
         EXPECT_EQ(0x00, platform::attributeAt(14, 18));
     });
     script.key(keys::escape);
-    EXPECT_SCRIPT_RUNS(promptText(40, 12, 40, title, 4, 15, value));
+    EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 40, title, 4, 15, value));
     EXPECT_EQ("LEGA.QDL\x1b", value);
 }
 
@@ -204,7 +204,7 @@ TEST(PromptText, AcceptsTheTypedNameAndRestoresTheScreen) {
     script.check([] { EXPECT_EQ("LEGA.QDL_", screenText(12, 20, 9)); });
     for (int i = 0; i < 8; ++i) script.key(keys::backspace);
     script.type("NUOVA").key(keys::enter);
-    EXPECT_SCRIPT_RUNS(promptText(40, 12, 40, "File da salvare", 4, 15, value));
+    EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 40, "File da salvare", 4, 15, value));
     EXPECT_EQ("NUOVA", value);
     EXPECT_TRUE(before == platform::videoMemory);
 }
@@ -213,7 +213,7 @@ TEST(PromptText, EscAfterTypingGivesBackTheOfferedNameWithTheCancelMark) {
     ScriptConsole script;
     std::string value = "CAMP  ";
     script.type("XYZ").key(keys::escape);
-    EXPECT_SCRIPT_RUNS(promptText(40, 12, 40, "File da caricare", 4, 15, value));
+    EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 40, "File da caricare", 4, 15, value));
     EXPECT_EQ("CAMP  \x1b", value);
 }
 
@@ -228,7 +228,7 @@ TEST(PromptText, ATitleLongerThanTheFieldWidensTheBox) {
         EXPECT_EQ("  _    ", screenText(12, 32, 7));
     });
     script.key(keys::enter);
-    EXPECT_SCRIPT_RUNS(promptText(40, 12, 5, "File da salvare", 4, 15, value));
+    EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 5, "File da salvare", 4, 15, value));
     EXPECT_EQ("", value);
 }
 

@@ -30,7 +30,7 @@ const std::string failureText = "Errore nella ricerca dell'HELP ";         // 31
 const std::string notFoundText = "Topic non trovato nel file quadri.hlp";  // 37: columns 22..58
 
 void openHelp(std::string_view topic) {
-    showHelp(40, 12, 60, 15, "quadri.hlp", topic, 4, 15);
+    win10::showHelp(40, 12, 60, 15, "quadri.hlp", topic, 4, 15);
 }
 
 // The text of a window row after its leading blank, trailing blanks dropped.
@@ -55,9 +55,9 @@ class HelpFile : public ::testing::Test {
         platform::clearScreen();
         // By keyboard alone, so that each check runs once the key before it has been acted on.
         script.withoutPointer();
-        setHelpDataFolders({});  // an installed help file on this machine must not answer
+        win10::setHelpDataFolders({});  // an installed help file on this machine must not answer
     }
-    void TearDown() override { setHelpDataFolders(savedDataFolders_); }
+    void TearDown() override { win10::setHelpDataFolders(savedDataFolders_); }
     static void write(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -68,7 +68,7 @@ class HelpFile : public ::testing::Test {
     ScriptConsole script;
 
   private:
-    std::vector<std::string> savedDataFolders_ = helpDataFolders();
+    std::vector<std::string> savedDataFolders_ = win10::helpDataFolders();
     ScratchFolder folder_;
 };
 
@@ -176,7 +176,7 @@ TEST_F(HelpFile, ASeasonWithoutAHelpFileUsesTheInstalledOne) {
     fs::create_directories("empty");
     fs::create_directories("installed");
     write("installed/quadri.hlp", crlf({"##Topic##", "TEAM_STAT", "installato", "##EndFl##"}));
-    setHelpDataFolders(
+    win10::setHelpDataFolders(
         {(fs::current_path() / "empty").string(), (fs::current_path() / "installed").string()});
 
     script.check([] { EXPECT_EQ("installato", shownLine(5)); });
@@ -189,7 +189,7 @@ TEST_F(HelpFile, ASeasonWithoutAHelpFileUsesTheInstalledOne) {
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 
     script.check(expectFailureBox).type("a");
-    EXPECT_SCRIPT_RUNS(showHelp(40, 12, 60, 15, "empty/quadri.hlp", "TEAM_STAT", 4, 15));
+    EXPECT_SCRIPT_RUNS(win10::showHelp(40, 12, 60, 15, "empty/quadri.hlp", "TEAM_STAT", 4, 15));
 }
 
 TEST_F(HelpFile, RetryOpensAgainSoARestoredFileLetsTheHelpGoOn) {
@@ -247,12 +247,12 @@ TEST_F(HelpFile, APipeOrAnEndlessFileAsksInsteadOfHanging) {
 TEST_F(HelpFile, AFilePastTheLimitIsReadAsFarAsTheLimit) {
     const std::string filler = std::string(98, 'x') + "\r\n";
     std::string bytes;
-    while (bytes.size() < help::maxHelpFileBytes) bytes += filler;
+    while (bytes.size() < win10::help::maxHelpFileBytes) bytes += filler;
     write("quadri.hlp", bytes + crlf({"##Topic##", "TEAM_STAT", "oltre il limite", "##EndFl##"}));
     script.check(expectFailureBox).type("a");
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 
-    bytes.resize(help::maxHelpFileBytes / 2 / filler.size() * filler.size());
+    bytes.resize(win10::help::maxHelpFileBytes / 2 / filler.size() * filler.size());
     write("quadri.hlp", bytes + crlf({"##Topic##", "TEAM_STAT", "entro il limite", "##EndFl##"}));
     script.check([] { EXPECT_EQ("entro il limite", shownLine(5)); });
     script.key(keys::escape);

@@ -43,7 +43,7 @@ TEST(ShowMessage, BoxAroundTheTextAndTheScreenGivenBack) {
         attributes = attributeBlock(11, 27, 28, 4);
     });
     script.key("x");
-    EXPECT_SCRIPT_RUNS(showMessage(40, 12, "Stampante non pronta"));
+    EXPECT_SCRIPT_RUNS(win10::showMessage(40, 12, "Stampante non pronta"));
     EXPECT_EQ((Rows{
                   ".╔═══════════════════════╗..",
                   ".║  Stampante non pronta ║..",
@@ -74,7 +74,7 @@ TEST(ShowMessage, AnyKeyOrClickDismissesIt) {
     for (const auto& [name, play] : cases) {
         ScriptConsole script;
         play(script);
-        EXPECT_SCRIPT_RUNS(showMessage(40, 12, "Fatto")) << name;
+        EXPECT_SCRIPT_RUNS(win10::showMessage(40, 12, "Fatto")) << name;
         EXPECT_TRUE(script.finished()) << name;
     }
 }
@@ -82,7 +82,7 @@ TEST(ShowMessage, AnyKeyOrClickDismissesIt) {
 TEST(ShowMessage, ARightClickIsNoClick) {
     ScriptConsole script;
     script.pointer(5, 5, false, true).pointer(5, 5).key("x");
-    EXPECT_SCRIPT_RUNS(showMessage(40, 12, "Fatto"));
+    EXPECT_SCRIPT_RUNS(win10::showMessage(40, 12, "Fatto"));
     EXPECT_TRUE(script.finished());  // closed by the key
 }
 
@@ -92,7 +92,7 @@ TEST(AskYesNo, QuestionAboveTheAnswerLine) {
     Rows text;
     script.check([&] { text = screenBlock(10, 31, 19, 6); }).key("s");
     int answer = 0;
-    EXPECT_SCRIPT_RUNS(answer = askYesNo("Esci?", 40, 12));
+    EXPECT_SCRIPT_RUNS(answer = win10::askYesNo("Esci?", 40, 12));
     EXPECT_EQ(1, answer);
     // Width 11 + 3: interior columns 33 to 46, rows 11 to 13.
     EXPECT_EQ((Rows{
@@ -112,7 +112,7 @@ TEST(AskYesNo, ALongQuestionWidensTheBox) {
     const std::string question = "Sovrascrivere il file esistente?";  // 32 characters
     Rows frame;
     script.check([&] { frame = screenBlock(10, 22, 1, 5); }).key("n");
-    EXPECT_SCRIPT_RUNS(askYesNo(question, 40, 12));
+    EXPECT_SCRIPT_RUNS(win10::askYesNo(question, 40, 12));
     EXPECT_EQ((Rows{"╔", "║", "║", "║", "╚"}), frame);  // left = 40 - 35 div 2 = 23
 }
 
@@ -136,7 +136,7 @@ void expectAnswers(const std::function<int()>& ask,
 
 TEST(AskYesNo, AnsweredByKeys) {
     expectAnswers(
-        [] { return askYesNo("Esci?", 40, 12); },
+        [] { return win10::askYesNo("Esci?", 40, 12); },
         {
             {"s", [](ScriptConsole& s) { s.key("s"); }, 1},
             {"S", [](ScriptConsole& s) { s.key("S"); }, 1},
@@ -152,7 +152,7 @@ TEST(AskYesNo, AnsweredByKeys) {
 
 TEST(AskYesNo, AnsweredByClicksOnTheAnswerLine) {
     expectAnswers(
-        [] { return askYesNo("Esci?", 40, 12); },
+        [] { return win10::askYesNo("Esci?", 40, 12); },
         {
             {"column 32", [](ScriptConsole& s) { s.click(13, 32); }, 1},
             {"column 39", [](ScriptConsole& s) { s.click(13, 39); }, 1},
@@ -182,7 +182,7 @@ TEST(AskYesNo, TheColumnPlacesOnlyTheBox) {
     // Centred on column 30: interior columns 23 to 36; the texts and the answers stay screen-centred.
     script.check([&] { text = screenBlock(11, 22, 25, 3); }).click(13, 45);
     int answer = 0;
-    EXPECT_SCRIPT_RUNS(answer = askYesNo("Esci?", 30, 12));
+    EXPECT_SCRIPT_RUNS(answer = win10::askYesNo("Esci?", 30, 12));
     EXPECT_EQ(2, answer);
     EXPECT_EQ((Rows{
                   "║              ║Esci?....",
@@ -202,7 +202,7 @@ TEST(AskCancelRetry, TitleOnTheFrameAndTheTextBetween) {
     });
     script.key("a");
     int answer = 0;
-    EXPECT_SCRIPT_RUNS(answer = askCancelRetry("Errore nella ricerca dell'HELP ", 40, 12));
+    EXPECT_SCRIPT_RUNS(answer = win10::askCancelRetry("Errore nella ricerca dell'HELP ", 40, 12));
     EXPECT_EQ(1, answer);
     // Width 31 + 2 centred at (40, 13): interior columns 24 to 56, rows 11 to 15.
     EXPECT_EQ((Rows{
@@ -222,7 +222,7 @@ TEST(AskCancelRetry, TitleOnTheFrameAndTheTextBetween) {
 }
 
 TEST(AskCancelRetry, AnsweredByKeysAndClicks) {
-    const auto ask = [] { return askCancelRetry("Errore", 40, 12); };
+    const auto ask = [] { return win10::askCancelRetry("Errore", 40, 12); };
     expectAnswers(ask,
                   {
                       {"a", [](ScriptConsole& s) { s.key("a"); }, 1},

@@ -36,7 +36,7 @@ std::string columnCharacters(int column, int top, int bottom) {
 TEST(DrawWindow, OneRowWindowWithFrameAndShadow) {
     ScriptConsole script;
     fillScreen('.', 0x1f);
-    drawWindow(40, 12, 10, 0, 4, 15, 1);
+    win10::drawWindow(40, 12, 10, 0, 4, 15, 1);
     // Columns 33 to 47, rows 11 to 14.
     EXPECT_EQ((Rows{
                   ".╔══════════╗..",
@@ -59,7 +59,7 @@ TEST(DrawWindow, OneRowWindowWithFrameAndShadow) {
 TEST(DrawWindow, WithoutShadowTheSurroundIsUntouched) {
     ScriptConsole script;
     fillScreen('.', 0x1f);
-    drawWindow(40, 12, 10, 0, 4, 15, 0);
+    win10::drawWindow(40, 12, 10, 0, 4, 15, 0);
     EXPECT_EQ("1f 1f", attributeText(12, 46, 2));
     EXPECT_EQ(std::string(15, '.'), screenText(14, 33, 15));
 }
@@ -73,7 +73,7 @@ TEST(DrawWindow, CentreAndSizeGiveTheInterior) {
     const Case cases[] = {{10, 3, 35, 11, 14}, {10, 4, 35, 10, 14}, {11, 2, 35, 11, 13}, {5, 1, 38, 12, 13}};
     for (const Case& c : cases) {
         ScriptConsole script;
-        drawWindow(40, 12, c.width, c.height, 3, 15, 0);
+        win10::drawWindow(40, 12, c.width, c.height, 3, 15, 0);
         const int right = c.left + c.width;  // the right frame column
         SCOPED_TRACE("width " + std::to_string(c.width) + ", height " + std::to_string(c.height));
         EXPECT_EQ("╔", screenText(c.top - 1, c.left - 1, 1));
@@ -98,7 +98,7 @@ TEST(DrawWindow, ShadowDarkensWhatLiesBelow) {
     for (const Case& c : cases) {
         ScriptConsole script;
         fillScreen('x', c.below);
-        drawWindow(40, 12, 10, 0, 4, 15, 1);
+        win10::drawWindow(40, 12, 10, 0, 4, 15, 1);
         SCOPED_TRACE("below " + std::to_string(c.below));
         for (int column = 35; column <= 45; ++column) EXPECT_EQ(c.shadow, attributeAt(14, column)) << column;
         for (int row = 12; row <= 14; ++row) EXPECT_EQ(c.shadow, attributeAt(row, 46)) << row;  // corner once
@@ -112,7 +112,7 @@ TEST(DrawWindow, ShadowDarkensWhatLiesBelow) {
 TEST(DrawWindow, CellsOffTheScreenAreLeftOut) {
     ScriptConsole script;
     fillScreen('.', 0x1f);
-    drawWindow(78, 24, 10, 0, 4, 15, 1);  // interior 73..82 on row 24, frame rows 23 and 25
+    win10::drawWindow(78, 24, 10, 0, 4, 15, 1);  // interior 73..82 on row 24, frame rows 23 and 25
     EXPECT_EQ("╔════════", screenText(23, 72, 9));
     EXPECT_EQ("║        ", screenText(24, 72, 9));
     EXPECT_EQ("╚════════", screenText(25, 72, 9));
@@ -120,7 +120,7 @@ TEST(DrawWindow, CellsOffTheScreenAreLeftOut) {
     EXPECT_EQ(".", screenText(1, 1, 1));
 
     fillScreen('.', 0x1f);
-    drawWindow(3, 1, 10, 0, 4, 15, 1);  // interior columns -2..7, frame row 0 and column 8
+    win10::drawWindow(3, 1, 10, 0, 4, 15, 1);  // interior columns -2..7, frame row 0 and column 8
     EXPECT_EQ("       ║.", screenText(1, 1, 9));
     EXPECT_EQ("═══════╝.", screenText(2, 1, 9));
     EXPECT_EQ("........", screenText(3, 1, 8));
@@ -132,12 +132,12 @@ TEST(DrawWindow, HidesThePointerWhileDrawingAndNests) {
     ScriptConsole script;
     mouse::resetMouse();
     mouse::showMousePointer();
-    drawWindow(40, 12, 10, 0, 4, 15, 1);
+    win10::drawWindow(40, 12, 10, 0, 4, 15, 1);
     EXPECT_EQ(1, script.pointerHides());
     EXPECT_TRUE(script.pointerVisible());
     mouse::hideMousePointer();
-    drawWindow(40, 12, 10, 0, 4, 15, 1);
-    drawScrollBar(60, 12, 6, 4, 15, 50);
+    win10::drawWindow(40, 12, 10, 0, 4, 15, 1);
+    win10::drawScrollBar(60, 12, 6, 4, 15, 50);
     EXPECT_FALSE(script.pointerVisible());  // until the outer show
     mouse::showMousePointer();
     EXPECT_TRUE(script.pointerVisible());
@@ -151,22 +151,22 @@ TEST(Primitives, EachHidesThePointerWhileItWritesExceptPrintCentred) {
         int hides;
     };
     const Case cases[] = {
-        {"scrollArea", [] { scrollArea(-1, 2, 3, 40, 10, 0x1f); }, 1},
-        {"toggleHighlight", [] { toggleHighlight(2, 11, 76); }, 1},
-        {"drawScrollBar", [] { drawScrollBar(70, 12, 13, 4, 15, 0); }, 1},
-        {"printCentred", [] { printCentred(12, "testo"); }, 0},
+        {"scrollArea", [] { win10::scrollArea(-1, 2, 3, 40, 10, 0x1f); }, 1},
+        {"toggleHighlight", [] { win10::toggleHighlight(2, 11, 76); }, 1},
+        {"drawScrollBar", [] { win10::drawScrollBar(70, 12, 13, 4, 15, 0); }, 1},
+        {"printCentred", [] { win10::printCentred(12, "testo"); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptConsole script;
-        highlightOn = false;
+        win10::highlightOn = false;
         mouse::resetMouse();
         mouse::showMousePointer();
         c.draw();
         EXPECT_EQ(c.hides, script.pointerHides());
         EXPECT_TRUE(script.pointerVisible());
     }
-    highlightOn = false;
+    win10::highlightOn = false;
 }
 
 TEST(PrintCentred, StartsAtColumnFortyOneLessHalfTheLength) {
@@ -178,7 +178,7 @@ TEST(PrintCentred, StartsAtColumnFortyOneLessHalfTheLength) {
     for (const Case& c : cases) {
         ScriptConsole script;
         platform::setColours(14, 1);
-        printCentred(7, std::string(static_cast<std::size_t>(c.length), 'a'));
+        win10::printCentred(7, std::string(static_cast<std::size_t>(c.length), 'a'));
         SCOPED_TRACE("length " + std::to_string(c.length));
         EXPECT_EQ(std::string(static_cast<std::size_t>(c.length), 'a'), screenText(7, c.column, c.length));
         if (c.column > 1) {
@@ -193,7 +193,7 @@ TEST(PrintCentred, StartsAtColumnFortyOneLessHalfTheLength) {
 
 TEST(PrintCentred, EmptyTextOnlyPlacesTheCursor) {
     ScriptConsole script;
-    printCentred(9, "");
+    win10::printCentred(9, "");
     EXPECT_EQ(9, platform::output.row);
     EXPECT_EQ(41, platform::output.column);
     EXPECT_EQ(std::string(80, ' '), platform::screenRow(9));
@@ -204,13 +204,13 @@ TEST(PrintCentred, LongTextIsCutAroundItsMiddle) {
     for (int i = 0; i < 100; ++i) text += static_cast<char>('A' + i % 26);
     {
         ScriptConsole script;
-        printCentred(3, text);  // from position 100 div 2 - 40 = 10
+        win10::printCentred(3, text);  // from position 100 div 2 - 40 = 10
         EXPECT_EQ(text.substr(9, 80), platform::screenRow(3));
         EXPECT_EQ(std::string(80, ' '), platform::screenRow(4));
     }
     {
         ScriptConsole script;
-        printCentred(3, text.substr(0, 81));  // 81 div 2 - 40 is 0: from position 1
+        win10::printCentred(3, text.substr(0, 81));  // 81 div 2 - 40 is 0: from position 1
         EXPECT_EQ(text.substr(0, 80), platform::screenRow(3));
     }
 }
@@ -224,7 +224,7 @@ TEST(DrawScrollBar, ArrowsTrackAndThumb) {
     const Case cases[] = {{0, 7}, {15, 8}, {25, 10}, {50, 12}, {100, 17}, {101, 0}, {250, 0}};
     for (const Case& c : cases) {
         ScriptConsole script;
-        drawScrollBar(79, 12, 12, 1, 15, c.percent);
+        win10::drawScrollBar(79, 12, 12, 1, 15, c.percent);
         std::string expected = "\x18" + std::string(11, static_cast<char>(177)) + "\x19";
         if (c.thumbRow) expected[static_cast<std::size_t>(c.thumbRow - 6)] = static_cast<char>(219);
         SCOPED_TRACE("percent " + std::to_string(c.percent));
@@ -261,7 +261,7 @@ TEST(ScrollArea, MovesTheRowsAndBlanksThoseFreed) {
     for (const Case& c : cases) {
         ScriptConsole script;
         fillLetterRectangle();
-        scrollArea(c.count, 2, 3, 5, 6, 0x70);
+        win10::scrollArea(c.count, 2, 3, 5, 6, 0x70);
         SCOPED_TRACE("count " + std::to_string(c.count));
         EXPECT_EQ(c.rows, screenBlock(3, 2, 6, 6));
         for (int row = 4; row <= 7; ++row) {
@@ -274,7 +274,7 @@ TEST(ScrollArea, MovesTheRowsAndBlanksThoseFreed) {
 TEST(ScrollArea, ARectanglePastTheScreenIsCut) {
     ScriptConsole script;
     fillScreen('.', 0x1f);
-    scrollArea(0, 78, 23, 90, 30, 0x40);
+    win10::scrollArea(0, 78, 23, 90, 30, 0x40);
     EXPECT_EQ("  ", screenText(25, 79, 2));
     EXPECT_EQ(".  ", screenText(24, 78, 3));
     EXPECT_EQ(".", screenText(23, 80, 1));
@@ -283,44 +283,44 @@ TEST(ScrollArea, ARectanglePastTheScreenIsCut) {
 
 TEST(ToggleHighlight, HighlightsThenGivesBackTheAttributes) {
     ScriptConsole script;
-    highlightOn = false;
+    win10::highlightOn = false;
     for (int column = 1; column <= 80; ++column) {
         platform::locate(12, column);
         platform::setColours(column % 2 ? 15 : 14, column % 2 ? 1 : 4);
         platform::print("x");
     }
     const std::string before = attributeText(12, 1, 80);
-    toggleHighlight(2, 11, 76);  // screen row 12, columns 3 to 78
-    EXPECT_TRUE(highlightOn);
+    win10::toggleHighlight(2, 11, 76);  // screen row 12, columns 3 to 78
+    EXPECT_TRUE(win10::highlightOn);
     EXPECT_EQ("1f 4e", attributeText(12, 1, 2));
     for (int column = 3; column <= 78; ++column) EXPECT_EQ(112, attributeAt(12, column)) << column;
     EXPECT_EQ("1f 4e", attributeText(12, 79, 2));
     EXPECT_EQ(std::string(80, 'x'), platform::screenRow(12));
-    toggleHighlight(2, 11, 76);
-    EXPECT_FALSE(highlightOn);
+    win10::toggleHighlight(2, 11, 76);
+    EXPECT_FALSE(win10::highlightOn);
     EXPECT_EQ(before, attributeText(12, 1, 80));
 }
 
 TEST(ToggleHighlight, CellsPastTheRowsEndAreLeftOut) {
     ScriptConsole script;
-    highlightOn = false;
-    toggleHighlight(75, 0, 10);  // row 1, columns 76 to 85
+    win10::highlightOn = false;
+    win10::toggleHighlight(75, 0, 10);  // row 1, columns 76 to 85
     EXPECT_EQ("07 07 07 07 07 70 70 70 70 70", attributeText(1, 71, 10));
     EXPECT_EQ("07 07 07 07 07", attributeText(2, 1, 5));  // nothing wraps onto row 2
-    toggleHighlight(75, 0, 10);
+    win10::toggleHighlight(75, 0, 10);
     EXPECT_EQ("07 07 07 07 07", attributeText(1, 76, 5));
-    EXPECT_FALSE(highlightOn);
+    EXPECT_FALSE(win10::highlightOn);
 }
 
 TEST(ToggleHighlight, OneStateForTheWholeProgram) {
     ScriptConsole script;
-    highlightOn = false;
+    win10::highlightOn = false;
     platform::locate(5, 1);
     platform::setColours(14, 4);
     platform::print("abc");  // 4e on row 5; row 6 stays 07
-    toggleHighlight(0, 4, 3);
-    toggleHighlight(0, 5, 3);  // row 6 gets row 5's saved attributes, and the flag is cleared
-    EXPECT_FALSE(highlightOn);
+    win10::toggleHighlight(0, 4, 3);
+    win10::toggleHighlight(0, 5, 3);  // row 6 gets row 5's saved attributes, and the flag is cleared
+    EXPECT_FALSE(win10::highlightOn);
     EXPECT_EQ("70 70 70", attributeText(5, 1, 3));
     EXPECT_EQ("4e 4e 4e", attributeText(6, 1, 3));
 }

@@ -29,15 +29,15 @@ TEST(ScreenSave, AWindowWithShadowLeavesNoTrace) {
         ScriptConsole script;
         const Screen original = patternedScreen();
         platform::videoMemory = original;
-        ScreenSaveBuffer saved = newScreenSaveBuffer();
-        saveScreen(saved);
-        drawWindow(40, 12, 30, 6, 4, 15, 1);
-        printCentred(12, "dentro");
+        win10::ScreenSaveBuffer saved = win10::newScreenSaveBuffer();
+        win10::saveScreen(saved);
+        win10::drawWindow(40, 12, 30, 6, 4, 15, 1);
+        win10::printCentred(12, "dentro");
         ASSERT_NE(original, platform::videoMemory);
         if (dissolve) {
-            restoreScreenDissolve(saved);
+            win10::restoreScreenDissolve(saved);
         } else {
-            restoreScreen(saved);
+            win10::restoreScreen(saved);
         }
         EXPECT_EQ(original, platform::videoMemory) << (dissolve ? "dissolve" : "instant");
     }
@@ -47,15 +47,15 @@ TEST(ScreenSave, NestedWindowsRestoredInReverseOrder) {
     ScriptConsole script;
     const Screen original = patternedScreen();
     platform::videoMemory = original;
-    ScreenSaveBuffer outer = newScreenSaveBuffer(), inner = newScreenSaveBuffer();
-    saveScreen(outer);
-    drawWindow(30, 10, 40, 8, 3, 15, 1);
+    win10::ScreenSaveBuffer outer = win10::newScreenSaveBuffer(), inner = win10::newScreenSaveBuffer();
+    win10::saveScreen(outer);
+    win10::drawWindow(30, 10, 40, 8, 3, 15, 1);
     const Screen withOuter = platform::videoMemory;
-    saveScreen(inner);
-    drawWindow(45, 14, 20, 4, 4, 15, 1);
-    restoreScreenDissolve(inner);
+    win10::saveScreen(inner);
+    win10::drawWindow(45, 14, 20, 4, 4, 15, 1);
+    win10::restoreScreenDissolve(inner);
     EXPECT_EQ(withOuter, platform::videoMemory);
-    restoreScreen(outer);
+    win10::restoreScreen(outer);
     EXPECT_EQ(original, platform::videoMemory);
 }
 
@@ -63,31 +63,32 @@ TEST(ScreenSave, AShortBufferIsReportedAndNeverOverrun) {
     ScriptConsole script;
     const Screen original = patternedScreen();
     platform::videoMemory = original;
-    ScreenSaveBuffer tooShort(100, 0);
+    win10::ScreenSaveBuffer tooShort(100, 0);
     std::string shown;
     script.check([&] { shown = platform::screenText(12, 16, 50); }).key("x");
-    EXPECT_SCRIPT_RUNS(saveScreen(tooShort));
+    EXPECT_SCRIPT_RUNS(win10::saveScreen(tooShort));
     EXPECT_EQ("ScreenSave: Vettore Non correttamente dimensionato", shown);
     EXPECT_EQ(original, platform::videoMemory);  // the message is gone again
     for (std::size_t i = 0; i < tooShort.size(); ++i) ASSERT_EQ(original[i], tooShort[i]) << i;
 
     platform::videoMemory.fill(platform::makeCell(' ', 7));
-    restoreScreen(tooShort);  // gives back what it holds, nothing more
+    win10::restoreScreen(tooShort);  // gives back what it holds, nothing more
     EXPECT_EQ(original[99], platform::videoMemory[99]);
     EXPECT_EQ(platform::makeCell(' ', 7), platform::videoMemory[100]);
 }
 
 TEST(ScreenSave, EachCopyHidesThePointerOnceAndShowsItAgain) {
-    const std::pair<const char*, void (*)(ScreenSaveBuffer&)> cases[] = {
-        {"saveScreen", [](ScreenSaveBuffer& buffer) { saveScreen(buffer); }},
-        {"restoreScreen", [](ScreenSaveBuffer& buffer) { restoreScreen(buffer); }},
-        {"restoreScreenDissolve", [](ScreenSaveBuffer& buffer) { restoreScreenDissolve(buffer); }},
+    const std::pair<const char*, void (*)(win10::ScreenSaveBuffer&)> cases[] = {
+        {"saveScreen", [](win10::ScreenSaveBuffer& buffer) { win10::saveScreen(buffer); }},
+        {"restoreScreen", [](win10::ScreenSaveBuffer& buffer) { win10::restoreScreen(buffer); }},
+        {"restoreScreenDissolve",
+         [](win10::ScreenSaveBuffer& buffer) { win10::restoreScreenDissolve(buffer); }},
     };
     for (const auto& [name, copy] : cases) {
         ScriptConsole script;
         mouse::resetMouse();
         mouse::showMousePointer();
-        ScreenSaveBuffer buffer = newScreenSaveBuffer();
+        win10::ScreenSaveBuffer buffer = win10::newScreenSaveBuffer();
         copy(buffer);
         EXPECT_EQ(1, script.pointerHides()) << name;
         EXPECT_TRUE(script.pointerVisible()) << name;
@@ -107,7 +108,7 @@ TEST(MeasureSpeed, MeanOfThreeRunningCountsInSixteenBits) {
     for (const Case& c : cases) {
         ScriptConsole script;
         script.clockStep(c.readsPerTick);
-        EXPECT_EQ(c.figure, measureSpeed()) << c.readsPerTick << " reads a tick";
+        EXPECT_EQ(c.figure, win10::measureSpeed()) << c.readsPerTick << " reads a tick";
     }
 }
 
@@ -118,10 +119,10 @@ TEST(MeasureSpeed, TheEstimateGivesTheFullMeasurementsFigure) {
     for (const int readsPerTick : {1, 2, 100, 149, 150, 151, 5461, 6000, 15000, 16384, 123457, 1000003}) {
         ScriptConsole measured;
         measured.clockStep(readsPerTick);
-        const std::int32_t full = measureSpeed();
+        const std::int32_t full = win10::measureSpeed();
         ScriptConsole estimated;
         estimated.clockStep(readsPerTick);
-        const std::int32_t estimate = estimateSpeed();
+        const std::int32_t estimate = win10::estimateSpeed();
         EXPECT_EQ(estimate, full) << readsPerTick << " reads a tick";
         EXPECT_EQ(estimate >= 300, full >= 300) << readsPerTick << " reads a tick";
     }

@@ -62,7 +62,7 @@ std::function<void()> expectPage(int first, int expectedThumbRow) {
 }
 
 void openHelpGeometry(std::vector<std::string>& lines) {
-    showTextWindow(40, 12, 60, 15, 4, 15, lines, static_cast<int>(lines.size()) - 1);
+    win10::showTextWindow(40, 12, 60, 15, 4, 15, lines, static_cast<int>(lines.size()) - 1);
 }
 
 TEST(TextWindow, DrawsTheFramePageScrollBarAndKeyLine) {
@@ -174,7 +174,7 @@ TEST(TextWindow, ShowsTheLinesUpToLastIndexNotTheWholeList) {
             }
         });
         script.key(keys::escape);
-        EXPECT_SCRIPT_RUNS(showTextWindow(40, 12, 60, 15, 4, 15, lines, c.lastIndex));
+        EXPECT_SCRIPT_RUNS(win10::showTextWindow(40, 12, 60, 15, 4, 15, lines, c.lastIndex));
     }
 }
 

@@ -28,8 +28,8 @@ namespace text = idealLineupText;
 using namespace idealLineupLayout;
 constexpr int starterPositions = startersPerFormation;
 
-constexpr ColourRole windowColours = role::messageBox;  // white on red
-constexpr ColourRole cappedNameColours{colour::yellow, colour::red};
+constexpr win10::ColourRole windowColours = win10::role::messageBox;  // white on red
+constexpr win10::ColourRole cappedNameColours{win10::colour::yellow, win10::colour::red};
 
 constexpr int cappedPlayersAllowed = 3;
 constexpr char cappedFlag = 'S';                  // exactly; a lower-case s does not count
@@ -102,9 +102,9 @@ std::string formationText() {
 }
 
 void drawWaitingWindow() {
-    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, windowColours.background,
-               windowColours.foreground, 1);
-    printCentred(waitingRow, text::waiting);
+    win10::drawWindow(windowColumn, windowRow, windowWidth, windowHeight, windowColours.background,
+                      windowColours.foreground, 1);
+    win10::printCentred(waitingRow, text::waiting);
 }
 
 void drawHeading(std::string_view formation) {
@@ -115,9 +115,9 @@ void drawHeading(std::string_view formation) {
 
 void drawPosition(int position, int player, char role) {
     const int row = firstPositionRow + position - 1;
-    setColours(isCapped(player) ? cappedNameColours : windowColours);
+    win10::setColours(isCapped(player) ? cappedNameColours : windowColours);
     printAt(row, nameColumn, fieldText(playerRecord(player).name));
-    setColours(windowColours);
+    win10::setColours(windowColours);
     printAt(row, roleColumn,
             std::string(1, role) + formatUsing(text::averagePicture, playerAverage100(player) / 100.0) +
                 formatUsing(text::presencesPicture, presenceCount(player)));
@@ -126,14 +126,14 @@ void drawPosition(int position, int player, char role) {
 // The proposal replaces the waiting text in the same window.
 void drawProposal(std::string_view formation, std::string_view rolePattern, const Lineup& lineup) {
     mouse::hideMousePointer();
-    setColours(windowColours);
-    printCentred(waitingRow, std::string(text::waiting.size(), ' '));
-    printCentred(titleRow, text::title);
+    win10::setColours(windowColours);
+    win10::printCentred(waitingRow, std::string(text::waiting.size(), ' '));
+    win10::printCentred(titleRow, text::title);
     drawHeading(formation);
     for (int position = 1; position <= starterPositions; ++position)
         drawPosition(position, lineup[static_cast<std::size_t>(position)],
                      rolePattern[static_cast<std::size_t>(position - 1)]);
-    printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
+    win10::printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
     mouse::showMousePointer();
 }
 
@@ -150,7 +150,7 @@ bool acceptedByUser() {
         const std::string key = waitForKey();
         if (key == keys::enter) return true;
         if (key == keys::escape) return false;
-        if (key == keys::f1) showDialogHelp(text::helpTopic);
+        if (key == keys::f1) win10::showDialogHelp(text::helpTopic);
     }
 }
 
@@ -161,7 +161,7 @@ void writeStarters(const Lineup& lineup) {
 }
 
 void showFailure(std::string_view message) {
-    showMessage(messageColumn, messageRow, message);
+    win10::showMessage(messageColumn, messageRow, message);
 }
 
 }  // namespace
@@ -173,21 +173,21 @@ void proposeIdealLineup() {
         return;
     }
 
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
-    saveScreen(screen);
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
+    win10::saveScreen(screen);
     drawWaitingWindow();
     RoleLists lists = splitByRole(rankPlayers(RankCriterion::byWeightedScore));
 
     const Formation* known = findFormation(formation);
     if (known == nullptr) {
-        restoreScreen(screen);
+        win10::restoreScreen(screen);
         showFailure(text::unknownFormation);
         return;
     }
     const std::string_view rolePattern = known->rolePattern;
     Lineup lineup{};
     if (!fillPositions(rolePattern, lists, lineup)) {
-        restoreScreen(screen);
+        win10::restoreScreen(screen);
         showFailure(text::notEnoughPlayers);
         return;
     }
@@ -195,5 +195,5 @@ void proposeIdealLineup() {
     drawProposal(formation, rolePattern, lineup);
     const bool accepted = acceptedByUser();
     if (accepted) writeStarters(lineup);
-    restoreScreen(screen);
+    win10::restoreScreen(screen);
 }

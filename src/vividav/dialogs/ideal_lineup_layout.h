@@ -26,7 +26,7 @@ constexpr std::string_view matchdayPicture = "##";
 constexpr std::string_view averagePicture = "      ###.#";
 constexpr std::string_view presencesPicture = "    ##";
 
-constexpr std::array<KeyLegendItem, 2> buttons = {{
+constexpr std::array<win10::KeyLegendItem, 2> buttons = {{
     {"[CR]", " Accetta dati     "},
     {"[ESC]", " Annulla"},
 }};
@@ -59,7 +59,7 @@ constexpr std::string_view performanceLabel = "Valutazione rendimento: ";
 constexpr std::string_view percentOpening = "%  ";
 constexpr std::string_view percentAfterEdit = "%   ";
 
-constexpr std::array<KeyLegendItem, 3> buttons = {{
+constexpr std::array<win10::KeyLegendItem, 3> buttons = {{
     {"[CR] ", "OK    "},
     {"[ESC] ", "Annulla  "},
     {"[F1] ", "Help"},

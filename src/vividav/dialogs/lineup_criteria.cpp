@@ -18,28 +18,28 @@ namespace {
 namespace text = criteriaText;
 using namespace criteriaLayout;
 
-constexpr ColourRole windowColours = role::dialog;  // white on cyan
+constexpr win10::ColourRole windowColours = win10::role::dialog;  // white on cyan
 constexpr int highestWeight = 100;
 
 using platform::printAt;
 
 void printPerformanceWeight(std::string_view percentTail) {
-    setColours(windowColours);
+    win10::setColours(windowColours);
     printAt(performanceRow, performanceColumn,
             signedText(highestWeight - league.presenceWeight) + std::string(percentTail));
 }
 
 void drawCriteriaWindow() {
-    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, windowColours.background,
-               windowColours.foreground, 1);
-    printCentred(titleRow, text::title);
+    win10::drawWindow(windowColumn, windowRow, windowWidth, windowHeight, windowColours.background,
+                      windowColours.foreground, 1);
+    win10::printCentred(titleRow, text::title);
     printAt(presenceRow, labelColumn, text::presenceLabel);
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     printAt(presenceRow, fieldColumn, std::string(static_cast<std::size_t>(fieldLength), ' '));
-    setColours(windowColours);
+    win10::setColours(windowColours);
     printAt(performanceRow, labelColumn, text::performanceLabel);
     printPerformanceWeight(text::percentOpening);
-    printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
+    win10::printKeyLegend(buttonRow, buttonColumn, text::buttons, windowColours);
 }
 
 // A text that is no number reads as 0; one above 100 leaves the weight as it was.
@@ -51,20 +51,20 @@ void takeWeight(std::string_view weightText) {
 }
 
 std::string editWeight(std::string& weightText) {
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     platform::locate(presenceRow, fieldColumn);
-    return editField(fieldLength, weightText);
+    return win10::editField(fieldLength, weightText);
 }
 
 void showCriteriaHelp() {
-    showDialogHelp(text::helpTopic);
+    win10::showDialogHelp(text::helpTopic);
 }
 
 }  // namespace
 
 void editLineupCriteria() {
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
-    saveScreen(screen);
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
+    win10::saveScreen(screen);
     drawCriteriaWindow();
     std::string weightText = std::to_string(league.presenceWeight);
     for (;;) {
@@ -73,5 +73,5 @@ void editLineupCriteria() {
         if (key == keys::enter || key == keys::escape) break;
         if (key == keys::f1) showCriteriaHelp();
     }
-    restoreScreen(screen);
+    win10::restoreScreen(screen);
 }

@@ -30,7 +30,7 @@ struct LineupDialog {
     int matchday = 0;
     int field = formationField;
     int previous = formationField;  // the field edited last, reprinted when another one is entered
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
 };
 
 MatchdayRecord& recordOf(const LineupDialog& dialog) {
@@ -59,18 +59,18 @@ void storeFields(LineupDialog& dialog, int lastStored) {
 }
 
 void drawFormation(std::string_view formation) {
-    setColours(role::dialog);
+    win10::setColours(win10::role::dialog);
     drawFormationDiagram(diagramColumn, diagramRow, formation);
     drawRoleLetters(formation);
 }
 
 void drawFormationField(std::string_view formation) {
-    setColours(role::dialog);
+    win10::setColours(win10::role::dialog);
     printAt(formationLabelRow, formationLabelColumn, lineupTexts().formationLabel);
     const LineupField field = lineupField(formationField);
     std::string shown = textBeforeNul(formation);
     shown.resize(static_cast<std::size_t>(field.length), ' ');
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     printAt(field.row, field.column, shown);
 }
 
@@ -81,25 +81,26 @@ void drawSlotCells() {
     const std::string nameBlanks(slotLength, ' ');
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const LineupField field = slotField(slot);
-        setColours(role::inputField);
+        win10::setColours(win10::role::inputField);
         printAt(field.row, field.column - numberCellOffset, numberBlanks);
         if (slot > lastStarterSlot) continue;
         printAt(field.row, field.column, nameBlanks);
-        setColours(role::dialog);
+        win10::setColours(win10::role::dialog);
         printAt(field.row, pointerColumn, lineupTexts().starterPointer);
     }
 }
 
 void drawDialog(const LineupDialog& dialog) {
     const MatchdayRecord& record = recordOf(dialog);
-    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
-    printCentred(titleRow, lineupTexts().title);
+    win10::drawWindow(windowColumn, windowRow, windowWidth, windowHeight, win10::colour::cyan,
+                      win10::colour::white, 1);
+    win10::printCentred(titleRow, lineupTexts().title);
     drawFormationField(fieldText(record.formation));
     drawSlotCells();
     drawFormation(fieldText(record.formation));
-    setColours(role::dialog);
+    win10::setColours(win10::role::dialog);
     printAt(matchdayLabelRow, matchdayLabelColumn, lineupTexts().matchdayLabel + formatFree(dialog.matchday));
-    printKeyLegend(buttonRow, buttonColumn, lineupTexts().buttons, role::dialog);
+    win10::printKeyLegend(buttonRow, buttonColumn, lineupTexts().buttons, win10::role::dialog);
     redrawSlots();
 }
 
@@ -109,7 +110,7 @@ void reprintField(int field) {
     const LineupField place = lineupField(field);
     std::string shown = textOf(field).substr(0, static_cast<std::size_t>(place.length));
     shown.resize(static_cast<std::size_t>(place.length), ' ');
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     printAt(place.row, place.column, shown);
 }
 
@@ -117,9 +118,9 @@ std::string editCurrentField(const LineupDialog& dialog) {
     const LineupField place = lineupField(dialog.field);
     std::string& text = textOf(dialog.field);
     text = textBeforeNul(text);
-    setColours(role::fieldBeingEdited);
+    win10::setColours(win10::role::fieldBeingEdited);
     platform::locate(place.row, place.column);
-    return editField(place.length, text);
+    return win10::editField(place.length, text);
 }
 
 // What the edited text shows at once, before anything is stored.
@@ -132,7 +133,7 @@ void showEditedField(const LineupDialog& dialog) {
 }
 
 void showLineupHelp() {
-    showDialogHelp(lineupTexts().helpTopic);
+    win10::showDialogHelp(lineupTexts().helpTopic);
 }
 
 Outcome actOnKey(LineupDialog& dialog, std::string_view key) {
@@ -141,11 +142,11 @@ Outcome actOnKey(LineupDialog& dialog, std::string_view key) {
     } else if (key == keys::shiftTab) {
         dialog.field = std::max(dialog.field - 1, formationField);
     } else if (key == keys::enter) {
-        restoreScreen(dialog.screen);
+        win10::restoreScreen(dialog.screen);
         storeFields(dialog, lastSlot);
         return Outcome::close;
     } else if (key == keys::escape) {
-        restoreScreen(dialog.screen);
+        win10::restoreScreen(dialog.screen);
         return Outcome::close;
     } else if (key == keys::f12) {
         storeFields(dialog, printedSlots);
@@ -169,7 +170,7 @@ void runLineupDialog() {
 
     LineupDialog dialog;
     dialog.matchday = league.currentMatchday;
-    saveScreen(dialog.screen);
+    win10::saveScreen(dialog.screen);
     loadFields(recordOf(dialog));
     drawDialog(dialog);
     for (;;) {

@@ -14,7 +14,7 @@ struct LineupTexts {
     std::string formationLabel = "Formazione tipo: "_cp;
     std::string matchdayLabel = "Giornata: "_cp;
     std::string starterPointer = " ►"_cp;  // between a starter's name and his role letter
-    std::array<KeyLegendItem, 5> buttons = {{
+    std::array<win10::KeyLegendItem, 5> buttons = {{
         {"[CR]", " OK  "},
         {"[ESC]", " Annulla "},
         {"[F12]", " Stampa "},

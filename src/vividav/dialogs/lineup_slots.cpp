@@ -60,7 +60,7 @@ void drawNumberOf(int slot, int player) {
     const LineupField field = slotField(slot);
     std::string number(lineupLayout::numberCellWidth, ' ');
     if (player != 0) number = fieldText(league.squad[static_cast<std::size_t>(player)].number);
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     printAt(field.row, field.column - lineupLayout::numberCellOffset, number);
 }
 
@@ -74,7 +74,7 @@ void redrawSlots() {
     const std::array<int, lastSlot + 1> players = playersNamedBySlots();
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const LineupField field = slotField(slot);
-        setColours(role::inputField);
+        win10::setColours(win10::role::inputField);
         printAt(field.row, field.column, std::string(static_cast<std::size_t>(field.length), ' '));
         printAt(field.row, field.column,
                 recordText(slotText(slot)).substr(0, static_cast<std::size_t>(field.length)));
@@ -84,7 +84,7 @@ void redrawSlots() {
 
 void drawRoleLetters(std::string_view formation) {
     const Formation* known = findFormation(formation);
-    setColours(role::dialog);
+    win10::setColours(win10::role::dialog);
     for (int slot = 1; slot <= lastStarterSlot; ++slot) {
         const std::string_view letter =
             known ? known->rolePattern.substr(static_cast<std::size_t>(slot - 1), 1) : " ";

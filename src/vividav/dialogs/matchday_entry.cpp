@@ -79,29 +79,31 @@ void drawLabels(const EntryDialog& dialog) {
     for (int field = firstField; field <= lastRecordField; ++field) {
         const EntryField& entry = fieldOf(field);
         if (!entry.label.empty()) {
-            setColours(role::dialog);
+            win10::setColours(win10::role::dialog);
             printAt(entry.row, entry.labelColumn, entry.label);
         }
         // The opponent is shown when its edit starts.
         if (field != 1) {
-            setColours(role::inputField);
+            win10::setColours(win10::role::inputField);
             printAt(entry.row, entry.column, dialog.texts[static_cast<std::size_t>(field)]);
         }
     }
 }
 
 void drawDialog(const EntryDialog& dialog) {
-    drawWindow(windowColumn, windowRow, windowWidth, windowHeight, colour::cyan, colour::white, 1);
+    win10::drawWindow(windowColumn, windowRow, windowWidth, windowHeight, win10::colour::cyan,
+                      win10::colour::white, 1);
     const EntryTexts& texts = entryTexts();
-    printCentred(titleRow, texts.title);
+    win10::printCentred(titleRow, texts.title);
     printAt(matchdayLabelRow, matchdayLabelColumn, texts.matchdayLabel + formatFree(dialog.matchday));
     drawLabels(dialog);
 
-    drawWindow(gridColumn, gridCentreRow, gridWidth, gridHeight, colour::cyan, colour::white, 0);
+    win10::drawWindow(gridColumn, gridCentreRow, gridWidth, gridHeight, win10::colour::cyan,
+                      win10::colour::white, 0);
     printAt(gridHeadingRow, numberHeadingColumn, texts.numberHeading);
     printAt(gridHeadingRow, nameHeadingColumn, texts.nameHeading);
     printAt(gridHeadingRow, gridHeadingColumn, texts.gridHeading);
-    printKeyLegend(buttonRow, buttonColumn, entryTexts().buttons, role::dialog);
+    win10::printKeyLegend(buttonRow, buttonColumn, entryTexts().buttons, win10::role::dialog);
 }
 
 void openDialog(EntryDialog& dialog) {
@@ -130,12 +132,12 @@ void clampSelection(EntryDialog& dialog) {
 // Without players the thumb stands at the top.
 void drawPlayerScrollBar(const EntryDialog& dialog) {
     const double percent = dialog.players > 0 ? dialog.selected * 100.0 / dialog.players : 0.0;
-    drawScrollBar(scrollBarColumn, gridCentreRow, gridHeight, colour::cyan, colour::white,
-                  static_cast<int>(roundHalfEven(percent)));
+    win10::drawScrollBar(scrollBarColumn, gridCentreRow, gridHeight, win10::colour::cyan,
+                         win10::colour::white, static_cast<int>(roundHalfEven(percent)));
 }
 
 void toggleRowHighlight(const EntryDialog& dialog, int player) {
-    toggleHighlight(highlightLeft, player - dialog.top + gridFirstRow - 1, highlightCells);
+    win10::toggleHighlight(highlightLeft, player - dialog.top + gridFirstRow - 1, highlightCells);
 }
 
 void removeHighlight(EntryDialog& dialog) {
@@ -168,14 +170,14 @@ std::string editCurrentField(EntryDialog& dialog) {
     const int row = rowOf(dialog, dialog.field);
     std::string& text = dialog.texts[static_cast<std::size_t>(dialog.field)];
     text = textBeforeNul(text);
-    setColours(role::fieldBeingEdited);
+    win10::setColours(win10::role::fieldBeingEdited);
     platform::locate(row, field.column);
-    std::string key = editField(field.length, text);
+    std::string key = win10::editField(field.length, text);
     // Reprinted white on black over the field's whole length, so that no cell keeps the colours of
     // the edit.
     std::string shown = text.substr(0, static_cast<std::size_t>(field.length));
     shown.resize(static_cast<std::size_t>(field.length), ' ');
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     printAt(row, field.column, shown);
     if (isGridField(dialog.field)) {
         const std::size_t column = static_cast<std::size_t>(dialog.field - firstGridField);
@@ -198,7 +200,7 @@ void storeEntry(const EntryDialog& dialog) {
 }
 
 void showEntryHelp() {
-    showDialogHelp(entryTexts().helpTopic);
+    win10::showDialogHelp(entryTexts().helpTopic);
 }
 
 void moveField(EntryDialog& dialog, int step) {
@@ -215,7 +217,7 @@ void moveInGrid(EntryDialog& dialog, std::string_view key) {
     if (key == keys::left && dialog.field > firstGridField) --dialog.field;
 }
 
-Outcome actOnKey(EntryDialog& dialog, std::string_view key, ScreenSaveBuffer& screen) {
+Outcome actOnKey(EntryDialog& dialog, std::string_view key, win10::ScreenSaveBuffer& screen) {
     if (key == keys::tab) {
         moveField(dialog, 1);
     } else if (key == keys::shiftTab) {
@@ -224,12 +226,12 @@ Outcome actOnKey(EntryDialog& dialog, std::string_view key, ScreenSaveBuffer& sc
         moveInGrid(dialog, key);
     } else if (key == keys::enter) {
         removeHighlight(dialog);
-        restoreScreen(screen);
+        win10::restoreScreen(screen);
         storeEntry(dialog);
         return Outcome::close;
     } else if (key == keys::escape) {
         removeHighlight(dialog);
-        restoreScreen(screen);
+        win10::restoreScreen(screen);
         return Outcome::close;
     } else if (key == keys::f12) {
         storeEntry(dialog);
@@ -246,8 +248,8 @@ void runMatchdayEntry() {
     // Only matchdays 1..40 have mark entries; the matchday window selects one before any command.
     if (league.currentMatchday < 1 || league.currentMatchday > matchdayCount) return;
 
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
-    saveScreen(screen);
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
+    win10::saveScreen(screen);
     EntryDialog dialog;
     openDialog(dialog);
     for (;;) {

@@ -34,25 +34,25 @@ bool sameFullWidthName(const char* name, const char* slot) {
     return textcase::equalIgnoringCase(std::string_view(name, width), std::string_view(slot, width));
 }
 
-ColourRole statusColours(int status) {
+win10::ColourRole statusColours(int status) {
     switch (status) {
         case starter:
-            return {colour::black, colour::cyan};
+            return {win10::colour::black, win10::colour::cyan};
         case onBench:
-            return {colour::yellow, colour::cyan};
+            return {win10::colour::yellow, win10::colour::cyan};
         default:
-            return role::dialog;
+            return win10::role::dialog;
     }
 }
 
 void drawGridRow(const EntryGrid& grid, int player, int row, int matchday) {
     const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-    const ColourRole colours = statusColours(lineupStatus(player, matchday));
-    setColours(colours);
+    const win10::ColourRole colours = statusColours(lineupStatus(player, matchday));
+    win10::setColours(colours);
     platform::locate(row, entryLayout::playerColumn);
     platform::print(fieldText(record.number) + "  " + fieldText(record.name));
 
-    setColours(role::inputField);
+    win10::setColours(win10::role::inputField);
     const GridValues& values = grid[static_cast<std::size_t>(player)];
     for (std::size_t column = 0; column < values.size(); ++column) {
         const EntryField& field = entryFields[firstGridField + column];

@@ -16,7 +16,7 @@ struct EntryTexts {
     std::string numberHeading = "N°"_cp;
     std::string nameHeading = "Nome"_cp;
     std::string gridHeading = "Pt═P+═P-═Gp"_cp;
-    std::array<KeyLegendItem, 3> buttons = {{
+    std::array<win10::KeyLegendItem, 3> buttons = {{
         {"[CR]", " OK   "},
         {"[ESC]", " Annulla  "},
         {"[F12]", " Stampa "},

@@ -30,7 +30,7 @@ void runReport(std::string_view title, const std::function<void(ReportSink&)>& w
     if (!sink.channel.open(league.printerDevice, title)) sink.failed = true;
     write(sink);
     if (!sink.channel.close()) sink.failed = true;
-    if (sink.failed) showMessage(40, 12, "Stampante non pronta"_cp);
+    if (sink.failed) win10::showMessage(40, 12, "Stampante non pronta"_cp);
 }
 
 void printLineup() {

@@ -38,10 +38,11 @@ constexpr int legendRow = text::legendRow;
 constexpr int closeZoneFirst = 11, closeZoneLast = 39;
 constexpr int printZoneFirst = 41, printZoneLast = 69;
 
-constexpr ColourRole windowColours = role::dialog;  // white on cyan
-constexpr ColourRole listColours{colour::yellow, colour::cyan};
-constexpr ColourRole goalkeeperFigures{colour::black, colour::cyan};
-constexpr int scrolledRowAttribute = colour::attribute(colour::white, colour::cyan);  // 63
+constexpr win10::ColourRole windowColours = win10::role::dialog;  // white on cyan
+constexpr win10::ColourRole listColours{win10::colour::yellow, win10::colour::cyan};
+constexpr win10::ColourRole goalkeeperFigures{win10::colour::black, win10::colour::cyan};
+constexpr int scrolledRowAttribute =
+    win10::colour::attribute(win10::colour::white, win10::colour::cyan);  // 63
 
 const std::string loneNul(1, '\0');  // ends the wait without any action
 
@@ -57,21 +58,21 @@ struct GoalRanking {
 };
 
 void drawWindows() {
-    drawWindow(centreColumn, centreRow, 60, 16, windowColours.background, windowColours.foreground, 1);
-    drawWindow(centreColumn, centreRow, 56, 12, windowColours.background, windowColours.foreground, 0);
-    printCentred(3, text::title);
+    win10::drawWindow(centreColumn, centreRow, 60, 16, windowColours.background, windowColours.foreground, 1);
+    win10::drawWindow(centreColumn, centreRow, 56, 12, windowColours.background, windowColours.foreground, 0);
+    win10::printCentred(3, text::title);
 }
 
 // The message stays on row 12 while the squad is ranked, in the colours the legend left.
 void rankSquad(GoalRanking& ranking) {
-    printCentred(centreRow, text::waitMessage);
+    win10::printCentred(centreRow, text::waitMessage);
     ranking.order = rankPlayers(RankCriterion::byGoals);
     ranking.players = static_cast<int>(ranking.order.size()) - 1;
-    printCentred(centreRow, std::string(text::waitMessageLength, ' '));
+    win10::printCentred(centreRow, std::string(text::waitMessageLength, ' '));
 }
 
 void drawHeadings() {
-    setColours(windowColours);
+    win10::setColours(windowColours);
     for (const text::Heading& heading : text::headings) {
         platform::locate(text::headingRow, heading.column);
         platform::print(heading.text);
@@ -88,18 +89,18 @@ bool isGoalkeeper(const PlayerRecord& player) {
 void drawPosition(const GoalRanking& ranking, int position, int row) {
     const int index = ranking.order[static_cast<std::size_t>(position)];
     const PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
-    setColours(listColours);
+    win10::setColours(listColours);
     platform::locate(row, rowStartColumn);
     platform::print(fieldText(player.number) + "   " + fieldText(player.name) + std::string(9, ' ') +
                     player.role + std::string(7, ' '));
     if (isGoalkeeper(player)) {
-        setColours(goalkeeperFigures);
+        win10::setColours(goalkeeperFigures);
         platform::print(formatFree(goalsConceded(index)) + "  ");
     } else {
         platform::print("     ");
     }
     platform::print(formatFree(goalsScored(index)));
-    setColours(listColours);
+    win10::setColours(listColours);
     const int written = platform::output.column - rowStartColumn;
     const int rowCells = rowEndColumn - rowStartColumn + 1;
     if (platform::output.row == row && written < rowCells)
@@ -113,7 +114,7 @@ void drawList(const GoalRanking& ranking) {
          ++position) {
         drawPosition(ranking, position, firstListRow + position - ranking.top - 1);
     }
-    setColours(listColours);
+    win10::setColours(listColours);
     mouse::showMousePointer();
 }
 
@@ -121,7 +122,8 @@ void drawList(const GoalRanking& ranking) {
 void drawBar(const GoalRanking& ranking) {
     const int span = ranking.players - listRows;
     const int percent = span > 0 ? static_cast<int>(std::nearbyint(100.0 * ranking.top / span)) : 0;
-    drawScrollBar(barColumn, centreRow, 12, windowColours.background, windowColours.foreground, percent);
+    win10::drawScrollBar(barColumn, centreRow, 12, windowColours.background, windowColours.foreground,
+                         percent);
 }
 
 // The row of the track that stands for the list's place; a click above it pages up, below it down.
@@ -179,14 +181,14 @@ void clampToLastTop(GoalRanking& ranking) {
 // The list moved by one row: the area shifts and the one position that came into view is drawn.
 void scrollOneRow(GoalRanking& ranking) {
     const bool movedDown = ranking.top > ranking.previousTop;
-    scrollArea(ranking.previousTop - ranking.top, rowStartColumn - 2, firstListRow - 1, rowEndColumn - 1,
-               lastListRow - 1, scrolledRowAttribute);
+    win10::scrollArea(ranking.previousTop - ranking.top, rowStartColumn - 2, firstListRow - 1,
+                      rowEndColumn - 1, lastListRow - 1, scrolledRowAttribute);
     mouse::hideMousePointer();
     if (movedDown)
         drawPosition(ranking, ranking.top + listRows, lastListRow);
     else
         drawPosition(ranking, ranking.top + 1, firstListRow);
-    setColours(listColours);
+    win10::setColours(listColours);
     mouse::showMousePointer();
 }
 
@@ -208,7 +210,7 @@ bool handleKey(GoalRanking& ranking, const std::string& key) {
     } else if (key == keys::f12) {
         printGoalRanking(ranking.order);
     } else if (key == keys::f1) {
-        showDialogHelp(text::helpTopic);
+        win10::showDialogHelp(text::helpTopic);
     }
     if (ranking.top != ranking.previousTop) scrollOneRow(ranking);
     return true;
@@ -217,10 +219,10 @@ bool handleKey(GoalRanking& ranking, const std::string& key) {
 }  // namespace
 
 void showGoalRanking() {
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
-    saveScreen(screen);
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
+    win10::saveScreen(screen);
     drawWindows();
-    printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
+    win10::printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
     GoalRanking ranking;
     rankSquad(ranking);
     drawHeadings();
@@ -229,5 +231,5 @@ void showGoalRanking() {
         drawBar(ranking);
         if (!handleKey(ranking, waitForKey(ranking))) break;
     }
-    restoreScreen(screen);
+    win10::restoreScreen(screen);
 }

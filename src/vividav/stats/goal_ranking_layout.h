@@ -18,7 +18,7 @@ constexpr int waitMessageLength = 19;  // the blanks that erase it
 // The key legend on row 20 from column 17: key names and the words between them.
 constexpr int legendRow = 20;
 constexpr int legendColumn = 17;
-constexpr std::array<KeyLegendItem, 3> legend = {{
+constexpr std::array<win10::KeyLegendItem, 3> legend = {{
     {"[CR]", " o "},
     {"[ESC]", " esci              "},
     {"[F12]", " stampa"},

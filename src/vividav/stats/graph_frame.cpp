@@ -25,12 +25,13 @@ constexpr int firstLabelColumn = 11;
 constexpr int legendRow = 22;
 constexpr int legendColumn = 20;
 
-constexpr ColourRole windowColours = role::dialog;  // white on cyan
+constexpr win10::ColourRole windowColours = win10::role::dialog;  // white on cyan
 
 }  // namespace
 
 void drawWindowAndAxes() {
-    drawWindow(centreColumn, centreRow, width, height, windowColours.background, windowColours.foreground, 1);
+    win10::drawWindow(centreColumn, centreRow, width, height, windowColours.background,
+                      windowColours.foreground, 1);
     for (int row = firstAxisRow; row <= lastAxisRow; ++row) {
         platform::locate(row, axisColumn);
         platform::print(graphText::verticalAxis);
@@ -42,7 +43,7 @@ void drawWindowAndAxes() {
 }
 
 void drawLegend(const graphText::Legend& legend) {
-    printKeyLegend(legendRow, legendColumn, legend, windowColours);
+    win10::printKeyLegend(legendRow, legendColumn, legend, windowColours);
 }
 
 void putGlyph(int row, int column, char glyph) {
@@ -61,7 +62,7 @@ void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
         if (key == keys::f12)
             printReport();
         else if (key == keys::f1)
-            showDialogHelp(helpTopic);
+            win10::showDialogHelp(helpTopic);
     }
 }
 

@@ -12,7 +12,7 @@
 namespace graphText {
 
 // A legend is written piece by piece on row 22 from column 20: key names in yellow, words in white.
-using Legend = std::array<KeyLegendItem, 3>;
+using Legend = std::array<win10::KeyLegendItem, 3>;
 
 // Shared by both graphs: the axes and the labels of matchdays 1 to 30 (the last digit of each).
 inline const std::string verticalAxis = "│"_cp;

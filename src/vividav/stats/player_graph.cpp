@@ -31,7 +31,7 @@ void drawName(const PlayerRecord& player) {
 
 // "10" on row 9 ending in the scale column, then digit d on row 19 - d.
 void drawScale() {
-    platform::setColours(colour::white, colour::cyan);
+    platform::setColours(win10::colour::white, win10::colour::cyan);
     platform::locate(graph::axisRow - 10, scaleColumn - 1);
     platform::print("10");
     for (int digit = 9; digit >= 1; --digit)
@@ -55,7 +55,7 @@ void drawBar(int column, int value) {
 // A value of 0 draws nothing; nor does a negative one, which has no place on the scale.
 void drawBars(int player) {
     const bool complete = league.averageMode != 0;
-    platform::setColours(complete ? colour::yellow : colour::white, colour::cyan);
+    platform::setColours(complete ? win10::colour::yellow : win10::colour::white, win10::colour::cyan);
     for (int matchday = 1; matchday <= graph::lastMatchday; ++matchday) {
         const int value = effectiveMark(player, matchday);
         if (value > 0) drawBar(graph::columnOf(matchday), value);
@@ -67,14 +67,14 @@ void drawBars(int player) {
 void showPlayerGraph() {
     const int player = league.currentPlayer;
     if (player <= 0 || player > squadSize()) return;
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
-    saveScreen(screen);
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
+    win10::saveScreen(screen);
     graph::drawWindowAndAxes();
     drawName(league.squad[static_cast<std::size_t>(player)]);
-    printCentred(3, text::title);
+    win10::printCentred(3, text::title);
     graph::drawLegend(text::legend);
     drawScale();
     drawBars(player);
     graph::waitForKeys(printPlayerGraph, text::helpTopic);
-    restoreScreen(screen);
+    win10::restoreScreen(screen);
 }

@@ -21,7 +21,7 @@ namespace {
 
 namespace text = teamStatisticsText;
 
-constexpr ColourRole windowColours = role::dialog;  // white on cyan
+constexpr win10::ColourRole windowColours = win10::role::dialog;  // white on cyan
 
 // The window and its frame: rows 3 to 23, columns 7 to 73, the title on the top border.
 constexpr int centreColumn = 40, centreRow = 13, width = 65, height = 18, titleRow = 3;
@@ -39,7 +39,7 @@ void drawFigure(int row, std::string_view label, const std::string& value) {
 }
 
 void drawFigures() {
-    setColours(windowColours);
+    win10::setColours(windowColours);
     drawFigure(text::wonRow, text::won, formatFree(countResults(ResultKind::won)));
     drawFigure(text::lostRow, text::lost, formatFree(countResults(ResultKind::lost)));
     drawFigure(text::drawnRow, text::drawn, formatFree(countResults(ResultKind::drawn)));
@@ -53,10 +53,11 @@ void drawFigures() {
 
 void drawTeamStatistics() {
     mouse::hideMousePointer();
-    drawWindow(centreColumn, centreRow, width, height, windowColours.background, windowColours.foreground, 1);
-    setColours(windowColours);
-    printCentred(titleRow, text::title);
-    printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
+    win10::drawWindow(centreColumn, centreRow, width, height, windowColours.background,
+                      windowColours.foreground, 1);
+    win10::setColours(windowColours);
+    win10::printCentred(titleRow, text::title);
+    win10::printKeyLegend(text::legendRow, text::legendColumn, text::legend, windowColours);
     drawFigures();
     mouse::showMousePointer();
 }
@@ -75,14 +76,14 @@ std::string awaitKey() {
 }  // namespace
 
 void showTeamStatistics() {
-    ScreenSaveBuffer saved = newScreenSaveBuffer();
-    saveScreen(saved);
+    win10::ScreenSaveBuffer saved = win10::newScreenSaveBuffer();
+    win10::saveScreen(saved);
     drawTeamStatistics();
     for (;;) {
         const std::string key = awaitKey();
         if (key == keys::enter || key == keys::escape) break;
         if (key == keys::f12) printTeamTrend();
-        if (key == keys::f1) showDialogHelp(text::helpTopic);
+        if (key == keys::f1) win10::showDialogHelp(text::helpTopic);
     }
-    restoreScreen(saved);
+    win10::restoreScreen(saved);
 }

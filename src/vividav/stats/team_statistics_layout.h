@@ -16,7 +16,7 @@ constexpr std::string_view title = " Statistiche in numeri ";
 // The key legend on row 22 from column 17: key names and the words after them.
 constexpr int legendRow = 22;
 constexpr int legendColumn = 17;
-constexpr std::array<KeyLegendItem, 3> legend = {{
+constexpr std::array<win10::KeyLegendItem, 3> legend = {{
     {"[CR] ", "o "},
     {"[ESC] ", "esci              "},
     {"[F12] ", "stampa"},

@@ -26,11 +26,11 @@ constexpr int bottomRow = 18;
 constexpr int highestLevel = 11;  // beyond it an arrow stands at the edge
 
 void drawLevelLabels() {
-    platform::setColours(colour::white, colour::cyan);
+    platform::setColours(win10::colour::white, win10::colour::cyan);
     graph::putGlyph(zeroRow, levelColumn, '0');
-    platform::setColours(colour::yellow, colour::cyan);
+    platform::setColours(win10::colour::yellow, win10::colour::cyan);
     graph::putGlyph(zeroRow - 2, levelColumn, '+');
-    platform::setColours(colour::lightRed, colour::cyan);
+    platform::setColours(win10::colour::lightRed, win10::colour::cyan);
     graph::putGlyph(zeroRow + 2, levelColumn, '-');
 }
 
@@ -51,7 +51,7 @@ void drawMark(int column, int trendValue) {
 
 // A matchday not played leaves its column empty and the balance as it was.
 void drawTrend() {
-    platform::setColours(colour::white, colour::cyan);
+    platform::setColours(win10::colour::white, win10::colour::cyan);
     std::int16_t trendValue = 0;
     for (int matchday = 1; matchday <= graph::lastMatchday; ++matchday) {
         if (!isPlayed(matchday)) continue;
@@ -63,13 +63,13 @@ void drawTrend() {
 }  // namespace
 
 void showTeamTrend() {
-    ScreenSaveBuffer screen = newScreenSaveBuffer();
-    saveScreen(screen);
+    win10::ScreenSaveBuffer screen = win10::newScreenSaveBuffer();
+    win10::saveScreen(screen);
     graph::drawWindowAndAxes();
-    printCentred(3, text::title);
+    win10::printCentred(3, text::title);
     graph::drawLegend(text::legend);
     drawLevelLabels();
     drawTrend();
     graph::waitForKeys(printTeamTrend, text::helpTopic);
-    restoreScreen(screen);
+    win10::restoreScreen(screen);
 }

@@ -75,21 +75,21 @@ void runKeys() {
 void runDialogs() {
     platform::setColours(deskForeground, deskBackground);
     platform::clearScreen();
-    drawWindow(40, 6, 40, 4, dialogBackground, 15, 1);
-    printCentred(5, "Città di prova"_cp);
-    printCentred(6, "Premere un tasto"_cp);
+    win10::drawWindow(40, 6, 40, 4, dialogBackground, 15, 1);
+    win10::printCentred(5, "Città di prova"_cp);
+    win10::printCentred(6, "Premere un tasto"_cp);
 
     std::string name = "ROSSI.QDL";
-    promptText(40, 12, 40, "File da caricare"_cp, boxBackground, 15, name);
+    win10::promptText(40, 12, 40, "File da caricare"_cp, boxBackground, 15, name);
     platform::setColours(deskForeground, deskBackground);
     const bool cancelled = name.find('\x1b') != std::string::npos;
     writeAt(20, 2, cancelled ? "Nome annullato"_cp : "Nome: "_cp + name);
 
-    const int answer = askYesNo("Continuare la prova?"_cp, 40, 12);
+    const int answer = win10::askYesNo("Continuare la prova?"_cp, 40, 12);
     platform::setColours(deskForeground, deskBackground);
     writeAt(21, 2, answer == 1 ? "Risposta: sì"_cp : "Risposta: no"_cp);
 
-    showMessage(40, 12, "Stampante non pronta"_cp);
+    win10::showMessage(40, 12, "Stampante non pronta"_cp);
     platform::setColours(deskForeground, deskBackground);
     writeAt(22, 2, "Fine della prova"_cp);
     waitForEscape();
