@@ -11,6 +11,8 @@
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 constexpr int matchday = 5;

@@ -10,6 +10,8 @@
 #include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
+using namespace vividav::stats;
+
 namespace {
 
 // A season of n players over 30 matchdays, goals and goals conceded spread so that ties are many.

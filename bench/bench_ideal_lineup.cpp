@@ -10,6 +10,8 @@
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 // A season of n players over 30 matchdays: every role, one in ten capped, marks from 4.0 to 7.9

@@ -10,6 +10,8 @@
 #include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
+using namespace vividav::stats;
+
 namespace {
 
 // A played matchday: its two scores in tenths and the goal digits derived from them.

@@ -8,6 +8,8 @@
 
 #include "vividav/list_lines.h"
 
+namespace vividav {
+
 struct MainCommand {
     int rowIndex;     // 0..2, screen rows 21..23
     int columnIndex;  // 0..3, zones of 14 columns from columns 1, 15, 29 and 43
@@ -35,3 +37,5 @@ constexpr int lastMenuColumn(int rowIndex) {
 const MainCommand* commandForKey(std::string_view key);
 // The command of the menu item at a row and column index; nullptr where the grid has none.
 const MainCommand* commandAt(int rowIndex, int columnIndex);
+
+}  // namespace vividav

@@ -18,24 +18,26 @@
 #include "vividav/stats/stats.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 bool programEnded = false;
 
 namespace {
 
 void openMatchdayEntry() {
-    runWithListsRedrawn(runMatchdayEntry);
+    runWithListsRedrawn(dialogs::runMatchdayEntry);
 }
 
 }  // namespace
 
 const std::array<MainCommand, 11> mainCommands{{
-    {0, 0, "G", "o", "al ", 'O', showGoalRanking},
+    {0, 0, "G", "o", "al ", 'O', stats::showGoalRanking},
     {0, 1, "", " G", "iornata ", 'G', openMatchdayEntry, true},  // the entry's bar on its player grid
-    {0, 2, "", " F", "ormazione ", 'F', runLineupDialog},
+    {0, 2, "", " F", "ormazione ", 'F', dialogs::runLineupDialog},
     {0, 3, "", " V", "is. medie", 'V', toggleAverageMode},
-    {1, 0, "G", "i", "ocatore ", 'I', showPlayerGraph},
-    {1, 1, " S", "q", "uadra ", 'Q', showTeamTrend},
-    {1, 2, " S", "t", "atistiche ", 'T', showTeamStatistics},
+    {1, 0, "G", "i", "ocatore ", 'I', stats::showPlayerGraph},
+    {1, 1, " S", "q", "uadra ", 'Q', stats::showTeamTrend},
+    {1, 2, " S", "t", "atistiche ", 'T', stats::showTeamStatistics},
     {2, 0, "", "C", "arica ", 'C', loadCommand},
     {2, 1, "", " S", "alva ", 'S', saveCommand},
     {2, 2, "", " E", "sci ", 'E', exitCommand},
@@ -105,3 +107,5 @@ bool programEnding() {
     if (!programEnded && platform::terminationRequested()) endProgram();
     return programEnded;
 }
+
+}  // namespace vividav

@@ -2,6 +2,8 @@
 // entry, the average toggle and the load, save, shell and exit commands, and the program's end.
 #pragma once
 
+namespace vividav {
+
 // Alt+G's frame around the matchday entry: the entry, then both lists redrawn from their tops.
 // The caller has taken its selection bar away first and paints it again afterwards.
 void runWithListsRedrawn(void (*entry)());
@@ -19,3 +21,5 @@ extern bool programEnded;
 void endProgram();
 // Ends the program when the platform was asked to terminate; true when the program has ended.
 bool programEnding();
+
+}  // namespace vividav

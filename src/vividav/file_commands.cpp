@@ -13,6 +13,8 @@
 #include "vividav/main_screen_texts.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 namespace {
 
 constexpr char cancelMark = 27;  // promptText appends it when the prompt was left with Escape
@@ -55,3 +57,5 @@ void saveCommand() {
         win10::showMessage(40, 12, std::string(mainScreenText::errorPrefix) + signedText(errorNumber));
     }
 }
+
+}  // namespace vividav

@@ -14,6 +14,8 @@
 #include "vividav/main_screen_texts.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 namespace {
 
 constexpr int matchdayLineColumn = 3;
@@ -156,3 +158,5 @@ void clearListPanes() {
     win10::scrollArea(20, paneLeftColumn - 1, matchdayPaneTop - 1, paneRightColumn - 1,
                       matchdayPaneBottom - 1, blank);
 }
+
+}  // namespace vividav

@@ -2,6 +2,8 @@
 // visible index, and the average-mode label. Every figure is read from the league when drawn.
 #pragma once
 
+namespace vividav {
+
 // The two panes inside the main screen's frame, one above the other across columns 2..79 (column 80
 // holds their scroll bars), with the frame's divider between them.
 constexpr int paneLeftColumn = 2;
@@ -33,3 +35,5 @@ int matchdayPaneDrawings();
 int squadPaneDrawings();
 // Both list panes blanked white on blue.
 void clearListPanes();
+
+}  // namespace vividav

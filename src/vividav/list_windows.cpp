@@ -20,6 +20,8 @@
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 namespace {
 
 constexpr int markerColumn = 2;
@@ -56,14 +58,14 @@ int matchdayTotal() {
 // One row a pane: the squad pane's window 1, the matchday pane's window 2.
 const Pane panes[] = {
     // window, first row, lines, current, top, count;
-    // its list, one line, scroll bar, printed list, drawings;
-    // the rows that end it, whether the menu rows open the menu
+    // its list, one line, scroll bar, printed list;
+    // drawings, the rows that end it, whether the menu rows open the menu
     {1, squadPaneTop, squadPaneLines, league.currentPlayer, league.squadTop, squadSize,
-        drawSquadList, drawSquadLine, drawSquadScrollBar, printSquadList, squadPaneDrawings,
-        matchdayPaneTop, platform::screenRows, false},
+        drawSquadList, drawSquadLine, drawSquadScrollBar, reports::printSquadList,
+        squadPaneDrawings, matchdayPaneTop, platform::screenRows, false},
     {2, matchdayPaneTop, matchdayPaneLines, league.currentMatchday, league.matchdayTop, matchdayTotal,
-        drawMatchdayList, drawMatchdayLine, drawMatchdayScrollBar, printMatchdayList, matchdayPaneDrawings,
-        1, squadPaneBottom, true},
+        drawMatchdayList, drawMatchdayLine, drawMatchdayScrollBar, reports::printMatchdayList,
+        matchdayPaneDrawings, 1, squadPaneBottom, true},
 };
 // clang-format on
 const Pane& squadPane = panes[0];
@@ -311,3 +313,5 @@ void runMatchdayWindow() {
 void runSquadWindow() {
     ListWindow(squadPane).run();
 }
+
+}  // namespace vividav

@@ -27,6 +27,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     }
-    openAtStart(cp437::fromUtf8(leagueFile));  // held, as a typed name is, in code page 437
-    return runVividav();
+    vividav::openAtStart(cp437::fromUtf8(leagueFile));  // held, as a typed name is, in code page 437
+    return vividav::runVividav();
 }

@@ -13,6 +13,8 @@
 #include "vividav/pointer_watch.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 namespace {
 
 constexpr int highlightWidth = 12;
@@ -113,3 +115,5 @@ void runMenu() {
     drawMatchdayList(league.matchdayTop);
     drawSquadList(league.squadTop);
 }
+
+}  // namespace vividav

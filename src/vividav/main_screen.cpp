@@ -12,6 +12,8 @@
 #include "vividav/main_screen_texts.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 namespace {
 
 constexpr int creditsColumn = 63;
@@ -108,3 +110,5 @@ void drawMatchdayScrollBar(int percent) {
 void drawSquadScrollBar(int percent) {
     drawPaneScrollBar(squadPaneTop, squadPaneLines, percent);
 }
+
+}  // namespace vividav

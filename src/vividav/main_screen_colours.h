@@ -3,6 +3,8 @@
 
 #include "win10/colours.h"
 
+namespace vividav {
+
 namespace mainScreenColour {
 
 constexpr win10::ColourRole text = win10::role::mainScreen;  // lists, menu items, marker
@@ -28,3 +30,5 @@ constexpr int attributeOf(win10::ColourRole colours) {
 }
 
 }  // namespace mainScreenColour
+
+}  // namespace vividav

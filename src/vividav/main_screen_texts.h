@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace vividav {
+
 namespace mainScreenText {
 
 constexpr std::string_view squadTitle = " Giocatori in squadra ";
@@ -31,3 +33,5 @@ constexpr std::string_view listsHelpTopic = "GESTIONE_CAMPIONATO";
 constexpr std::string_view menuHelpTopic = "MENU_CAMPIONATO";
 
 }  // namespace mainScreenText
+
+}  // namespace vividav

@@ -4,6 +4,8 @@
 #include "mouse/mouse.h"
 #include "platform/platform.h"
 
+namespace vividav {
+
 namespace {
 
 // The platform's pointer starts on the top-left cell.
@@ -41,3 +43,5 @@ LoopEvent waitForEvent(PointerWatch& watch) {
         if (!event.key.empty()) return event;
     }
 }
+
+}  // namespace vividav

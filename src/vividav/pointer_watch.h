@@ -6,6 +6,8 @@
 
 #include "mouse/mouse.h"
 
+namespace vividav {
+
 struct PointerEvent {
     bool moved = false;
     bool clicked = false;
@@ -32,3 +34,5 @@ struct LoopEvent {
 // Polls keyboard and mouse until a key, a click or a move arrives, or termination is requested (an
 // empty event: the caller ends the program).
 LoopEvent waitForEvent(PointerWatch& watch);
+
+}  // namespace vividav

@@ -20,6 +20,8 @@
 #include "vividav/pointer_watch.h"
 #include "win10/win10.h"
 
+namespace vividav {
+
 namespace {
 
 constexpr int startMessageRow = 3;
@@ -98,3 +100,5 @@ int runVividav() {
     terminal.reset();  // gives the terminal back
     return 0;
 }
+
+}  // namespace vividav

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace vividav {
+
 // Opens the terminal, runs the program in it and gives the terminal back: 0 when the program ended
 // by the exit command or a termination request, 1 when there is no terminal to run in.
 int runVividav();
@@ -16,3 +18,5 @@ void startUp();
 // Empty, as it starts, for the start of the program without arguments.
 void openAtStart(std::string name);
 void runMainLoop();
+
+}  // namespace vividav

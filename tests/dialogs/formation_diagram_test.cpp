@@ -10,6 +10,8 @@
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 // Where the lineup dialog draws it: columns 18..32, rows 7..12; the marks from column 20.

@@ -20,6 +20,8 @@
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 using platform::attributeAt;

@@ -17,6 +17,8 @@
 #include "support/script_console.h"
 #include "vividav/dialogs/dialogs.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 using platform::attributeAt;

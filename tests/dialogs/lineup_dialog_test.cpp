@@ -20,6 +20,8 @@
 #include "vividav/dialogs/dialogs.h"
 #include "win10/win10.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 using platform::attributeAt;

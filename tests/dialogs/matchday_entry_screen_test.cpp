@@ -14,6 +14,8 @@
 #include "vividav/dialogs/dialogs.h"
 #include "vividav/dialogs/matchday_entry_grid.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 using namespace entryFixture;

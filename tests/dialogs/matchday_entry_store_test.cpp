@@ -11,6 +11,8 @@
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 
+using namespace vividav::dialogs;
+
 namespace {
 
 using namespace entryFixture;

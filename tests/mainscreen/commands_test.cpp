@@ -20,6 +20,8 @@
 #include "support/script_console.h"
 #include "win10/win10.h"
 
+using namespace vividav;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -17,6 +17,8 @@
 #include "support/screen_picture.h"
 #include "support/script_console.h"
 
+using namespace vividav;
+
 namespace {
 
 using platform::attributeText;

@@ -14,6 +14,8 @@
 #include "text/repeated.h"
 #include "vividav/vividav.h"
 
+using namespace vividav;
+
 namespace {
 
 using mainTest::MainScreenTest;

@@ -9,6 +9,8 @@
 #include "vividav/vividav.h"
 #include "win10/win10.h"
 
+using namespace vividav;
+
 namespace mainTest {
 
 namespace fs = std::filesystem;

@@ -14,6 +14,8 @@
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"
 
+using namespace vividav::reports;
+
 using namespace report_fixture;
 using Behaviour = StandInSpooler::Behaviour;
 

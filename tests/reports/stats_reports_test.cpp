@@ -13,6 +13,8 @@
 #include "support/script_console.h"
 #include "vividav/reports/reports.h"
 
+using namespace vividav::reports;
+
 using namespace report_fixture;
 
 namespace {

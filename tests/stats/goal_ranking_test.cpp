@@ -21,6 +21,8 @@
 #include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
+using namespace vividav::stats;
+
 namespace {
 
 using platform::attributeAt;

@@ -21,6 +21,8 @@
 #include "text/repeated.h"
 #include "vividav/stats/stats.h"
 
+using namespace vividav::stats;
+
 namespace {
 
 using namespace graphScreen;

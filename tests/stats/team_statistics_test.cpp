@@ -19,6 +19,8 @@
 #include "text/repeated.h"
 #include "vividav/stats/stats.h"
 
+using namespace vividav::stats;
+
 using namespace report_fixture;
 using platform::screenText;
 using platform::ScriptConsole;

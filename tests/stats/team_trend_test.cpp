@@ -13,6 +13,8 @@
 #include "support/script_console.h"
 #include "vividav/stats/stats.h"
 
+using namespace vividav::stats;
+
 namespace {
 
 using namespace graphScreen;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace vividav::dialogs {
+
 void runMatchdayEntry();
 void runLineupDialog();
 
@@ -17,3 +19,5 @@ void proposeIdealLineup();
 void editLineupCriteria();
 
 void drawFormationDiagram(int leftColumn, int topRow, std::string_view formation);
+
+}  // namespace vividav::dialogs

@@ -10,6 +10,8 @@
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 
+namespace vividav::dialogs {
+
 namespace {
 
 constexpr int pitchRows = 6;
@@ -39,3 +41,5 @@ void drawFormationDiagram(int leftColumn, int topRow, std::string_view formation
     printAt(topRow + 2, leftColumn + marksOffset, marks.midfield);
     printAt(topRow + 3, leftColumn + marksOffset, marks.defence);
 }
+
+}  // namespace vividav::dialogs

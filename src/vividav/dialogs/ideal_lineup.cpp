@@ -22,6 +22,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::dialogs {
+
 namespace {
 
 namespace text = idealLineupText;
@@ -197,3 +199,5 @@ void proposeIdealLineup() {
     if (accepted) writeStarters(lineup);
     win10::restoreScreen(screen);
 }
+
+}  // namespace vividav::dialogs

@@ -9,6 +9,8 @@
 #include "text/cp437.h"
 #include "win10/key_legend.h"
 
+namespace vividav::dialogs {
+
 namespace idealLineupText {
 
 constexpr std::string_view noFormation = "Impostare il modulo della formazione";
@@ -80,3 +82,5 @@ constexpr int performanceRow = 12, performanceColumn = 45;
 constexpr int buttonRow = 15, buttonColumn = 22;
 
 }  // namespace criteriaLayout
+
+}  // namespace vividav::dialogs

@@ -13,6 +13,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::dialogs {
+
 namespace {
 
 namespace text = criteriaText;
@@ -75,3 +77,5 @@ void editLineupCriteria() {
     }
     win10::restoreScreen(screen);
 }
+
+}  // namespace vividav::dialogs

@@ -18,6 +18,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::dialogs {
+
 std::array<std::string, 20> lineupFields;
 
 namespace {
@@ -150,7 +152,7 @@ Outcome actOnKey(LineupDialog& dialog, std::string_view key) {
         return Outcome::close;
     } else if (key == keys::f12) {
         storeFields(dialog, printedSlots);
-        printLineup();
+        reports::printLineup();
     } else if (key == keys::f10) {
         proposeIdealLineup();
         redrawSlots();
@@ -182,3 +184,5 @@ void runLineupDialog() {
         if (actOnKey(dialog, key) == Outcome::close) return;
     }
 }
+
+}  // namespace vividav::dialogs

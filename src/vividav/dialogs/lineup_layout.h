@@ -8,6 +8,8 @@
 #include "text/cp437.h"
 #include "win10/key_legend.h"
 
+namespace vividav::dialogs {
+
 // The texts as code page 437.
 struct LineupTexts {
     std::string title = " Imposta formazione "_cp;
@@ -84,3 +86,5 @@ constexpr LineupField lineupField(int field) {
 
 static_assert(lineupField(1).column == 31);
 static_assert(slotField(11).row == 18 && slotField(12).row == 13 && slotField(18).row == 19);
+
+}  // namespace vividav::dialogs

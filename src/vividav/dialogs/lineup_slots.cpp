@@ -15,6 +15,8 @@
 #include "vividav/dialogs/lineup_layout.h"
 #include "win10/colours.h"
 
+namespace vividav::dialogs {
+
 namespace {
 
 using platform::printAt;
@@ -91,3 +93,5 @@ void drawRoleLetters(std::string_view formation) {
         printAt(slotField(slot).row, lineupLayout::roleColumn, letter);
     }
 }
+
+}  // namespace vividav::dialogs

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace vividav::dialogs {
+
 // The first squad player (1..n) whose name the slot text holds, compared without regard to case,
 // cut at the first NUL and without trailing blanks; 0 when none does.
 int playerNamedBy(std::string_view slotText);
@@ -14,3 +16,5 @@ void drawNumberCell(int slot);
 void redrawSlots();
 // The role letter of each starter slot for the formation, blank when it is not a standard one.
 void drawRoleLetters(std::string_view formation);
+
+}  // namespace vividav::dialogs

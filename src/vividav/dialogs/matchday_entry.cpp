@@ -19,6 +19,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::dialogs {
+
 namespace {
 
 using namespace entryLayout;
@@ -235,7 +237,7 @@ Outcome actOnKey(EntryDialog& dialog, std::string_view key, win10::ScreenSaveBuf
         return Outcome::close;
     } else if (key == keys::f12) {
         storeEntry(dialog);
-        printMatchdayMarks();
+        reports::printMatchdayMarks();
     } else if (key == keys::f1) {
         showEntryHelp();
     }
@@ -260,3 +262,5 @@ void runMatchdayEntry() {
         if (actOnKey(dialog, key, screen) == Outcome::close) return;
     }
 }
+
+}  // namespace vividav::dialogs

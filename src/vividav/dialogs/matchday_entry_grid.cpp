@@ -12,6 +12,8 @@
 #include "vividav/dialogs/matchday_entry_layout.h"
 #include "win10/colours.h"
 
+namespace vividav::dialogs {
+
 namespace {
 
 constexpr int fieldedFlag = 128;
@@ -108,3 +110,5 @@ void drawGridRows(const EntryGrid& grid, int top, int matchday) {
     for (int player = top; player <= last; ++player)
         drawGridRow(grid, player, player - top + entryLayout::gridFirstRow, matchday);
 }
+
+}  // namespace vividav::dialogs

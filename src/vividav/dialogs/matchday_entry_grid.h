@@ -10,6 +10,8 @@
 
 #include "league/model/league.h"
 
+namespace vividav::dialogs {
+
 // Grid columns: 0 Pt (the mark), 1 P+ (bonus), 2 P- (penalty), 3 Gp (fielded, above 0 means yes).
 constexpr int gridColumns = 4;
 using GridValues = std::array<std::int16_t, gridColumns>;
@@ -33,3 +35,5 @@ int lineupStatus(int player, int matchday);
 std::string gridCellText(std::int16_t value, int length);
 // Rows 14..18: players top..top + 4 that exist; the rows below the last player are left alone.
 void drawGridRows(const EntryGrid& grid, int top, int matchday);
+
+}  // namespace vividav::dialogs

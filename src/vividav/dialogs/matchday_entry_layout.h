@@ -9,6 +9,8 @@
 #include "text/cp437.h"
 #include "win10/key_legend.h"
 
+namespace vividav::dialogs {
+
 // The texts as code page 437; the labels of the fields stand in the field table below.
 struct EntryTexts {
     std::string title = " Impostazione Giornata "_cp;
@@ -77,3 +79,5 @@ constexpr std::array<EntryField, lastField + 1> entryFields = {{
     {"", 0, 0, 54, 2},
     {"", 0, 0, 57, 1},
 }};
+
+}  // namespace vividav::dialogs

@@ -9,6 +9,8 @@
 #include "vividav/reports/reports.h"
 #include "win10/win10.h"
 
+namespace vividav::reports {
+
 namespace {
 
 class PrinterSink : public ReportSink {
@@ -55,3 +57,5 @@ void printPlayerGraph() {
 void printTeamTrend() {
     runReport("Andamento della squadra", writeTeamTrendReport);
 }
+
+}  // namespace vividav::reports

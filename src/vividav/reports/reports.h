@@ -8,6 +8,8 @@
 
 #include "league/reports/report_frame.h"
 
+namespace vividav::reports {
+
 // Runs a whole report on the printer: opens printerDevice for a job of the title (the report's name
 // in the spooler's queue), hands the channel to write as a sink, closes, and shows the message once
 // when any step failed. A failed step is skipped, never retried.
@@ -20,3 +22,5 @@ void printMatchdayMarks();
 void printGoalRanking(const std::vector<int>& rankingOrder);
 void printPlayerGraph();
 void printTeamTrend();
+
+}  // namespace vividav::reports

@@ -19,6 +19,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::stats {
+
 namespace {
 
 namespace text = goalRankingText;
@@ -208,7 +210,7 @@ bool handleKey(GoalRanking& ranking, const std::string& key) {
     } else if (key == keys::enter || key == keys::escape) {
         return false;
     } else if (key == keys::f12) {
-        printGoalRanking(ranking.order);
+        reports::printGoalRanking(ranking.order);
     } else if (key == keys::f1) {
         win10::showDialogHelp(text::helpTopic);
     }
@@ -233,3 +235,5 @@ void showGoalRanking() {
     }
     win10::restoreScreen(screen);
 }
+
+}  // namespace vividav::stats

@@ -9,6 +9,8 @@
 #include "text/cp437.h"
 #include "win10/key_legend.h"
 
+namespace vividav::stats {
+
 namespace goalRankingText {
 
 constexpr std::string_view title = " Classifaica GOLEADOR ";  // spelled so
@@ -40,3 +42,5 @@ inline const std::array<Heading, 4> headings = {{
 constexpr std::string_view helpTopic = "CLASSIFICA_GOAL";
 
 }  // namespace goalRankingText
+
+}  // namespace vividav::stats

@@ -9,6 +9,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::stats {
+
 namespace graph {
 
 namespace {
@@ -67,3 +69,5 @@ void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
 }
 
 }  // namespace graph
+
+}  // namespace vividav::stats

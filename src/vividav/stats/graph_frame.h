@@ -8,6 +8,8 @@
 #include "text/cp437.h"
 #include "vividav/stats/graph_texts.h"
 
+namespace vividav::stats {
+
 namespace graph {
 
 constexpr int lastMatchday = 30;  // matchdays 31 to 40 are never drawn
@@ -35,3 +37,5 @@ void putGlyph(int row, int column, char glyph);
 void waitForKeys(void (*printReport)(), std::string_view helpTopic);
 
 }  // namespace graph
+
+}  // namespace vividav::stats

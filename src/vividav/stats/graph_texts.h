@@ -9,6 +9,8 @@
 #include "text/cp437.h"
 #include "win10/key_legend.h"
 
+namespace vividav::stats {
+
 namespace graphText {
 
 // A legend is written piece by piece on row 22 from column 20: key names in yellow, words in white.
@@ -42,3 +44,5 @@ constexpr std::string_view helpTopic = "TEAM_STAT";
 }  // namespace team
 
 }  // namespace graphText
+
+}  // namespace vividav::stats

@@ -13,6 +13,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::stats {
+
 namespace {
 
 namespace text = graphText::player;
@@ -75,6 +77,8 @@ void showPlayerGraph() {
     graph::drawLegend(text::legend);
     drawScale();
     drawBars(player);
-    graph::waitForKeys(printPlayerGraph, text::helpTopic);
+    graph::waitForKeys(reports::printPlayerGraph, text::helpTopic);
     win10::restoreScreen(screen);
 }
+
+}  // namespace vividav::stats

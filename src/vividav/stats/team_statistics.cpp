@@ -17,6 +17,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::stats {
+
 namespace {
 
 namespace text = teamStatisticsText;
@@ -82,8 +84,10 @@ void showTeamStatistics() {
     for (;;) {
         const std::string key = awaitKey();
         if (key == keys::enter || key == keys::escape) break;
-        if (key == keys::f12) printTeamTrend();
+        if (key == keys::f12) reports::printTeamTrend();
         if (key == keys::f1) win10::showDialogHelp(text::helpTopic);
     }
     win10::restoreScreen(saved);
 }
+
+}  // namespace vividav::stats

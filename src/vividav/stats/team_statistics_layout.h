@@ -9,6 +9,8 @@
 #include "text/cp437.h"
 #include "win10/key_legend.h"
 
+namespace vividav::stats {
+
 namespace teamStatisticsText {
 
 constexpr std::string_view title = " Statistiche in numeri ";
@@ -37,3 +39,5 @@ inline const std::string mostPresent = "Giocatore più presente:   "_cp;
 constexpr std::string_view helpTopic = "TEAM_STAT";
 
 }  // namespace teamStatisticsText
+
+}  // namespace vividav::stats

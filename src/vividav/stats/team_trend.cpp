@@ -15,6 +15,8 @@
 #include "win10/colours.h"
 #include "win10/win10.h"
 
+namespace vividav::stats {
+
 namespace {
 
 namespace text = graphText::team;
@@ -70,6 +72,8 @@ void showTeamTrend() {
     graph::drawLegend(text::legend);
     drawLevelLabels();
     drawTrend();
-    graph::waitForKeys(printTeamTrend, text::helpTopic);
+    graph::waitForKeys(reports::printTeamTrend, text::helpTopic);
     win10::restoreScreen(screen);
 }
+
+}  // namespace vividav::stats
