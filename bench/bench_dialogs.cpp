@@ -61,10 +61,10 @@ void runEntryWith(benchmark::State& state, std::string_view key) {
 }
 
 void BM_openMatchdayEntryThenEsc(benchmark::State& state) {
-    runEntryWith(state, keys::escape);
+    runEntryWith(state, platform::keys::escape);
 }
 void BM_openMatchdayEntryThenOk(benchmark::State& state) {
-    runEntryWith(state, keys::enter);
+    runEntryWith(state, platform::keys::enter);
 }
 
 BENCHMARK(BM_openMatchdayEntryThenEsc)

@@ -42,7 +42,7 @@ void BM_openGoalRanking(benchmark::State& state) {
     preparedSeason(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         platform::ScriptConsole script;
-        script.withoutPointer().key(keys::escape);
+        script.withoutPointer().key(platform::keys::escape);
         showGoalRanking();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -54,9 +54,9 @@ void BM_openAndScrollGoalRanking(benchmark::State& state) {
     for (auto _ : state) {
         platform::ScriptConsole script;
         script.withoutPointer();
-        for (int move = 0; move < 13; ++move) script.key(keys::down);
-        for (int move = 0; move < 13; ++move) script.key(keys::up);
-        script.key(keys::escape);
+        for (int move = 0; move < 13; ++move) script.key(platform::keys::down);
+        for (int move = 0; move < 13; ++move) script.key(platform::keys::up);
+        script.key(platform::keys::escape);
         showGoalRanking();
     }
 }

@@ -47,7 +47,7 @@ void BM_proposeIdealLineup(benchmark::State& state) {
         lineupFields = {};
         lineupFields[1] = "4 3 3";
         platform::ScriptConsole script;
-        script.withoutPointer().key(keys::enter);
+        script.withoutPointer().key(platform::keys::enter);
         proposeIdealLineup();
         benchmark::DoNotOptimize(lineupFields[12].data());
     }

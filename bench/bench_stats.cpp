@@ -65,7 +65,7 @@ void BM_showTeamStatistics(benchmark::State& state) {
     preparedSeason(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         platform::ScriptConsole console;
-        console.withoutPointer().key(keys::escape);
+        console.withoutPointer().key(platform::keys::escape);
         showTeamStatistics();
         benchmark::ClobberMemory();  // the drawing into video memory cannot be left out
     }

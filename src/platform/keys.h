@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace keys {
+namespace platform::keys {
 
 constexpr std::string_view enter{"\r", 1};
 constexpr std::string_view escape{"\x1b", 1};
@@ -49,4 +49,4 @@ constexpr unsigned char scanCode(std::string_view key) {
     return isExtended(key) ? static_cast<unsigned char>(key[1]) : 0;
 }
 
-}  // namespace keys
+}  // namespace platform::keys

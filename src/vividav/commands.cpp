@@ -45,9 +45,9 @@ const std::array<MainCommand, 11> mainCommands{{
 }};
 
 const MainCommand* commandForKey(std::string_view key) {
-    if (!keys::isExtended(key)) return nullptr;
+    if (!platform::keys::isExtended(key)) return nullptr;
     for (const MainCommand& command : mainCommands) {
-        if (key == keys::alt(command.altLetter)) return &command;
+        if (key == platform::keys::alt(command.altLetter)) return &command;
     }
     return nullptr;
 }

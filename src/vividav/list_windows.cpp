@@ -221,13 +221,13 @@ bool ListWindow::handleEvent(const LoopEvent& event) {
 void ListWindow::handleClick(const PointerEvent& click, std::string& key) {
     if (click.column == scrollBarColumn && click.row >= pane_.firstRow && click.row <= lastRow()) {
         if (click.row == pane_.firstRow) {
-            key = keys::up;
+            key = platform::keys::up;
         } else if (click.row == lastRow()) {
-            key = keys::down;
+            key = platform::keys::down;
         } else {
             const double thumbRow = pane_.current * 10.0 / pane_.count() + pane_.firstRow;
-            if (click.row < thumbRow) key = keys::pageUp;
-            if (click.row > thumbRow) key = keys::pageDown;
+            if (click.row < thumbRow) key = platform::keys::pageUp;
+            if (click.row > thumbRow) key = platform::keys::pageDown;
         }
         return;
     }
@@ -237,21 +237,21 @@ void ListWindow::handleClick(const PointerEvent& click, std::string& key) {
 }
 
 bool ListWindow::handleKey(const std::string& key) {
-    if (key == keys::up) {
+    if (key == platform::keys::up) {
         select(pane_.current - 1);
-    } else if (key == keys::down) {
+    } else if (key == platform::keys::down) {
         select(pane_.current + 1);
-    } else if (key == keys::pageUp) {
+    } else if (key == platform::keys::pageUp) {
         pageUp();
-    } else if (key == keys::pageDown) {
+    } else if (key == platform::keys::pageDown) {
         pageDown();
-    } else if (key == keys::escape || key == keys::enter) {
+    } else if (key == platform::keys::escape || key == platform::keys::enter) {
         openMenu();
-    } else if (key == keys::f6 || key == keys::tab) {
+    } else if (key == platform::keys::f6 || key == platform::keys::tab) {
         return true;
-    } else if (key == keys::f1) {
+    } else if (key == platform::keys::f1) {
         win10::showDialogHelp(mainScreenText::listsHelpTopic);
-    } else if (key == keys::f12) {
+    } else if (key == platform::keys::f12) {
         pane_.printList();
     } else if (const MainCommand* command = commandForKey(key)) {
         runHotKey(*command);

@@ -38,10 +38,10 @@ std::optional<MenuPosition> itemUnderPointer(const PointerEvent& pointer) {
 }
 
 MenuPosition moved(MenuPosition at, const std::string& key) {
-    if (key == keys::right) ++at.column;
-    if (key == keys::left) --at.column;
-    if (key == keys::down) ++at.row;
-    if (key == keys::up) --at.row;
+    if (key == platform::keys::right) ++at.column;
+    if (key == platform::keys::left) --at.column;
+    if (key == platform::keys::down) ++at.row;
+    if (key == platform::keys::up) --at.row;
     at.row = std::clamp(at.row, 0, 2);
     at.column = std::clamp(at.column, 0, lastMenuColumn(at.row));
     return at;
@@ -69,11 +69,12 @@ MenuEnd handlePointer(const PointerEvent& pointer, MenuPosition& selected) {
 }
 
 MenuEnd handleKey(const std::string& key, MenuPosition& selected) {
-    if (key == keys::escape) return MenuEnd::closed;
-    if (key == keys::enter) return MenuEnd::chosen;
-    if (key == keys::f1) {
+    if (key == platform::keys::escape) return MenuEnd::closed;
+    if (key == platform::keys::enter) return MenuEnd::chosen;
+    if (key == platform::keys::f1) {
         win10::showDialogHelp(mainScreenText::menuHelpTopic);
-    } else if (key == keys::right || key == keys::left || key == keys::down || key == keys::up) {
+    } else if (key == platform::keys::right || key == platform::keys::left || key == platform::keys::down ||
+               key == platform::keys::up) {
         select(selected, moved(selected, key));
     }
     return MenuEnd::open;

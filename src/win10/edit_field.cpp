@@ -16,7 +16,7 @@ constexpr char fieldMark = '_';  // where the next character goes; no other curs
 
 // A key that ends the edit with the value as typed (Esc is handled on its own).
 bool acceptsEdit(std::string_view key) {
-    return key == keys::enter || key == keys::tab || keys::isExtended(key);
+    return key == platform::keys::enter || key == platform::keys::tab || platform::keys::isExtended(key);
 }
 
 // The value at the field's start, then the mark when there is room, then blanks to the field's end.
@@ -38,7 +38,7 @@ std::string waitForKey() {
 
 // Backspace, or one typed character; a character typed into a full field replaces its last one.
 void applyEditingKey(std::string_view key, std::size_t maxLength, std::string& value) {
-    if (key == keys::backspace) {
+    if (key == platform::keys::backspace) {
         if (value.empty()) {
             platform::beep();
         } else {
@@ -66,7 +66,7 @@ std::string editField(int maxLength, std::string& value) {
     for (;;) {
         showField(row, column, length, value, true);
         key = waitForKey();
-        if (key == keys::escape) {
+        if (key == platform::keys::escape) {
             value = startingValue;
             break;
         }
@@ -91,7 +91,7 @@ void promptText(int column, int row, int maxLength, std::string_view title, int 
 
     platform::locate(row, column - width / 2 + 2);
     const std::string key = editField(maxLength, value);
-    if (key == keys::escape) value = startingValue + '\x1b';  // how callers see a cancelled prompt
+    if (key == platform::keys::escape) value = startingValue + '\x1b';  // how callers see a cancelled prompt
 
     restoreScreen(screen);
 }

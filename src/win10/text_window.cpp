@@ -150,14 +150,14 @@ void pageDown(TextWindow& window) {
 // A click on the scroll bar's column: the arrows move a line, the track a page towards the click.
 std::string keyForBarClick(const TextWindow& window, int clickRow, const std::string& keyRead) {
     const TextWindowLayout& layout = window.layout;
-    if (clickRow == layout.upArrowRow) return std::string(keys::up);
-    if (clickRow == layout.downArrowRow) return std::string(keys::down);
+    if (clickRow == layout.upArrowRow) return std::string(platform::keys::up);
+    if (clickRow == layout.downArrowRow) return std::string(platform::keys::down);
     // With a single line the mark is undefined; a page down keeps the click harmless.
-    if (window.lastIndex == 0) return std::string(keys::pageDown);
+    if (window.lastIndex == 0) return std::string(platform::keys::pageDown);
     const double mark =
         layout.topRow + static_cast<double>(layout.markSpan) * window.firstShown / window.lastIndex;
-    if (clickRow < mark) return std::string(keys::pageUp);
-    if (clickRow > mark) return std::string(keys::pageDown);
+    if (clickRow < mark) return std::string(platform::keys::pageUp);
+    if (clickRow > mark) return std::string(platform::keys::pageDown);
     return keyRead;
 }
 
@@ -168,7 +168,7 @@ std::string pollInput(TextWindow& window) {
         key = window.mouse.column == window.layout.barColumn ? keyForBarClick(window, window.mouse.row, key)
                                                              : std::string();
     }
-    if (window.mouse.rightDown) key = std::string(keys::escape);
+    if (window.mouse.rightDown) key = std::string(platform::keys::escape);
     return key;
 }
 
@@ -195,14 +195,14 @@ void showTextWindow(int column, int row, int width, int height, int background, 
     for (;;) {
         const std::string key = pollInput(window);
         if (key.empty()) continue;
-        if (key == keys::escape) break;
-        if (key == keys::up)
+        if (key == platform::keys::escape) break;
+        if (key == platform::keys::up)
             lineUp(window);
-        else if (key == keys::down)
+        else if (key == platform::keys::down)
             lineDown(window);
-        else if (key == keys::pageUp)
+        else if (key == platform::keys::pageUp)
             pageUp(window);
-        else if (key == keys::pageDown)
+        else if (key == platform::keys::pageDown)
             pageDown(window);
     }
     restoreScreen(screen);

@@ -98,7 +98,7 @@ class IdealLineup : public ::testing::Test {
     // Runs the proposal on field 1 = formation and answers the result window with Enter.
     void propose(std::string_view formation) {
         lineupFields = oldFields(formation);
-        script.key(keys::enter);
+        script.key(platform::keys::enter);
         EXPECT_SCRIPT_RUNS(proposeIdealLineup());
     }
     // The starter field of position k without its trailing blanks.
@@ -356,7 +356,7 @@ TEST_F(IdealLineup, ShowsTheProposalInItsWindowWithItsFormats) {
                                   "rrrrrrrrrrryyyyrrrrrrrrrrrrrrrrrryyyyyrrrrrrrrrrrrrrrrrrrrrrrr",
                                   "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"}}));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());
 }
 
@@ -369,7 +369,7 @@ TEST_F(IdealLineup, ASingleDigitAverageAndATwoDigitMatchday) {
         EXPECT_EQ("Giornata n°: 40", screenText(6, 50, 15));
         EXPECT_EQ("P        9.0     1", screenText(8, 43, 18));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());
 }
 
@@ -378,16 +378,16 @@ TEST_F(IdealLineup, EscAndOtherKeysLeaveTheFieldsAndTheScreenIsGivenBack) {
     lineupFields = oldFields("4 4 2");
     const std::array<std::string, 20> fields = lineupFields;
     const Screen before = platform::videoMemory;
-    script.type("x").key(keys::tab).key(keys::f10).key(keys::down).check([&] {
+    script.type("x").key(platform::keys::tab).key(platform::keys::f10).key(platform::keys::down).check([&] {
         EXPECT_EQ(fields, lineupFields);
         EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());
     EXPECT_EQ(fields, lineupFields);
     EXPECT_TRUE(before == platform::videoMemory);
 
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(proposeIdealLineup());
     EXPECT_TRUE(before == platform::videoMemory);
     EXPECT_NE(fields, lineupFields);

@@ -48,7 +48,7 @@ class LineupCriteria : public ::testing::Test {
     }
     // Empties the three-character field.
     void clearField() {
-        for (int i = 0; i < 3; ++i) script.key(keys::backspace);
+        for (int i = 0; i < 3; ++i) script.key(platform::keys::backspace);
     }
 
     platform::ScriptConsole script;
@@ -73,7 +73,7 @@ TEST_F(LineupCriteria, DrawsTheWindowTheLabelsTheWeightsAndTheButtons) {
                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwyyyyywwwwwwyyyyyywwwwwwwwwyyyyywwwwwwww",
                  "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(editLineupCriteria());
 }
 
@@ -88,7 +88,8 @@ struct WeightCase {
 };
 
 TEST_F(LineupCriteria, TakesTheWeightAfterEveryEditNotAbove100) {
-    const std::string esc(keys::escape), enter(keys::enter), tab(keys::tab), up(keys::up);
+    const std::string esc(platform::keys::escape), enter(platform::keys::enter), tab(platform::keys::tab),
+        up(platform::keys::up);
     const std::vector<WeightCase> cases = {
         {"typed and Enter", 0, {"3", "0"}, "30_", " 100%  ", enter, 30},
         {"typed, Tab, then Esc keeps it", 0, {"3", "0", tab}, "30_", " 70%   ", esc, 30},
@@ -125,7 +126,7 @@ TEST_F(LineupCriteria, TakesTheWeightAfterEveryEditNotAbove100) {
 }
 
 TEST_F(LineupCriteria, EnterAndEscGiveTheScreenBack) {
-    for (std::string_view closing : {keys::enter, keys::escape}) {
+    for (std::string_view closing : {platform::keys::enter, platform::keys::escape}) {
         const Screen before = platform::videoMemory;
         script.type("7").key(closing);
         EXPECT_SCRIPT_RUNS(editLineupCriteria());

@@ -119,11 +119,11 @@ class LineupDialog : public ::testing::Test {
     }
 
     void tabs(int count) {
-        for (int i = 0; i < count; ++i) script.key(keys::tab);
+        for (int i = 0; i < count; ++i) script.key(platform::keys::tab);
     }
     // Empties the field being edited (at most 20 characters) and types text into it.
     void retype(std::string_view text) {
-        for (int i = 0; i < 20; ++i) script.key(keys::backspace);
+        for (int i = 0; i < 20; ++i) script.key(platform::keys::backspace);
         script.type(text);
     }
 
@@ -178,7 +178,7 @@ TEST_F(LineupDialog, DrawsTheWindowTheFieldsThePitchAndTheButtons) {
                                   "wwyyyywwwwwyyyyywwwwwwwwwyyyyywwwwwwwwyyyyywwwwwwwwwyyyyywwwww",
                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
 }
 
@@ -218,7 +218,7 @@ TEST_F(LineupDialog, NumberCellsShowTheFirstPlayerTheSlotNames) {
             EXPECT_EQ(padded(test.shownName, 20), screenText(slotRow(test.slot), slotColumn(test.slot), 20));
         }
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
 }
 
@@ -226,22 +226,22 @@ TEST_F(LineupDialog, LeavingASlotShowsTheNumberOfItsNewName) {
     addPlayer(" 1", "ROSSI MARIO", 'P');
     addPlayer(" 7", "NERI", 'D');
     putSlot(1, "Rossi Mario");
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     retype("neri");
-    script.key(keys::tab).check([] {
+    script.key(platform::keys::tab).check([] {
         EXPECT_EQ(" 7", numberCell(1));
         EXPECT_EQ(padded("neri", 20), screenText(8, 41, 20));
         EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 20),
                   attributeText(8, 41, 20));  // no longer edited
         EXPECT_TRUE(editedAt(9, 41));
     });
-    script.key(keys::shiftTab);
+    script.key(platform::keys::shiftTab);
     retype("Nessuno");
-    script.key(keys::down).check([] {  // an arrow ends the edit but stays on the slot
+    script.key(platform::keys::down).check([] {  // an arrow ends the edit but stays on the slot
         EXPECT_EQ("  ", numberCell(1));
         EXPECT_TRUE(editedAt(8, 41));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ(padded("Rossi Mario", 20), slotText(1));
 }
@@ -249,7 +249,7 @@ TEST_F(LineupDialog, LeavingASlotShowsTheNumberOfItsNewName) {
 TEST_F(LineupDialog, LeavingTheFormationRedrawsPitchAndLettersBeforeAnythingIsStored) {
     put(record().formation, "4 4 2");
     retype("4 3 3");
-    script.key(keys::tab).check([] {
+    script.key(platform::keys::tab).check([] {
         EXPECT_EQ("PDDDDCCCAAA", roleLetters());
         EXPECT_EQ((std::vector<std::string>{"  X   X  X   ", "  X   X  X   ", " X  X   X  X "}),
                   pitchMarks());
@@ -258,13 +258,13 @@ TEST_F(LineupDialog, LeavingTheFormationRedrawsPitchAndLettersBeforeAnythingIsSt
         for (int row = 8; row <= 18; ++row) EXPECT_EQ(whiteOnCyan, attributeAt(row, 64)) << row;
         EXPECT_EQ("4 4 2", fieldText(record().formation));
     });
-    script.key(keys::shiftTab);
+    script.key(platform::keys::shiftTab);
     retype("4-4-2");
-    script.key(keys::tab).check([] {
+    script.key(platform::keys::tab).check([] {
         EXPECT_EQ(blanks(11), roleLetters());
         EXPECT_EQ(std::vector<std::string>(3, blanks(13)), pitchMarks());
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ("4 4 2", fieldText(record().formation));
 }
@@ -273,17 +273,19 @@ TEST_F(LineupDialog, TabAndShiftTabStopAtTheEndsAndOtherKeysKeepTheField) {
     script.check([] { EXPECT_TRUE(editedAt(5, 31)); });
     tabs(11);
     script.check([] { EXPECT_TRUE(editedAt(18, 41)); });  // field 12, slot 11
-    script.key(keys::tab).check([] { EXPECT_TRUE(editedAt(13, 16)); });
+    script.key(platform::keys::tab).check([] { EXPECT_TRUE(editedAt(13, 16)); });
     tabs(10);
     script.check([] {
         EXPECT_TRUE(editedAt(19, 16));  // field 19 and no further
         EXPECT_FALSE(editedAt(18, 16));
     });
-    for (std::string_view key : {keys::up, keys::left, keys::pageDown, keys::f2}) script.key(key);
+    for (std::string_view key :
+         {platform::keys::up, platform::keys::left, platform::keys::pageDown, platform::keys::f2})
+        script.key(key);
     script.type("x");
-    for (int i = 0; i < 25; ++i) script.key(keys::shiftTab);
+    for (int i = 0; i < 25; ++i) script.key(platform::keys::shiftTab);
     script.check([] { EXPECT_TRUE(editedAt(5, 31)); });
-    script.key(keys::down).key(keys::right).type("3").key(keys::enter);
+    script.key(platform::keys::down).key(platform::keys::right).type("3").key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ(padded("x", 20), slotText(18));
     EXPECT_EQ(padded("3", 5), fieldText(record().formation));
@@ -294,10 +296,10 @@ TEST_F(LineupDialog, EnterStoresTheFormationAndAllEighteenSlotsCutOrPadded) {
     putSlot(17, "Vecchio");
     put(record().formation, "", '\0');
     const auto screen = platform::videoMemory;
-    script.type("3 5 2").key(keys::tab).type("Portiere");
+    script.type("3 5 2").key(platform::keys::tab).type("Portiere");
     tabs(16);
     retype("Diciassettesimo Nome Lungo");
-    script.key(keys::tab).type("Ultimo").key(keys::enter);
+    script.key(platform::keys::tab).type("Ultimo").key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ("3 5 2", fieldText(record().formation));
     EXPECT_EQ(padded("Portiere", 20), slotText(1));
@@ -313,11 +315,11 @@ TEST_F(LineupDialog, EscDiscardsEverythingTypedAndALineupProposedByF10) {
     putSlot(1, "Rossi");
     const std::string records = recordBytes();
     const auto screen = platform::videoMemory;
-    script.key(keys::f10).key(keys::enter).check([] { EXPECT_EQ(" 1", numberCell(1)); });
+    script.key(platform::keys::f10).key(platform::keys::enter).check([] { EXPECT_EQ(" 1", numberCell(1)); });
     retype("5 3 2");
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     retype("Bianchi");
-    script.key(keys::tab).key(keys::escape);
+    script.key(platform::keys::tab).key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ(records, recordBytes());
     EXPECT_TRUE(screen == platform::videoMemory);
@@ -327,21 +329,21 @@ TEST_F(LineupDialog, F12StoresTheFormationAndSlotsOneToSixteenPrintsAndStays) {
     StandInSpooler lp;
     for (int slot = 1; slot <= 18; ++slot) putSlot(slot, "Vecchio " + std::to_string(slot));
     retype("4 3 3");
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     retype("Nuovo 1");
     tabs(15);
     retype("Nuovo 16");
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     retype("Nuovo 17");
-    script.key(keys::f12).check([] {
+    script.key(platform::keys::f12).check([] {
         EXPECT_TRUE(editedAt(18, 16));  // still in the dialog, on the same field
         EXPECT_EQ("4 3 3", fieldText(record().formation));
         EXPECT_EQ(padded("Nuovo 16", 20), slotText(16));
         EXPECT_EQ(padded("Vecchio 17", 20), slotText(17));
     });
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     retype("Nuovo 18");
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
 
     EXPECT_EQ("4 3 3", fieldText(record().formation));
@@ -370,9 +372,10 @@ TEST_F(LineupDialog, OutsideMatchdaysOneToFortyNothingOpens) {
 TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted) {
     addElevenForFourFourTwo();
     putSlot(12, "Panchina");
-    script.type("4 4 2").key(keys::f10).check(
-        [] { EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19)); });
-    script.key(keys::enter).check([] {
+    script.type("4 4 2").key(platform::keys::f10).check([] {
+        EXPECT_EQ(" Formazione ideale ", screenText(4, 32, 19));
+    });
+    script.key(platform::keys::enter).check([] {
         for (int slot = 1; slot <= 11; ++slot) {
             SCOPED_TRACE(slot);
             EXPECT_EQ(padded("GIOCATORE " + std::to_string(slot), 20), screenText(slotRow(slot), 41, 20));
@@ -382,7 +385,7 @@ TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted
         EXPECT_TRUE(editedAt(5, 31));                   // the same field again
         EXPECT_EQ(std::string(20, '\0'), slotText(1));  // nothing stored yet
     });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ("4 4 2", fieldText(record().formation));
     EXPECT_EQ(padded("GIOCATORE 1", 20), slotText(1));
@@ -392,13 +395,14 @@ TEST_F(LineupDialog, F10UsesTheFormationJustTypedAndFillsTheStartersWhenAccepted
 
 TEST_F(LineupDialog, F11SetsTheCriteriaAndTheSameFieldIsEditedAfterIt) {
     league.presenceWeight = 0;
-    script.key(keys::tab).key(keys::f11).check(
-        [] { EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33)); });
-    script.key(keys::backspace).type("30").key(keys::enter).check([] {
+    script.key(platform::keys::tab).key(platform::keys::f11).check([] {
+        EXPECT_EQ(" Impostazione criteri formazione ", screenText(8, 24, 33));
+    });
+    script.key(platform::keys::backspace).type("30").key(platform::keys::enter).check([] {
         EXPECT_TRUE(editedAt(8, 41));
         EXPECT_EQ("Formazione tipo: ", screenText(5, 14, 17));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runLineupDialog());
     EXPECT_EQ(30, league.presenceWeight);
 }

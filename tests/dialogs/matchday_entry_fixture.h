@@ -86,13 +86,15 @@ class EntryTest : public ::testing::Test {
 
     // Tab count times: from field 1 to field 1 + count.
     void tabs(int count) {
-        for (int i = 0; i < count; ++i) script.key(keys::tab);
+        for (int i = 0; i < count; ++i) script.key(platform::keys::tab);
     }
     void keyTimes(std::string_view key, int count) {
         for (int i = 0; i < count; ++i) script.key(key);
     }
     // Empties a field holding at most two characters and types text into it.
-    void retype(std::string_view text) { script.key(keys::backspace).key(keys::backspace).type(text); }
+    void retype(std::string_view text) {
+        script.key(platform::keys::backspace).key(platform::keys::backspace).type(text);
+    }
 
     platform::ScriptConsole script;
 };

@@ -113,7 +113,7 @@ TEST_F(EntryScreen, DrawsTheWindowTheLabelsTheValuesAndTheButtons) {
                                   "wwwwwwwwyyyywwwwwwyyyyywwwwwwwwwwyyyyywwwwwwwwwwwwww",
                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
@@ -147,7 +147,7 @@ TEST_F(EntryScreen, GridRowsShowNumberNameAndTheFourValuesInTheirColours) {
                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}}));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
@@ -186,13 +186,13 @@ TEST_F(EntryScreen, DownStopsAtTheLastOfThreePlayersAndTheBarFollows) {
     addPlayers(3);
     league.currentPlayer = 1;
     tabs(5);  // field 6, Pt
-    script.key(keys::down).check([] {
+    script.key(platform::keys::down).check([] {
         EXPECT_EQ(15, highlightedRow());
         EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(14, 21, 24));  // given back
         EXPECT_TRUE(editedAt(15, 48));
         EXPECT_EQ(16, thumbRow());  // 67 %
     });
-    keyTimes(keys::down, 3);
+    keyTimes(platform::keys::down, 3);
     script.check([] {
         EXPECT_EQ(16, highlightedRow());
         EXPECT_TRUE(editedAt(16, 48));
@@ -200,11 +200,11 @@ TEST_F(EntryScreen, DownStopsAtTheLastOfThreePlayersAndTheBarFollows) {
         EXPECT_EQ(blanks(46), screenText(17, 17, 46));
         EXPECT_EQ(blanks(46), screenText(18, 17, 46));
     });
-    script.key(keys::up).check([] {
+    script.key(platform::keys::up).check([] {
         EXPECT_EQ(15, highlightedRow());
         EXPECT_EQ(platform::sameAttributeText(whiteOnCyan, 24), attributeText(16, 21, 24));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
@@ -217,18 +217,18 @@ TEST_F(EntryScreen, TwentyPlayersWithTheLastSelectedShowSixteenToTwenty) {
         EXPECT_EQ(18, highlightedRow());
     });
     tabs(5);
-    keyTimes(keys::up, 4);
+    keyTimes(platform::keys::up, 4);
     script.check([] {
         EXPECT_EQ(16, playerOnRow(14));  // player 16 is on the first row: no scrolling yet
         EXPECT_EQ(14, highlightedRow());
         EXPECT_TRUE(editedAt(14, 48));
     });
-    script.key(keys::up).check([] {
+    script.key(platform::keys::up).check([] {
         for (int row = 14; row <= 18; ++row) EXPECT_EQ(row + 1, playerOnRow(row)) << row;
         EXPECT_EQ(14, highlightedRow());
         EXPECT_EQ("15  Giocatore 15", screenText(14, 18, 16));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
@@ -252,7 +252,7 @@ TEST_F(EntryScreen, TheGridStartsAtTheSelectedPlayerWhileFiveRowsFitBelowHim) {
             EXPECT_EQ(c.firstShown, playerOnRow(14));
             EXPECT_EQ(c.barRow, highlightedRow());
         });
-        local.key(keys::escape);
+        local.key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     }
 }
@@ -261,13 +261,13 @@ TEST_F(EntryScreen, DownPastTheLastRowScrollsTheGridOneRow) {
     addPlayers(20);
     league.currentPlayer = 1;
     tabs(6);  // field 7, P+
-    keyTimes(keys::down, 5);
+    keyTimes(platform::keys::down, 5);
     script.check([] {
         for (int row = 14; row <= 18; ++row) EXPECT_EQ(row - 12, playerOnRow(row)) << row;
         EXPECT_EQ(18, highlightedRow());
         EXPECT_TRUE(editedAt(18, 51));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
@@ -282,8 +282,8 @@ TEST_F(EntryScreen, EachKeyLeadsToItsField) {
         std::vector<std::string> keys;
         Place edited;
     };
-    const std::string tab(keys::tab), shiftTab(keys::shiftTab), up(keys::up), down(keys::down),
-        left(keys::left), right(keys::right);
+    const std::string tab(platform::keys::tab), shiftTab(platform::keys::shiftTab), up(platform::keys::up),
+        down(platform::keys::down), left(platform::keys::left), right(platform::keys::right);
     const std::vector<Case> cases = {
         {"the first pass edits field 1", {}, {9, 34}},
         {"Tab to the venue", {tab}, {9, 60}},
@@ -302,7 +302,8 @@ TEST_F(EntryScreen, EachKeyLeadsToItsField) {
         {"Up stops at player 1", {tab, tab, tab, tab, tab, up}, {14, 48}},
         {"Shift+Tab from Pt to the date", {tab, tab, tab, tab, tab, shiftTab}, {12, 34}},
         {"other keys edit the same field again",
-         {tab, std::string(keys::f5), std::string(keys::pageDown), keys::alt('g')},
+         {tab, std::string(platform::keys::f5), std::string(platform::keys::pageDown),
+          platform::keys::alt('g')},
          {9, 60}},
     };
     for (const Case& c : cases) {
@@ -315,7 +316,7 @@ TEST_F(EntryScreen, EachKeyLeadsToItsField) {
         league.currentPlayer = 1;
         for (const std::string& key : c.keys) local.key(key);
         local.check([&] { EXPECT_TRUE(editedAt(c.edited.row, c.edited.column)); });
-        local.key(keys::escape);
+        local.key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     }
 }
@@ -329,27 +330,27 @@ TEST_F(EntryScreen, WithoutPlayersTabStopsAtTheDateAndNoRowIsDrawn) {
         EXPECT_EQ(blanks(46), screenText(14, 17, 46));
         EXPECT_EQ(15, thumbRow());  // no players: the thumb at the top
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 
 TEST_F(EntryScreen, AnEditedFieldIsReprintedWhiteOnBlackOverItsWholeLength) {
     addPlayers(2);
     league.currentPlayer = 1;
-    script.key(keys::tab);  // leaves the opponent unchanged
+    script.key(platform::keys::tab);  // leaves the opponent unchanged
     script.check([] {
         EXPECT_EQ("Roma" + blanks(15), screenText(9, 34, 19));
         // No cell of the 19 keeps the light grey of the edit.
         EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 19), attributeText(9, 34, 19));
     });
     tabs(4);
-    script.type("7").key(keys::down).check([] {
+    script.type("7").key(platform::keys::down).check([] {
         EXPECT_EQ("07", screenText(14, 48, 2));  // typed after the 0 it held
         EXPECT_EQ(platform::sameAttributeText(whiteOnBlack, 2), attributeText(14, 48, 2));
     });
     // Back on player 1, his fields are reloaded from the grid.
-    script.key(keys::up).check([] { EXPECT_EQ("7_", screenText(14, 48, 2)); });
-    script.key(keys::escape);
+    script.key(platform::keys::up).check([] { EXPECT_EQ("7_", screenText(14, 48, 2)); });
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 }
 

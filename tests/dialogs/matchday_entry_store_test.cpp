@@ -39,16 +39,16 @@ class EntryStore : public EntryTest {
                         std::string_view gp) {
         tabs(5);
         retype(pt);
-        script.key(keys::tab);
+        script.key(platform::keys::tab);
         retype(bonus);
-        script.key(keys::tab);
+        script.key(platform::keys::tab);
         retype(penalty);
-        script.key(keys::tab);
+        script.key(platform::keys::tab);
         retype(gp);
     }
     // Empties a record field of up to 19 characters and types text into it.
     void retypeText(std::string_view text) {
-        keyTimes(keys::backspace, 19);
+        keyTimes(platform::keys::backspace, 19);
         script.type(text);
     }
 };
@@ -78,11 +78,14 @@ TEST_F(EntryStore, TypedGridValuesBecomeTheMarkEntryBytes) {
         league.squadTop = 1;
         addPlayers(2);
         league.currentPlayer = 2;
-        for (int i = 0; i < 5; ++i) local.key(keys::tab);
+        for (int i = 0; i < 5; ++i) local.key(platform::keys::tab);
         for (const char* value : {c.pt, c.bonus, c.penalty, c.gp}) {
-            local.key(keys::backspace).key(keys::backspace).type(value).key(keys::tab);
+            local.key(platform::keys::backspace)
+                .key(platform::keys::backspace)
+                .type(value)
+                .key(platform::keys::tab);
         }
-        local.key(keys::enter);
+        local.key(platform::keys::enter);
         EXPECT_SCRIPT_RUNS(runMatchdayEntry());
         expectEntry(c.expected, entryOf(2));
         expectEntry({0, 0, 0}, entryOf(1));
@@ -101,8 +104,14 @@ TEST_F(EntryStore, OkWritesTheRecordTextsAndTheGoalsFromThePoints) {
     const MatchdayRecord before = record;
 
     retypeText("Città di Borgo"_cp);
-    script.key(keys::tab).type("c").key(keys::tab).type("650").key(keys::tab).type("725").key(keys::tab);
-    script.type("12-10-97").key(keys::enter);
+    script.key(platform::keys::tab)
+        .type("c")
+        .key(platform::keys::tab)
+        .type("650")
+        .key(platform::keys::tab)
+        .type("725")
+        .key(platform::keys::tab);
+    script.type("12-10-97").key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 
     EXPECT_EQ("Città di Borgo"_cp + blanks(5), fieldText(record.opponent));
@@ -133,12 +142,12 @@ TEST_F(EntryStore, GoalDigitsFollowThePointsAndFieldsNeverEditedStayAsLoaded) {
         local.withoutPointer();
         resetLeague();
         league.currentMatchday = matchday;
-        local.key(keys::tab)
-            .key(keys::tab)
+        local.key(platform::keys::tab)
+            .key(platform::keys::tab)
             .type(c.pointsAgainst)
-            .key(keys::tab)
+            .key(platform::keys::tab)
             .type(c.pointsFor)
-            .key(keys::enter);
+            .key(platform::keys::enter);
         EXPECT_SCRIPT_RUNS(runMatchdayEntry());
         const MatchdayRecord& record = league.matchdays[matchday];
         EXPECT_EQ(c.goalsFor, record.goalsFor);
@@ -159,11 +168,11 @@ TEST_F(EntryStore, OkRewritesEveryPlayersEntryOfThatMatchdayOnly) {
     setEntry(3, 128, 0, 0);
     setEntry(4, 55, 0, 0, matchday + 1);  // another matchday
     setEntry(4, 55, 0, 0, matchday - 1);
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     tabs(4);
-    script.key(keys::down).key(keys::down);
+    script.key(platform::keys::down).key(platform::keys::down);
     retype("64");
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     expectEntry({128 + 70, 30, 10}, entryOf(1));
     expectEntry({60, 200, 150}, entryOf(2));
@@ -179,13 +188,13 @@ TEST_F(EntryStore, ValuesOfSeveralPlayersAreKeptWhileTheSelectionMoves) {
     tabs(5);
     retype("60");
     for (int player = 2; player <= 8; ++player) {
-        script.key(keys::down);
+        script.key(platform::keys::down);
         retype(std::to_string(60 + player));
     }
-    keyTimes(keys::up, 7);  // back to player 1, the grid scrolled back too
-    script.key(keys::right);
+    keyTimes(platform::keys::up, 7);  // back to player 1, the grid scrolled back too
+    script.key(platform::keys::right);
     retype("30");
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     expectEntry({60, 30, 0}, entryOf(1));
     for (int player = 2; player <= 8; ++player) expectEntry({60 + player, 0, 0}, entryOf(player));
@@ -199,12 +208,17 @@ TEST_F(EntryStore, EscWritesNothingAndGivesBackTheScreen) {
     const std::string records = recordBytes();
     const auto screen = platform::videoMemory;
     retypeText("Lazio");
-    script.key(keys::tab).type("x").key(keys::tab).type("700").key(keys::tab).type("800");
+    script.key(platform::keys::tab)
+        .type("x")
+        .key(platform::keys::tab)
+        .type("700")
+        .key(platform::keys::tab)
+        .type("800");
     tabs(2);
     retype("90");
-    script.key(keys::down);
+    script.key(platform::keys::down);
     retype("99");
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     EXPECT_EQ(records, recordBytes());
     EXPECT_TRUE(screen == platform::videoMemory);
@@ -217,15 +231,15 @@ TEST_F(EntryStore, F12StoresPrintsAndStaysAndEscThenKeepsWhatItStored) {
     retypeText("Lazio");
     tabs(5);
     retype("65");
-    script.key(keys::tab);
+    script.key(platform::keys::tab);
     retype("30");
-    script.key(keys::tab).key(keys::tab).type("1").key(keys::f12);
+    script.key(platform::keys::tab).key(platform::keys::tab).type("1").key(platform::keys::f12);
     script.check([] { EXPECT_TRUE(editedAt(14, 57)); });  // still in the dialog, on the same field
-    script.key(keys::shiftTab).key(keys::shiftTab).key(keys::shiftTab);
+    script.key(platform::keys::shiftTab).key(platform::keys::shiftTab).key(platform::keys::shiftTab);
     retype("40");
-    keyTimes(keys::shiftTab, 5);
+    keyTimes(platform::keys::shiftTab, 5);
     retypeText("Milan");
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
 
     expectEntry({193, 30, 0}, entryOf(1));
@@ -243,11 +257,11 @@ TEST_F(EntryStore, OkStoresAndGivesBackTheScreenAsItWas) {
     league.currentPlayer = 4;
     league.squadTop = 3;
     tabs(5);
-    script.key(keys::down);
+    script.key(platform::keys::down);
     retype("70");
-    script.key(keys::tab).key(keys::tab).key(keys::tab);
+    script.key(platform::keys::tab).key(platform::keys::tab).key(platform::keys::tab);
     retype("1");
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     const auto screen = platform::videoMemory;
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     expectEntry({128 + 70, 0, 0}, entryOf(5));  // fielded: bit 7
@@ -259,7 +273,11 @@ TEST_F(EntryStore, OkStoresAndGivesBackTheScreenAsItWas) {
 
 TEST_F(EntryStore, AnEmptySquadStoresTheRecordOnly) {
     league.currentPlayer = 0;
-    script.type("Inter").key(keys::tab).key(keys::tab).type("660").key(keys::enter);
+    script.type("Inter")
+        .key(platform::keys::tab)
+        .key(platform::keys::tab)
+        .type("660")
+        .key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(runMatchdayEntry());
     EXPECT_EQ("Inter" + blanks(14), fieldText(league.matchdays[matchday].opponent));
     EXPECT_EQ('1', league.matchdays[matchday].goalsAgainst);

@@ -98,7 +98,7 @@ void FileTest::queueBox(const std::string& text, bool question, std::string_view
 }
 
 void FileTest::expectMessage(const std::string& text) {
-    queueBox(text, false, keys::enter);
+    queueBox(text, false, platform::keys::enter);
 }
 
 void FileTest::expectQuestion(const std::string& text, std::string_view answer) {

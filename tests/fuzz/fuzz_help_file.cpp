@@ -18,7 +18,12 @@ constexpr std::size_t fuzzLimit = 16 * 1024;
 void searchHelp(const std::string& file) {
     fuzz::writeInput("quadri.hlp", reinterpret_cast<const unsigned char*>(file.data()), file.size());
     platform::ScriptConsole console;
-    console.withoutPointer().key(keys::pageDown).key(keys::down).key(keys::up).key(keys::escape).key("A");
+    console.withoutPointer()
+        .key(platform::keys::pageDown)
+        .key(platform::keys::down)
+        .key(platform::keys::up)
+        .key(platform::keys::escape)
+        .key("A");
     try {
         win10::showHelp(40, 12, 60, 15, "quadri.hlp", "GESTIONE_CAMPIONATO", 4, 15);
     } catch (const platform::ScriptExhausted&) {

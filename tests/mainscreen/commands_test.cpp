@@ -61,12 +61,12 @@ mainTest::LeagueFileImage leagueWithBonus() {
 
 TEST_F(MainScreenTest, AverageToggleTwiceBringsBackTheAverages) {
     installLeague(leagueWithBonus());
-    console->key(keys::alt('V')).check([] {
+    console->key(platform::keys::alt('V')).check([] {
         EXPECT_EQ(league.averageMode, 0);
         EXPECT_EQ(screenText(1, 65, 14), "Medie nette   ");
         EXPECT_EQ(screenText(2, 70, 7), "  60.00");
     });
-    console->key(keys::alt('v')).check([] {
+    console->key(platform::keys::alt('v')).check([] {
         EXPECT_EQ(league.averageMode, -1);
         EXPECT_EQ(screenText(1, 65, 14), "Medie complete");
         EXPECT_EQ(screenText(2, 70, 7), "  90.00");
@@ -78,8 +78,9 @@ TEST_F(MainScreenTest, KeysOutsideTheCommandTableDoNothing) {
     installLeague(leagueWithBonus());
     std::vector<std::string> before;
     console->check([&before] { before = screenPicture(); });
-    for (const std::string& key : {keys::alt('X'), keys::alt('A'), std::string("v"), std::string("V"),
-                                   k(keys::f10), k(keys::left), k(keys::backspace)}) {
+    for (const std::string& key :
+         {platform::keys::alt('X'), platform::keys::alt('A'), std::string("v"), std::string("V"),
+          k(platform::keys::f10), k(platform::keys::left), k(platform::keys::backspace)}) {
         console->key(key);
     }
     console->check([&before] {
@@ -100,19 +101,21 @@ TEST_F(MainScreenTest, AverageToggleInTheSquadWindowKeepsItsBar) {
     console->check([&lineColours] {
         for (int row = 2; row <= 3; ++row) lineColours.push_back(attributeText(row, 3, 76));
     });
-    console->key(keys::tab).key(keys::alt('V')).check([] {
+    console->key(platform::keys::tab).key(platform::keys::alt('V')).check([] {
         EXPECT_EQ(screenText(2, 70, 7), "  60.00");
         EXPECT_EQ(attributeText(2, 3, 76), platform::sameAttributeText(barColour, 76));
     });
-    console->key(keys::down).check([&lineColours] {
+    console->key(platform::keys::down).check([&lineColours] {
         EXPECT_EQ(attributeText(2, 3, 76), lineColours[0]);
         EXPECT_EQ(attributeText(3, 3, 76), platform::sameAttributeText(barColour, 76));
     });
-    console->key(keys::up).key(keys::down).check([&lineColours] {
+    console->key(platform::keys::up).key(platform::keys::down).check([&lineColours] {
         EXPECT_EQ(attributeText(2, 3, 76), lineColours[0]);
         EXPECT_EQ(attributeAt(2, 8), 0x1e);  // the capped player's name keeps its yellow
     });
-    console->key(keys::up).check([&lineColours] { EXPECT_EQ(attributeText(3, 3, 76), lineColours[1]); });
+    console->key(platform::keys::up).check([&lineColours] {
+        EXPECT_EQ(attributeText(3, 3, 76), lineColours[1]);
+    });
     runUntilScriptEnds();
 }
 
@@ -127,15 +130,17 @@ TEST_F(MainScreenTest, LoadAndSavePromptsOfferTheNameInCapitalsAndEscapeChangesN
     };
     std::vector<std::string> before;
     console->check([&before] { before = screenPicture(); });
-    for (const Case& c :
-         {Case{keys::alt('C'), "File da caricare", 32}, Case{keys::alt('S'), "File da salvare", 33}}) {
+    for (const Case& c : {Case{platform::keys::alt('C'), "File da caricare", 32},
+                          Case{platform::keys::alt('S'), "File da salvare", 33}}) {
         console->key(c.key).check([c] {
             SCOPED_TRACE(c.title);
             EXPECT_EQ(screenText(11, c.titleColumn, static_cast<int>(c.title.size())), c.title);
             EXPECT_EQ(screenText(12, 20, 40), "STAGIONE.QDL_" + std::string(27, ' '));
             EXPECT_EQ(attributeAt(12, 20), 0x4f);
         });
-        console->type("XYZ").key(keys::escape).check([&before] { EXPECT_EQ(screenPicture(), before); });
+        console->type("XYZ").key(platform::keys::escape).check([&before] {
+            EXPECT_EQ(screenPicture(), before);
+        });
     }
     runUntilScriptEnds();
     EXPECT_EQ(league.leagueFileName, "stagione.qdl");
@@ -145,7 +150,7 @@ TEST_F(MainScreenTest, LoadAndSavePromptsOfferTheNameInCapitalsAndEscapeChangesN
 }
 
 void clearPrompt(platform::ScriptConsole& console, int characters) {
-    for (int i = 0; i < characters; ++i) console.key(keys::backspace);
+    for (int i = 0; i < characters; ++i) console.key(platform::keys::backspace);
 }
 
 TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
@@ -154,12 +159,17 @@ TEST_F(MainScreenTest, LoadReplacesTheLeagueAndRemembersTheCompletedName) {
     other.matchday(2, "Real Pozzo", 'T', "655", "720", '0', '2', "19-10-2025");
     other.players(3);
     other.write("ALTRA.QDL");
-    console->key(keys::f6).key(keys::pageDown).key(keys::down).key(keys::down).key(keys::down).check([] {
-        EXPECT_EQ(league.currentPlayer, 7);  // the bar on row 5, below the three players loaded
-    });
-    console->key(keys::alt('C'));
+    console->key(platform::keys::f6)
+        .key(platform::keys::pageDown)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .check([] {
+            EXPECT_EQ(league.currentPlayer, 7);  // the bar on row 5, below the three players loaded
+        });
+    console->key(platform::keys::alt('C'));
     clearPrompt(*console, 12);
-    console->type("ALTRA").key(keys::enter).check([] {
+    console->type("ALTRA").key(platform::keys::enter).check([] {
         EXPECT_EQ(league.leagueFileName, "ALTRA.QDL");
         EXPECT_EQ(firstLine(readWholeFile("Files.dat")), "ALTRA.QDL");
         EXPECT_EQ(squadSize(), 3);
@@ -194,21 +204,23 @@ TEST_F(MainScreenTest, ALoadOrSaveThatFailsOrIsDeclinedStillRemembersTheNameAske
         const char* answer;
     };
     const Case cases[] = {
-        {"a load of a missing file", keys::alt('C'), "NESSUNO", "NESSUNO.QDL", "Impossibile aprire il file",
-         " "},
-        {"a declined conversion", keys::alt('C'), "VECCHIA.QDL", "VECCHIA.QDL", "vecchia versione", "n"},
-        {"a load of a newer version", keys::alt('C'), "NUOVA", "NUOVA.QDL", "Errore nel caricamento", " "},
-        {"a load of an empty name", keys::alt('C'), "", "", nullptr, ""},
-        {"a declined save over another version", keys::alt('S'), "vecchia", "vecchia.QDL", "versione diversa",
+        {"a load of a missing file", platform::keys::alt('C'), "NESSUNO", "NESSUNO.QDL",
+         "Impossibile aprire il file", " "},
+        {"a declined conversion", platform::keys::alt('C'), "VECCHIA.QDL", "VECCHIA.QDL", "vecchia versione",
          "n"},
-        {"a save that fails", keys::alt('S'), "manca/COPIA", "manca/COPIA.QDL", "Errore nel salvataggio",
-         " "},
-        {"a save of an empty name", keys::alt('S'), "", "", nullptr, ""},
+        {"a load of a newer version", platform::keys::alt('C'), "NUOVA", "NUOVA.QDL",
+         "Errore nel caricamento", " "},
+        {"a load of an empty name", platform::keys::alt('C'), "", "", nullptr, ""},
+        {"a declined save over another version", platform::keys::alt('S'), "vecchia", "vecchia.QDL",
+         "versione diversa", "n"},
+        {"a save that fails", platform::keys::alt('S'), "manca/COPIA", "manca/COPIA.QDL",
+         "Errore nel salvataggio", " "},
+        {"a save of an empty name", platform::keys::alt('S'), "", "", nullptr, ""},
     };
     for (const Case& c : cases) {
         console->key(c.command);
         clearPrompt(*console, 20);
-        console->type(c.typed).key(keys::enter).check([c] {
+        console->type(c.typed).key(platform::keys::enter).check([c] {
             std::string box;
             for (int row = 10; row <= 14; ++row) box += screenText(row, 1, 80);
             if (c.shown != nullptr) {
@@ -233,9 +245,13 @@ TEST_F(MainScreenTest, LoadFromTheSquadWindowKeepsTheMatchdaySelectionInView) {
     installLeague(squadOf(12));
     std::vector<std::string> status;
     console->check([&status] { status = {screenText(25, 1, 80), attributeText(25, 1, 80)}; });
-    for (int i = 0; i < 4; ++i) console->key(keys::pageDown);
-    console->key(keys::down).key(keys::down).key(keys::f6).key(keys::alt('C')).key(keys::enter);
-    console->key(keys::f6).check([] {
+    for (int i = 0; i < 4; ++i) console->key(platform::keys::pageDown);
+    console->key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::f6)
+        .key(platform::keys::alt('C'))
+        .key(platform::keys::enter);
+    console->key(platform::keys::f6).check([] {
         EXPECT_EQ(league.activeWindow, 2);
         EXPECT_EQ(league.currentMatchday, 35);
         EXPECT_EQ(league.matchdayTop, 28);
@@ -250,24 +266,24 @@ TEST_F(MainScreenTest, LoadFromTheSquadWindowKeepsTheMatchdaySelectionInView) {
 TEST_F(MainScreenTest, LoadOfAnEmptySquadEndsTheSquadWindow) {
     installLeague(squadOf(12));
     mainTest::LeagueFileImage().write("VUOTA.QDL");
-    console->key(keys::f6).key(keys::alt('C'));
+    console->key(platform::keys::f6).key(platform::keys::alt('C'));
     clearPrompt(*console, 12);
-    console->type("VUOTA").key(keys::enter).check([] {
+    console->type("VUOTA").key(platform::keys::enter).check([] {
         EXPECT_EQ(squadSize(), 0);
         EXPECT_EQ(league.activeWindow, 2);
         EXPECT_EQ(attributeAt(12, 3), barColour);
         for (int row = 2; row <= 10; ++row) EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
     });
-    console->key(keys::f6).check([] { EXPECT_EQ(league.activeWindow, 2); });
+    console->key(platform::keys::f6).check([] { EXPECT_EQ(league.activeWindow, 2); });
     runUntilScriptEnds();
 }
 
 TEST_F(MainScreenTest, SaveWritesTheLeagueAsLoadedAndRemembersIt) {
     const mainTest::LeagueFileImage image = leagueWithBonus();
     installLeague(image);
-    console->key(keys::alt('S'));
+    console->key(platform::keys::alt('S'));
     clearPrompt(*console, 12);
-    console->type("COPIA").key(keys::enter);
+    console->type("COPIA").key(platform::keys::enter);
     runUntilScriptEnds();
     EXPECT_EQ(readWholeFile("COPIA.QDL"), readWholeFile("STAGIONE.QDL"));
     EXPECT_EQ(readWholeFile("COPIA.QDL").size(), image.size());
@@ -277,7 +293,7 @@ TEST_F(MainScreenTest, SaveWritesTheLeagueAsLoadedAndRemembersIt) {
 
 TEST_F(MainScreenTest, SaveShowsTheErrorWhenTheLastFileMemoryCannotBeWritten) {
     console->check([] { fs::create_directory("Files.dat"); });
-    console->key(keys::alt('S')).type("VUOTA").key(keys::enter).check([] {
+    console->key(platform::keys::alt('S')).type("VUOTA").key(platform::keys::enter).check([] {
         const std::string row = screenText(12, 1, 80);
         const std::size_t at = row.find("Errore:  ");
         ASSERT_NE(at, std::string::npos) << row;
@@ -291,8 +307,8 @@ TEST_F(MainScreenTest, SaveShowsTheErrorWhenTheLastFileMemoryCannotBeWritten) {
 
 TEST_F(MainScreenTest, ExitAnsweredNoChangesNothing) {
     std::vector<std::string> before;
-    console->key(keys::down).check([&before] { before = screenPicture(); });
-    console->key(keys::alt('E')).check([] {
+    console->key(platform::keys::down).check([&before] { before = screenPicture(); });
+    console->key(platform::keys::alt('E')).check([] {
         EXPECT_EQ(screenText(11, 13, 56), "Si desidera uscire dall'ambiente di gestione campionato?");
         EXPECT_EQ(screenText(13, 36, 11), "[S]i   [N]o");
     });
@@ -310,11 +326,11 @@ TEST_F(MainScreenTest, ExitAnsweredYesWritesFilesDatAndEndsTheProgram) {
         std::vector<std::string> keys;
     };
     const Case cases[] = {
-        {"hot key", {keys::alt('E'), "s"}},
+        {"hot key", {platform::keys::alt('E'), "s"}},
         {"menu item",
-         {k(keys::escape), k(keys::down), k(keys::down), k(keys::right), k(keys::right), k(keys::enter),
-          "S"}},
-        {"from the squad window", {k(keys::f6), keys::alt('E'), "S"}},
+         {k(platform::keys::escape), k(platform::keys::down), k(platform::keys::down),
+          k(platform::keys::right), k(platform::keys::right), k(platform::keys::enter), "S"}},
+        {"from the squad window", {k(platform::keys::f6), platform::keys::alt('E'), "S"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,15 +366,15 @@ TEST_F(MainScreenTest, HotKeysKeepTheSelectionBarBehindTheirWindowsExceptAltG) {
         std::string closing;  // the keys that close the window or prompt
     };
     const Case cases[] = {
-        {"lineup dialog", keys::alt('F'), true, k(keys::escape)},
-        {"team statistics", keys::alt('T'), true, k(keys::escape)},
-        {"player graph", keys::alt('I'), true, k(keys::escape)},
-        {"team graph", keys::alt('Q'), true, k(keys::escape)},
-        {"goal ranking", keys::alt('O'), true, k(keys::escape)},
-        {"save prompt", keys::alt('S'), true, k(keys::escape)},
-        {"load prompt, cancelled", keys::alt('C'), true, k(keys::escape)},
-        {"load prompt, loaded again", keys::alt('C'), true, k(keys::enter)},
-        {"matchday entry", keys::alt('G'), false, k(keys::escape)},
+        {"lineup dialog", platform::keys::alt('F'), true, k(platform::keys::escape)},
+        {"team statistics", platform::keys::alt('T'), true, k(platform::keys::escape)},
+        {"player graph", platform::keys::alt('I'), true, k(platform::keys::escape)},
+        {"team graph", platform::keys::alt('Q'), true, k(platform::keys::escape)},
+        {"goal ranking", platform::keys::alt('O'), true, k(platform::keys::escape)},
+        {"save prompt", platform::keys::alt('S'), true, k(platform::keys::escape)},
+        {"load prompt, cancelled", platform::keys::alt('C'), true, k(platform::keys::escape)},
+        {"load prompt, loaded again", platform::keys::alt('C'), true, k(platform::keys::enter)},
+        {"matchday entry", platform::keys::alt('G'), false, k(platform::keys::escape)},
     };
     const std::string bar = platform::sameAttributeText(barColour, 76);
     const std::string line = platform::sameAttributeText(0x1f, 76);
@@ -368,11 +384,11 @@ TEST_F(MainScreenTest, HotKeysKeepTheSelectionBarBehindTheirWindowsExceptAltG) {
             EXPECT_EQ(attributeAt(12, 3) == 0x1f, !c.barBehind) << c.what;
         });
         console->key(c.closing).check([&] { EXPECT_EQ(attributeText(12, 3, 76), bar) << c.what; });
-        console->key(keys::down).check([&] {
+        console->key(platform::keys::down).check([&] {
             EXPECT_EQ(attributeText(12, 3, 76), line) << c.what;
             EXPECT_EQ(attributeText(13, 3, 76), bar) << c.what;
         });
-        console->key(keys::up);
+        console->key(platform::keys::up);
     }
     runUntilScriptEnds();
 }
@@ -395,8 +411,8 @@ TEST_F(MainScreenTest, ShellLeavesTheScreenAndPutsItBack) {
     console.reset();
     ShellWatchingConsole shell;
     std::vector<std::string> before;
-    shell.key(keys::down).check([&before] { before = screenPicture(); });
-    shell.key(keys::alt('H')).check([&] {
+    shell.key(platform::keys::down).check([&before] { before = screenPicture(); });
+    shell.key(platform::keys::alt('H')).check([&] {
         EXPECT_EQ(shell.shellRuns(), 1);
         EXPECT_EQ(screenPicture(), before);
         EXPECT_TRUE(shell.pointerVisible());
@@ -411,7 +427,7 @@ TEST_F(MainScreenTest, AShellThatCannotStartSaysSoAndLeavesTheScreenAsItWas) {
     console->shellStatus = -1;
     std::vector<std::string> before;
     console->check([&before] { before = screenPicture(); });
-    console->key(keys::alt('H')).check([] {
+    console->key(platform::keys::alt('H')).check([] {
         EXPECT_NE(screenText(12, 1, 80).find("Impossibile avviare l'interprete dei comandi"),
                   std::string::npos);
     });
@@ -443,13 +459,13 @@ class PrintingTest : public MainScreenTest {
 
 TEST_F(PrintingTest, F12PrintsTheListOfTheActiveWindow) {
     installLeague(leagueWithBonus());
-    console->key(keys::f12).check([this] {
+    console->key(platform::keys::f12).check([this] {
         const std::string printed = readWholeFile(folder / "lp");
         EXPECT_NE(printed.find("Atletico Borgo"), std::string::npos) << printed;
         EXPECT_EQ(printed.find("Bianchi Luca"), std::string::npos) << printed;
         fs::remove(folder / "lp");
     });
-    console->key(keys::f6).key(keys::f12).check([this] {
+    console->key(platform::keys::f6).key(platform::keys::f12).check([this] {
         const std::string printed = readWholeFile(folder / "lp");
         EXPECT_NE(printed.find("Bianchi Luca"), std::string::npos) << printed;
         EXPECT_EQ(printed.find("Atletico Borgo"), std::string::npos) << printed;
@@ -461,7 +477,7 @@ TEST_F(PrintingTest, F12PrintsTheListOfTheActiveWindow) {
 
 TEST_F(PrintingTest, MarkerFileSendsTheListToTheSecondPrinter) {
     std::ofstream("pLPT2.PRN") << "ignored";
-    console->key(keys::f12);
+    console->key(platform::keys::f12);
     runUntilScriptEnds();
     EXPECT_EQ(readWholeFile(folder / "lp.args"), "-d lpt2 -t Giornate di campionato\n");
 }
@@ -476,7 +492,7 @@ void fakeMatchdayEntry() {
 TEST_F(MainScreenTest, MatchdayEntryFrameRedrawsBothLists) {
     installLeague(squadOf(3));
     // The matchday entry opens; Esc leaves it, and the lists and the bar come back as they were.
-    console->key(keys::alt('G')).key(keys::escape).check([] {
+    console->key(platform::keys::alt('G')).key(platform::keys::escape).check([] {
         EXPECT_EQ(attributeAt(12, 3), barColour);
         EXPECT_EQ(screenText(12, 8, 19), std::string(19, ' '));
     });
@@ -495,19 +511,28 @@ TEST_F(MainScreenTest, MatchdayEntryFrameRedrawsBothLists) {
 // player.
 TEST_F(MainScreenTest, MatchdayEntryOkRedrawsTheSquadPaneFromItsFirstShownPlayer) {
     installLeague(squadOf(12));
-    for (int i = 0; i < 4; ++i) console->key(keys::down);  // matchday 5
-    console->key(keys::f6);
-    for (int i = 0; i < 10; ++i) console->key(keys::down);  // player 11 scrolls the pane to player 3
-    for (int i = 0; i < 7; ++i) console->key(keys::up);     // player 4
+    for (int i = 0; i < 4; ++i) console->key(platform::keys::down);  // matchday 5
+    console->key(platform::keys::f6);
+    for (int i = 0; i < 10; ++i)
+        console->key(platform::keys::down);                        // player 11 scrolls the pane to player 3
+    for (int i = 0; i < 7; ++i) console->key(platform::keys::up);  // player 4
     console->check([] {
         EXPECT_EQ(league.currentPlayer, 4);
         EXPECT_EQ(league.squadTop, 3);
     });
-    console->key(keys::alt('G'));
-    for (int i = 0; i < 5; ++i) console->key(keys::tab);
-    console->key(keys::down).key(keys::backspace).key(keys::backspace).type("70");
-    console->key(keys::tab).key(keys::tab).key(keys::tab).key(keys::backspace).key(keys::backspace).type("1");
-    console->key(keys::enter).check([] {
+    console->key(platform::keys::alt('G'));
+    for (int i = 0; i < 5; ++i) console->key(platform::keys::tab);
+    console->key(platform::keys::down)
+        .key(platform::keys::backspace)
+        .key(platform::keys::backspace)
+        .type("70");
+    console->key(platform::keys::tab)
+        .key(platform::keys::tab)
+        .key(platform::keys::tab)
+        .key(platform::keys::backspace)
+        .key(platform::keys::backspace)
+        .type("1");
+    console->key(platform::keys::enter).check([] {
         // Player 5 is the third line of the pane: "*" at column 35 + 5 for matchday 5, one presence, 70.00.
         EXPECT_EQ(" 5  Giocatore 5", screenText(4, 4, 15));
         EXPECT_EQ("*", screenText(4, 40, 1));

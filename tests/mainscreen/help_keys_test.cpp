@@ -41,20 +41,21 @@ std::vector<std::string> operator+(std::vector<std::string> first, const std::ve
     return first;
 }
 
-const std::string f6(keys::f6), f10(keys::f10), f11(keys::f11), esc(keys::escape), tab(keys::tab),
-    down(keys::down);
+const std::string f6(platform::keys::f6), f10(platform::keys::f10), f11(platform::keys::f11),
+    esc(platform::keys::escape), tab(platform::keys::tab), down(platform::keys::down);
 
 const std::vector<HelpCase> helpCases = {
     {"main screen, matchday list", {}, "GESTIONE_CAMPIONATO"},
     {"main screen, squad list", {f6}, "GESTIONE_CAMPIONATO"},
     {"main menu", {esc}, "MENU_CAMPIONATO"},
-    {"goal-scorer ranking, second player", {keys::alt('O'), down}, "CLASSIFICA_GOAL"},
-    {"team statistics", {keys::alt('T')}, "TEAM_STAT"},
-    {"matchday entry, third field", {keys::alt('G'), tab, tab}, "IMPOSTA_GIORNATA"},
-    {"lineup dialog, fourth field", {keys::alt('F'), tab, tab, tab}, "IMPOSTA_FORMAZIONE"},
-    {"ideal lineup", std::vector{keys::alt('F')} + typing("4 4 2") + std::vector{f10}, "FORMAZIONE_IDEALE"},
+    {"goal-scorer ranking, second player", {platform::keys::alt('O'), down}, "CLASSIFICA_GOAL"},
+    {"team statistics", {platform::keys::alt('T')}, "TEAM_STAT"},
+    {"matchday entry, third field", {platform::keys::alt('G'), tab, tab}, "IMPOSTA_GIORNATA"},
+    {"lineup dialog, fourth field", {platform::keys::alt('F'), tab, tab, tab}, "IMPOSTA_FORMAZIONE"},
+    {"ideal lineup", std::vector{platform::keys::alt('F')} + typing("4 4 2") + std::vector{f10},
+     "FORMAZIONE_IDEALE"},
     // Tab ends the edit (the weight is taken) and the field is edited again with the digit typed.
-    {"lineup criteria, a digit typed", {keys::alt('F'), f11, "4", tab}, "IMPOSTA_PERCENTUALI"},
+    {"lineup criteria, a digit typed", {platform::keys::alt('F'), f11, "4", tab}, "IMPOSTA_PERCENTUALI"},
 };
 
 // The text of a topic, told from every other topic's.
@@ -92,11 +93,13 @@ TEST_F(MainScreenTest, F1ShowsTheTopicOfEachWindowAndEscGivesTheWindowBack) {
         Screen before{};
         console->check([&before] { before = platform::videoMemory; });
         const std::string text = topicText(c.topic);
-        console->key(keys::f1).check([&text] {
+        console->key(platform::keys::f1).check([&text] {
             EXPECT_EQ(text, platform::screenText(5, 11, static_cast<int>(text.size())));
             EXPECT_EQ(helpColours, platform::attributeAt(5, 11));
         });
-        console->key(keys::escape).check([&before] { EXPECT_TRUE(before == platform::videoMemory); });
+        console->key(platform::keys::escape).check([&before] {
+            EXPECT_TRUE(before == platform::videoMemory);
+        });
         runUntilScriptEnds();
         EXPECT_EQ(0, console->pendingChecks());
     }

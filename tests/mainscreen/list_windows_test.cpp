@@ -64,21 +64,29 @@ struct PagingCase {
 
 TEST_F(MainScreenTest, MatchdayWindowPagesAndScrollsWithinOneToForty) {
     const std::vector<PagingCase> cases = {
-        {"Up on matchday 1 stays", {keys::up}, 1, 1},
-        {"PgDn from the top", {keys::pageDown}, 9, 9},
-        {"three more PgDn", {keys::pageDown, keys::pageDown, keys::pageDown}, 33, 33},
-        {"a further PgDn changes nothing", {keys::pageDown}, 33, 33},
+        {"Up on matchday 1 stays", {platform::keys::up}, 1, 1},
+        {"PgDn from the top", {platform::keys::pageDown}, 9, 9},
+        {"three more PgDn",
+         {platform::keys::pageDown, platform::keys::pageDown, platform::keys::pageDown},
+         33,
+         33},
+        {"a further PgDn changes nothing", {platform::keys::pageDown}, 33, 33},
         {"Down to the last line",
-         {keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down},
+         {platform::keys::down, platform::keys::down, platform::keys::down, platform::keys::down,
+          platform::keys::down, platform::keys::down, platform::keys::down},
          33,
          40},
-        {"Down on matchday 40 stays", {keys::down}, 33, 40},
-        {"PgUp", {keys::pageUp}, 25, 25},
-        {"Up past the top line scrolls one line", {keys::up}, 24, 24},
-        {"PgUp stops at 1", {keys::pageUp, keys::pageUp, keys::pageUp, keys::pageUp}, 1, 1},
+        {"Down on matchday 40 stays", {platform::keys::down}, 33, 40},
+        {"PgUp", {platform::keys::pageUp}, 25, 25},
+        {"Up past the top line scrolls one line", {platform::keys::up}, 24, 24},
+        {"PgUp stops at 1",
+         {platform::keys::pageUp, platform::keys::pageUp, platform::keys::pageUp, platform::keys::pageUp},
+         1,
+         1},
         {"Down past the last line scrolls one line",
-         {keys::pageDown, keys::pageUp, keys::down, keys::down, keys::down, keys::down, keys::down,
-          keys::down, keys::down, keys::down},
+         {platform::keys::pageDown, platform::keys::pageUp, platform::keys::down, platform::keys::down,
+          platform::keys::down, platform::keys::down, platform::keys::down, platform::keys::down,
+          platform::keys::down, platform::keys::down},
          2,
          9},
     };
@@ -95,13 +103,28 @@ TEST_F(MainScreenTest, MatchdayWindowPagesAndScrollsWithinOneToForty) {
 TEST_F(MainScreenTest, ScrollBarThumbFollowsTheSelection) {
     installLeague(squadOf(25));
     console->check([] { EXPECT_EQ(screenText(13, 80, 1), "█"); });  // 1 of 40: 2 per cent
-    for (int i = 0; i < 5; ++i) console->key(keys::pageDown);
-    console->key(keys::pageDown).key(keys::down).key(keys::down).key(keys::down).key(keys::down);
-    console->key(keys::down).key(keys::down).key(keys::down);
+    for (int i = 0; i < 5; ++i) console->key(platform::keys::pageDown);
+    console->key(platform::keys::pageDown)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down);
+    console->key(platform::keys::down).key(platform::keys::down).key(platform::keys::down);
     console->check([] { EXPECT_EQ(screenText(18, 80, 1), "█"); });  // 40 of 40: the row above the arrow
-    console->key(keys::f6).check([] { EXPECT_EQ(screenText(3, 80, 1), "█"); });  // player 1 of 25: 4 per cent
-    console->key(keys::pageDown).key(keys::pageDown).key(keys::pageDown).key(keys::down).key(keys::down);
-    console->key(keys::down).key(keys::down).key(keys::down).key(keys::down).key(keys::down).key(keys::down);
+    console->key(platform::keys::f6).check([] {
+        EXPECT_EQ(screenText(3, 80, 1), "█");
+    });  // player 1 of 25: 4 per cent
+    console->key(platform::keys::pageDown)
+        .key(platform::keys::pageDown)
+        .key(platform::keys::pageDown)
+        .key(platform::keys::down)
+        .key(platform::keys::down);
+    console->key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::down);
     console->check([] {
         EXPECT_EQ(league.currentPlayer, 25);
         EXPECT_EQ(screenText(9, 80, 1), "█");
@@ -112,19 +135,20 @@ TEST_F(MainScreenTest, ScrollBarThumbFollowsTheSelection) {
 TEST_F(MainScreenTest, SquadWindowPagesAndScrollsWithinTheSquad) {
     installLeague(squadOf(25));
     const std::vector<PagingCase> cases = {
-        {"the squad window takes the first player", {keys::f6}, 1, 1},
-        {"Up on player 1 stays", {keys::up}, 1, 1},
-        {"PgDn by nine", {keys::pageDown}, 10, 10},
-        {"PgDn at most to n - 8", {keys::pageDown}, 17, 17},
-        {"a further PgDn changes nothing", {keys::pageDown}, 17, 17},
+        {"the squad window takes the first player", {platform::keys::f6}, 1, 1},
+        {"Up on player 1 stays", {platform::keys::up}, 1, 1},
+        {"PgDn by nine", {platform::keys::pageDown}, 10, 10},
+        {"PgDn at most to n - 8", {platform::keys::pageDown}, 17, 17},
+        {"a further PgDn changes nothing", {platform::keys::pageDown}, 17, 17},
         {"Down on the last player stays",
-         {keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down, keys::down,
-          keys::down},
+         {platform::keys::down, platform::keys::down, platform::keys::down, platform::keys::down,
+          platform::keys::down, platform::keys::down, platform::keys::down, platform::keys::down,
+          platform::keys::down},
          17,
          25},
-        {"PgUp by nine", {keys::pageUp}, 8, 8},
-        {"Up past the top line scrolls one line", {keys::up}, 7, 7},
-        {"PgUp stops at 1", {keys::pageUp}, 1, 1},
+        {"PgUp by nine", {platform::keys::pageUp}, 8, 8},
+        {"Up past the top line scrolls one line", {platform::keys::up}, 7, 7},
+        {"PgUp stops at 1", {platform::keys::pageUp}, 1, 1},
     };
     for (const PagingCase& c : cases) {
         for (std::string_view key : c.keys) console->key(key);
@@ -147,8 +171,8 @@ TEST_F(MainScreenTest, NinePlayersFillThePaneAndATenthScrollsIt) {
         SCOPED_TRACE(c.players);
         installLeague(squadOf(c.players));
         freshConsole();
-        console->key(keys::f6);
-        for (int i = 1; i < 10; ++i) console->key(keys::down);
+        console->key(platform::keys::f6);
+        for (int i = 1; i < 10; ++i) console->key(platform::keys::down);
         console->check([c] {
             EXPECT_EQ(league.squadTop, c.top);
             EXPECT_EQ(numberOnRow(10, 4), c.last);
@@ -161,24 +185,33 @@ TEST_F(MainScreenTest, NinePlayersFillThePaneAndATenthScrollsIt) {
 TEST_F(MainScreenTest, FivePlayersPageDownSelectsTheFirstOnTheTopLine) {
     mainTest::LeagueFileImage image = squadOf(5);
     installLeague(image);
-    console->key(keys::f6).key(keys::down).key(keys::down).key(keys::pageDown).check([] {
-        expectSquadPane(1, 1);
-        for (int row = 7; row <= 10; ++row) EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
-    });
+    console->key(platform::keys::f6)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::pageDown)
+        .check([] {
+            expectSquadPane(1, 1);
+            for (int row = 7; row <= 10; ++row)
+                EXPECT_EQ(screenText(row, 2, 78), std::string(78, ' ')) << row;
+        });
     runUntilScriptEnds();
 }
 
 TEST_F(MainScreenTest, InactiveWindowShowsTheMarkerOnItsSelection) {
     installLeague(squadOf(12));
-    console->key(keys::down).key(keys::down).key(keys::f6).key(keys::down).check([] {
-        EXPECT_EQ(league.activeWindow, 1);
-        EXPECT_EQ(characterAt(14, 2), markerGlyph);  // matchday 3
-        EXPECT_EQ(attributeAt(14, 2), textColour);
-        EXPECT_EQ(barRows(12, 19), std::vector<int>{});
-        expectSquadPane(1, 2);
-        EXPECT_EQ(characterAt(3, 2), ' ');
-    });
-    console->key(keys::tab).check([] {
+    console->key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::f6)
+        .key(platform::keys::down)
+        .check([] {
+            EXPECT_EQ(league.activeWindow, 1);
+            EXPECT_EQ(characterAt(14, 2), markerGlyph);  // matchday 3
+            EXPECT_EQ(attributeAt(14, 2), textColour);
+            EXPECT_EQ(barRows(12, 19), std::vector<int>{});
+            expectSquadPane(1, 2);
+            EXPECT_EQ(characterAt(3, 2), ' ');
+        });
+    console->key(platform::keys::tab).check([] {
         EXPECT_EQ(league.activeWindow, 2);
         EXPECT_EQ(characterAt(3, 2), markerGlyph);  // player 2
         EXPECT_EQ(characterAt(14, 2), ' ');
@@ -203,7 +236,7 @@ TEST_F(MainScreenTest, ClicksOnTheMatchdayPaneSelectAndScroll) {
 
 TEST_F(MainScreenTest, ClicksOnTheSquadPaneSelectAndScroll) {
     installLeague(squadOf(30));
-    console->key(keys::f6);
+    console->key(platform::keys::f6);
     console->click(6, 30).check([] { expectSquadPane(1, 5); });
     console->click(10, 80).check([] { expectSquadPane(1, 6); });   // the down arrow
     console->click(2, 80).check([] { expectSquadPane(1, 5); });    // the up arrow
@@ -240,7 +273,7 @@ TEST_F(MainScreenTest, PointerOnTheMenuRowsOpensTheMenuFromTheMatchdayWindowOnly
         EXPECT_EQ(characterAt(12, 2), ' ');
         expectMatchdayPane(1, 1);
     });
-    console->key(keys::f6).check([] { EXPECT_EQ(league.activeWindow, 1); });
+    console->key(platform::keys::f6).check([] { EXPECT_EQ(league.activeWindow, 1); });
     console->pointer(22, 5).check([] {  // leaves the squad window, opens no menu
         EXPECT_EQ(league.activeWindow, 2);
         EXPECT_EQ(attributeAt(22, 1), textColour);
@@ -253,7 +286,7 @@ TEST_F(MainScreenTest, PointerOnTheMenuRowsOpensTheMenuFromTheMatchdayWindowOnly
 // matchday window selects a matchday above the pane, which is then scrolled into view.
 TEST_F(MainScreenTest, ClickAboveTheMatchdayPaneBringsTheSelectionIntoView) {
     installLeague(squadOf(12));
-    console->key(keys::pageDown).key(keys::escape).pointer(5, 20).click(5, 20).check([] {
+    console->key(platform::keys::pageDown).key(platform::keys::escape).pointer(5, 20).click(5, 20).check([] {
         EXPECT_EQ(league.activeWindow, 2);
         expectMatchdayPane(2, 2);  // 9 + 5 - 12
         EXPECT_EQ(barRows(2, 10), std::vector<int>{});
@@ -273,17 +306,17 @@ TEST_F(MainScreenTest, EveryPlayerOfASquadBeyondSixteenBitsIsReachable) {
         league.currentPlayer = 32760;
         league.squadTop = 32760;
     });
-    console->key(keys::f6).check([] { EXPECT_EQ(numberOnRow(2, 4), 32760 % 100); });
-    console->key(keys::pageDown).check([] {
+    console->key(platform::keys::f6).check([] { EXPECT_EQ(numberOnRow(2, 4), 32760 % 100); });
+    console->key(platform::keys::pageDown).check([] {
         EXPECT_EQ(league.squadTop, 32769);
         EXPECT_EQ(league.currentPlayer, 32769);
         EXPECT_EQ(numberOnRow(2, 4), 32769 % 100);
     });
-    console->key(keys::pageDown).check([] {
+    console->key(platform::keys::pageDown).check([] {
         EXPECT_EQ(league.squadTop, 32772);  // the last page: n - 8
         EXPECT_EQ(league.currentPlayer, 32772);
     });
-    for (int i = 0; i < 9; ++i) console->key(keys::down);
+    for (int i = 0; i < 9; ++i) console->key(platform::keys::down);
     console->check([] {
         EXPECT_EQ(league.squadTop, 32772);
         EXPECT_EQ(league.currentPlayer, 32780);

@@ -56,55 +56,67 @@ struct MoveCase {
 };
 
 TEST_F(MainScreenTest, MenuMovesOverItsGridAndStopsAtTheEdges) {
-    const std::string altV = keys::alt('V');
+    const std::string altV = platform::keys::alt('V');
     const std::vector<MoveCase> cases = {
         {"opens on Goal", {}, {0, 0}},
-        {"Left and Up stop at Goal", {keys::left, keys::up}, {0, 0}},
-        {"Right to Vis. medie, then stops", {keys::right, keys::right, keys::right, keys::right}, {0, 3}},
+        {"Left and Up stop at Goal", {platform::keys::left, platform::keys::up}, {0, 0}},
+        {"Right to Vis. medie, then stops",
+         {platform::keys::right, platform::keys::right, platform::keys::right, platform::keys::right},
+         {0, 3}},
         {"Down from Vis. medie goes to Statistiche",
-         {keys::right, keys::right, keys::right, keys::down},
+         {platform::keys::right, platform::keys::right, platform::keys::right, platform::keys::down},
          {1, 2}},
-        {"Right on Statistiche stays", {keys::down, keys::right, keys::right, keys::right}, {1, 2}},
-        {"Down stops on the last row", {keys::down, keys::down, keys::down}, {2, 0}},
-        {"Shell on the last row", {keys::down, keys::down, keys::right, keys::right, keys::right}, {2, 3}},
+        {"Right on Statistiche stays",
+         {platform::keys::down, platform::keys::right, platform::keys::right, platform::keys::right},
+         {1, 2}},
+        {"Down stops on the last row",
+         {platform::keys::down, platform::keys::down, platform::keys::down},
+         {2, 0}},
+        {"Shell on the last row",
+         {platform::keys::down, platform::keys::down, platform::keys::right, platform::keys::right,
+          platform::keys::right},
+         {2, 3}},
         {"Up from Shell passes through Statistiche",
-         {keys::down, keys::down, keys::right, keys::right, keys::right, keys::up, keys::up},
+         {platform::keys::down, platform::keys::down, platform::keys::right, platform::keys::right,
+          platform::keys::right, platform::keys::up, platform::keys::up},
          {0, 2}},
-        {"other keys do nothing", {keys::f6, keys::tab, keys::pageDown, altV}, {0, 0}},
+        {"other keys do nothing",
+         {platform::keys::f6, platform::keys::tab, platform::keys::pageDown, altV},
+         {0, 0}},
     };
     for (const MoveCase& c : cases) {
-        console->key(keys::escape);
+        console->key(platform::keys::escape);
         for (std::string_view key : c.keys) console->key(key);
         console->check([&c] {
             SCOPED_TRACE(c.what);
             expectHighlightOn(c.selected);
             EXPECT_EQ(screenText(1, 65, 14), "Medie complete");
         });
-        console->key(keys::escape);
+        console->key(platform::keys::escape);
     }
     runUntilScriptEnds();
 }
 
 TEST_F(MainScreenTest, EscapeClosesTheMenuWithoutACommand) {
     installLeague(squadOf(3));
-    console->key(keys::down).key(keys::enter).check([] {
+    console->key(platform::keys::down).key(platform::keys::enter).check([] {
         EXPECT_EQ(characterAt(13, 2), markerGlyph);
         EXPECT_EQ(attributeAt(13, 2), 0x1f);
         EXPECT_EQ(attributeAt(13, 3), 0x1f);  // the bar is taken away while the menu is open
         expectHighlightOn({0, 0});
     });
-    console->key(keys::right).key(keys::escape).check([] {
+    console->key(platform::keys::right).key(platform::keys::escape).check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(characterAt(13, 2), ' ');
         EXPECT_EQ(attributeAt(13, 3), barColour);
         EXPECT_EQ(league.activeWindow, 2);
     });
     // From the squad window too, and the window keeps the keyboard.
-    console->key(keys::f6).key(keys::escape).check([] {
+    console->key(platform::keys::f6).key(platform::keys::escape).check([] {
         expectHighlightOn({0, 0});
         EXPECT_EQ(characterAt(2, 2), markerGlyph);
     });
-    console->key(keys::escape).check([] {
+    console->key(platform::keys::escape).check([] {
         EXPECT_EQ(league.activeWindow, 1);
         EXPECT_EQ(characterAt(2, 2), ' ');
         EXPECT_EQ(attributeAt(2, 3), barColour);
@@ -117,7 +129,11 @@ TEST_F(MainScreenTest, EnterRunsTheSelectedItemAndClosesTheMenu) {
     const int player = image.player("Bianchi Luca", 'N', "10", 'C');
     image.mark(player, 2, 128 + 60, 30, 0);
     installLeague(image);
-    console->key(keys::escape).key(keys::right).key(keys::right).key(keys::right).key(keys::enter);
+    console->key(platform::keys::escape)
+        .key(platform::keys::right)
+        .key(platform::keys::right)
+        .key(platform::keys::right)
+        .key(platform::keys::enter);
     console->check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(league.averageMode, 0);
@@ -127,7 +143,7 @@ TEST_F(MainScreenTest, EnterRunsTheSelectedItemAndClosesTheMenu) {
         EXPECT_EQ(attributeAt(12, 3), barColour);
     });
     // Goal opens the goal-scorer ranking; once Esc closes it, the menu is closed too.
-    console->key(keys::escape).key(keys::enter).key(keys::escape).check([] {
+    console->key(platform::keys::escape).key(platform::keys::enter).key(platform::keys::escape).check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(attributeAt(12, 3), barColour);
         EXPECT_EQ(league.averageMode, 0);
@@ -136,7 +152,7 @@ TEST_F(MainScreenTest, EnterRunsTheSelectedItemAndClosesTheMenu) {
 }
 
 TEST_F(MainScreenTest, PointerSelectsAndClicksMenuItems) {
-    console->key(keys::escape);
+    console->key(platform::keys::escape);
     console->pointer(22, 20).check([] { expectHighlightOn({1, 1}); });  // Squadra: column 20 / 14 = 1
     console->pointer(22, 50).check([] { expectHighlightOn({1, 1}); });  // no item right of Statistiche
     console->pointer(23, 45).check([] { expectHighlightOn({2, 3}); });
@@ -169,24 +185,28 @@ TEST_F(MainScreenTest, ClickRunsTheItemUnderThePointer) {
 // closes; Giornata, whose entry highlights a row of its own player grid, takes it away first.
 TEST_F(MainScreenTest, ChosenItemStaysHighlightedWhileItsCommandRuns) {
     installLeague(squadOf(3));
-    console->key(keys::escape).key(keys::down).key(keys::down).key(keys::enter).check([] {
-        EXPECT_EQ(screenText(11, 32, 16), "File da caricare");
-        expectHighlightOn({2, 0});
-    });
-    console->key(keys::escape).check([] {
+    console->key(platform::keys::escape)
+        .key(platform::keys::down)
+        .key(platform::keys::down)
+        .key(platform::keys::enter)
+        .check([] {
+            EXPECT_EQ(screenText(11, 32, 16), "File da caricare");
+            expectHighlightOn({2, 0});
+        });
+    console->key(platform::keys::escape).check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(attributeAt(12, 3), barColour);
     });
     // Goal: the ranking's frame covers row 21 from column 9; the item's first 8 columns show.
-    console->key(keys::escape).key(keys::enter).check([] {
+    console->key(platform::keys::escape).key(platform::keys::enter).check([] {
         EXPECT_EQ(platform::attributeText(21, 1, 8), platform::sameAttributeText(barColour, 8));
     });
-    console->key(keys::escape).check([] { expectHighlightOn(noItem); });
+    console->key(platform::keys::escape).check([] { expectHighlightOn(noItem); });
     // Giornata: the entry's bar on the selected player's grid row (row 14, columns 21 to 44).
-    console->key(keys::escape).key(keys::right).key(keys::enter).check([] {
+    console->key(platform::keys::escape).key(platform::keys::right).key(platform::keys::enter).check([] {
         EXPECT_EQ(platform::attributeText(14, 21, 24), platform::sameAttributeText(barColour, 24));
     });
-    console->key(keys::escape).check([] {
+    console->key(platform::keys::escape).check([] {
         expectHighlightOn(noItem);
         EXPECT_EQ(attributeAt(12, 3), barColour);
     });

@@ -137,14 +137,14 @@ TEST_F(MainScreenTest, StartMessageIsShownWhileTheLeagueIsReopened) {
 }
 
 TEST_F(MainScreenTest, FirstRunWithoutFilesDatKeepsTheMatchdayWindowOnF6) {
-    console->key(keys::down).key(keys::f6).check([] {
+    console->key(platform::keys::down).key(platform::keys::f6).check([] {
         EXPECT_EQ(league.activeWindow, 2);
         EXPECT_EQ(league.currentMatchday, 2);
         EXPECT_EQ(league.currentPlayer, 0);
         EXPECT_EQ(attributeText(13, 3, 76), platform::sameAttributeText(barColour, 76));
         EXPECT_EQ(characterAt(13, 2), ' ');  // the marker written on leaving is erased again
     });
-    console->key(keys::tab).check([] { EXPECT_EQ(league.activeWindow, 2); });
+    console->key(platform::keys::tab).check([] { EXPECT_EQ(league.activeWindow, 2); });
     runUntilScriptEnds();
     EXPECT_EQ(squadSize(), 0);
     EXPECT_EQ(league.averageMode, -1);

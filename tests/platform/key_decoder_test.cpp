@@ -20,8 +20,8 @@ std::string describe(const Keys& keys) {
     for (const std::string& key : keys) {
         if (!text.empty()) text += ' ';
         const auto first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-        if (keys::isExtended(key))
-            text.append("<0;").append(std::to_string(keys::scanCode(key))).append(">");
+        if (platform::keys::isExtended(key))
+            text.append("<0;").append(std::to_string(platform::keys::scanCode(key))).append(">");
         else if (key.size() == 1 && first < 0x20)
             text.append("<").append(std::to_string(first)).append(">");
         else if (key.size() == 1 && first >= 0x80)
@@ -54,7 +54,7 @@ struct Case {
 };
 
 const std::string alt(char letter) {
-    return keys::alt(letter);
+    return platform::keys::alt(letter);
 }
 const std::string key(std::string_view k) {
     return std::string(k);
@@ -64,32 +64,39 @@ const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         {"a", {"a"}},
         {"Zz9 ", {"Z", "z", "9", " "}},
-        {"\r", {key(keys::enter)}},
-        {"\n", {key(keys::enter)}},
-        {"\t", {key(keys::tab)}},
-        {"\x7f", {key(keys::backspace)}},
-        {"\b", {key(keys::backspace)}},
-        {"\x1b[A\x1b[B\x1b[C\x1b[D", {key(keys::up), key(keys::down), key(keys::right), key(keys::left)}},
-        {"\x1bOA\x1bOB\x1bOC\x1bOD", {key(keys::up), key(keys::down), key(keys::right), key(keys::left)}},
-        {"\x1b[1A", {key(keys::up)}},
-        {"\x1b[5~\x1b[6~", {key(keys::pageUp), key(keys::pageDown)}},
-        {"\x1bOP\x1bOQ\x1bOR\x1bOS", {key(keys::f1), key(keys::f2), key(keys::f3), key(keys::f4)}},
+        {"\r", {key(platform::keys::enter)}},
+        {"\n", {key(platform::keys::enter)}},
+        {"\t", {key(platform::keys::tab)}},
+        {"\x7f", {key(platform::keys::backspace)}},
+        {"\b", {key(platform::keys::backspace)}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D",
+         {key(platform::keys::up), key(platform::keys::down), key(platform::keys::right),
+          key(platform::keys::left)}},
+        {"\x1bOA\x1bOB\x1bOC\x1bOD",
+         {key(platform::keys::up), key(platform::keys::down), key(platform::keys::right),
+          key(platform::keys::left)}},
+        {"\x1b[1A", {key(platform::keys::up)}},
+        {"\x1b[5~\x1b[6~", {key(platform::keys::pageUp), key(platform::keys::pageDown)}},
+        {"\x1bOP\x1bOQ\x1bOR\x1bOS",
+         {key(platform::keys::f1), key(platform::keys::f2), key(platform::keys::f3),
+          key(platform::keys::f4)}},
         {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
-         {key(keys::f1), key(keys::f2), key(keys::f3), key(keys::f4), key(keys::f5)}},
-        {"\x1b[[A\x1b[[E", {key(keys::f1), key(keys::f5)}},
+         {key(platform::keys::f1), key(platform::keys::f2), key(platform::keys::f3), key(platform::keys::f4),
+          key(platform::keys::f5)}},
+        {"\x1b[[A\x1b[[E", {key(platform::keys::f1), key(platform::keys::f5)}},
         {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
-         {key(keys::f6), key(keys::f7), key(keys::f8), key(keys::f9), key(keys::f10), key(keys::f11),
-          key(keys::f12)}},
-        {"\x1b[Z", {key(keys::shiftTab)}},
-        {"\x1bOM", {key(keys::enter)}},
+         {key(platform::keys::f6), key(platform::keys::f7), key(platform::keys::f8), key(platform::keys::f9),
+          key(platform::keys::f10), key(platform::keys::f11), key(platform::keys::f12)}},
+        {"\x1b[Z", {key(platform::keys::shiftTab)}},
+        {"\x1bOM", {key(platform::keys::enter)}},
         {"\x1bo\x1bO", {alt('o'), alt('O')}},  // ESC O cut by the end of the read is Alt+O
         {"\x1bg\x1bG\x1bh\x1b"
          "E",
          {alt('g'), alt('g'), alt('h'), alt('e')}},
-        {"\x1b", {key(keys::escape)}},
-        {"\x1b[", {key(keys::escape)}},
-        {"\x1b\x1b", {key(keys::escape), key(keys::escape)}},
-        {"\x1b\x1b[A", {key(keys::escape), key(keys::up)}},
+        {"\x1b", {key(platform::keys::escape)}},
+        {"\x1b[", {key(platform::keys::escape)}},
+        {"\x1b\x1b", {key(platform::keys::escape), key(platform::keys::escape)}},
+        {"\x1b\x1b[A", {key(platform::keys::escape), key(platform::keys::up)}},
         {"\xC3\xA0\xC3\xA8\xC3\xA9\xC3\xB2\xC3\xB9\xC3\xAC",
          {"\x85", "\x8A", "\x82", "\x95", "\x97", "\x8D"}},
         {"\xE2\x96\x91", {"\xB0"}},  // ░
@@ -110,7 +117,7 @@ const std::vector<Case>& cases() {
          "a\x80\xFF"
          "b",
          {"a", "b"}},
-        {"\x1b[12;\x1b[A", {key(keys::up)}},  // a sequence broken off by another
+        {"\x1b[12;\x1b[A", {key(platform::keys::up)}},  // a sequence broken off by another
         {"\x1b[" + std::string(40, '1') + "~k", {"k"}},
         {"\x1b[<0;5;5M\x1b[<0;5;5m", {}},  // mouse reports are no keys
         {"\x03", {"\x03"}},
@@ -135,9 +142,9 @@ TEST(KeyDecoder, AllTwentySixAltLetters) {
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const Keys keys = decode({std::string("\x1b") + letter});
         ASSERT_EQ(keys.size(), 1U);
-        EXPECT_EQ(keys::scanCode(keys[0]), keys::altScanCodes[letter - 'a']) << letter;
+        EXPECT_EQ(platform::keys::scanCode(keys[0]), platform::keys::altScanCodes[letter - 'a']) << letter;
     }
-    EXPECT_EQ(keys::scanCode(decode({"\x1bo"})[0]), 24);
+    EXPECT_EQ(platform::keys::scanCode(decode({"\x1bo"})[0]), 24);
 }
 
 TEST(KeyDecoder, ABareEscapeWaitsForTheRestThenCountsAsEscape) {
@@ -152,12 +159,12 @@ TEST(KeyDecoder, ABareEscapeWaitsForTheRestThenCountsAsEscape) {
     decoder.expire(1035);
     EXPECT_FALSE(decoder.hasKey());
     decoder.feed("A", 1036);
-    EXPECT_EQ(describe(drain(decoder)), describe({key(keys::up)}));
+    EXPECT_EQ(describe(drain(decoder)), describe({key(platform::keys::up)}));
     EXPECT_FALSE(decoder.deadline());
 
     decoder.feed("\x1b", 2000);
     decoder.expire(2000 + KeyDecoder::escapeTimeout);
-    EXPECT_EQ(describe(drain(decoder)), describe({key(keys::escape)}));
+    EXPECT_EQ(describe(drain(decoder)), describe({key(platform::keys::escape)}));
     decoder.feed("A", 2100);  // after the timeout a letter is only a letter
     EXPECT_EQ(describe(drain(decoder)), "A");
 
@@ -217,8 +224,8 @@ TEST(KeyDecoder, TheWheelMovesAsTheArrowKeys) {
         std::string bytes;
         Keys keys;
     };
-    const std::string up(keys::up);
-    const std::string down(keys::down);
+    const std::string up(platform::keys::up);
+    const std::string down(platform::keys::down);
     const WheelCase table[] = {
         {"\x1b[<64;7;7M", {up}},
         {"\x1b[<65;7;7M\x1b[<65;7;7M", {down, down}},

@@ -19,9 +19,11 @@ std::string collectUntilEnter(ScriptConsole& script) {
             seen += "p" + std::to_string(pointer.row) + "," + std::to_string(pointer.column) +
                     (pointer.left ? "L" : "") + " ";
         const std::string key = script.readKey();
-        if (key == keys::enter) return seen;
+        if (key == platform::keys::enter) return seen;
         if (!key.empty())
-            seen += (keys::isExtended(key) ? "x" + std::to_string(keys::scanCode(key)) : key) + " ";
+            seen += (platform::keys::isExtended(key) ? "x" + std::to_string(platform::keys::scanCode(key))
+                                                     : key) +
+                    " ";
     }
 }
 
@@ -44,10 +46,10 @@ TEST(ScriptConsole, PlaysStepsInOrderAndRunsChecksWhenReached) {
     int checksRun = 0;
     script.type("ab")
         .check([&] { ++checksRun; })
-        .key(keys::f12)
+        .key(platform::keys::f12)
         .pointer(12, 36, true)
         .key("c")
-        .key(keys::enter);
+        .key(platform::keys::enter);
     std::string seen;
     EXPECT_SCRIPT_RUNS(seen = collectUntilEnter(script));
     // The first pointer read hands out the pointer at rest; a pointer step waits for a pointer read.
@@ -65,16 +67,16 @@ TEST(ScriptConsole, ALoopThatWouldWaitForEverFailsTheTest) {
     }
     {
         ScriptConsole script;  // a pointer step that a keyboard-only loop never takes
-        script.pointer(3, 4).key(keys::enter);
+        script.pointer(3, 4).key(platform::keys::enter);
         const std::string failure = runScript([&] {
-            while (script.readKey() != keys::enter) {
+            while (script.readKey() != platform::keys::enter) {
             }
         });
         EXPECT_NE(std::string::npos, failure.find("row 3, column 4")) << failure;
     }
     {
         ScriptConsole script;
-        script.key(keys::enter).check([] {});
+        script.key(platform::keys::enter).check([] {});
         const std::string failure = runScript([&] { collectUntilEnter(script); });
         EXPECT_NE(std::string::npos, failure.find("check")) << failure;
     }

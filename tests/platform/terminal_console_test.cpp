@@ -192,7 +192,8 @@ TEST(TerminalConsole, DeliversKeysAndPointerChangesFromTheTerminal) {
         auto console = openTerminalConsole();
         if (!console) return int(noConsole);
         if (!console->pointerPresent()) return int(wrongResult);
-        const std::string expected = std::string(keys::up) + "x" + std::string(keys::escape) + "\x85";
+        const std::string expected =
+            std::string(platform::keys::up) + "x" + std::string(platform::keys::escape) + "\x85";
         if (readKeys(*console, expected.size()) != expected) return int(wrongKeys);
         platform::PointerState state;
         int changes = 0;

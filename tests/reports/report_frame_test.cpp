@@ -96,7 +96,7 @@ TEST_F(ReportFrameTest, FailingPrinterEndsEveryReportInOneMessage) {
                     EXPECT_EQ(platform::screenText(12, 31, 20), "Stampante non pronta") << what;
                     EXPECT_EQ(platform::attributeAt(12, 31), 0x4F) << what;
                 })
-                .key(keys::enter);  // one key: a second message would run the script out
+                .key(platform::keys::enter);  // one key: a second message would run the script out
             report.print();
             EXPECT_TRUE(messageSeen) << what;
             EXPECT_TRUE(console.finished()) << what;
@@ -108,7 +108,7 @@ TEST_F(ReportFrameTest, FailingPrinterEndsEveryReportInOneMessage) {
 TEST_F(ReportFrameTest, SpoolerFailingAtTheEndStillReceivedTheWholeReport) {
     StandInSpooler lp(Behaviour::failAfterReading);
     platform::ScriptConsole console;
-    console.key(keys::enter);
+    console.key(platform::keys::enter);
     printSquadList();
     const std::string input = lp.input();
     EXPECT_EQ(input.substr(0, heading.size()), heading);

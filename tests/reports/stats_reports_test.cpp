@@ -267,7 +267,7 @@ TEST(StatsReports, FailingPrinterEndsEachInOneMessage) {
             messageSeen = true;
             EXPECT_EQ(platform::screenText(12, 31, 20), "Stampante non pronta") << report.name;
         });
-        console.key(keys::enter);  // one key: a second message would run the script out
+        console.key(platform::keys::enter);  // one key: a second message would run the script out
         const auto before = platform::videoMemory;
         EXPECT_SCRIPT_RUNS(report.print()) << report.name;
         EXPECT_TRUE(messageSeen) << report.name;

@@ -159,20 +159,20 @@ TEST_F(GoalRankingWindow, DrawsBothWindowsTheTitleTheLegendAndTheHeadings) {
         EXPECT_EQ(177, characterAt(8, barColumn));
         EXPECT_EQ(windowAttribute, attributeAt(7, barColumn));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
     EXPECT_TRUE(before == platform::videoMemory);
 }
 
 TEST_F(GoalRankingWindow, EnterAndEscCloseItAndRestoreTheScreen) {
     addRankedPlayers(20);
-    for (std::string_view key : {keys::enter, keys::escape}) {
+    for (std::string_view key : {platform::keys::enter, platform::keys::escape}) {
         ScriptConsole local;
         local.withoutPointer();
         platform::setColours(15, 1);
         platform::clearScreen();
         const auto before = platform::videoMemory;
-        local.key(keys::down).key(keys::pageDown).key(key);
+        local.key(platform::keys::down).key(platform::keys::pageDown).key(key);
         EXPECT_SCRIPT_RUNS(showGoalRanking());
         EXPECT_TRUE(before == platform::videoMemory) << static_cast<int>(key[0]);
     }
@@ -215,7 +215,7 @@ TEST_F(GoalRankingWindow, ListsEachPlayerInItsColumnsAGoalkeepersFiguresInBlack)
         }
         for (; row <= lastListRow; ++row) EXPECT_EQ(std::string(56, ' '), screenText(row, 12, 56)) << row;
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -226,12 +226,12 @@ TEST_F(GoalRankingWindow, AShorterRowDrawnOverALongerOneLeavesNoDigitsBehind) {
     addRankedPlayers(13);  // 13, 12, ... goals: position 2 has 13
     script.withoutPointer();
     script.check([] { EXPECT_EQ(" 100    20  ", screenText(firstListRow, 55, 12)); });
-    script.key(keys::pageDown);
+    script.key(platform::keys::pageDown);
     script.check([] {
         EXPECT_EQ(playerName(1), listedNames()[0]);
         EXPECT_EQ("      13    ", screenText(firstListRow, 55, 12));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -246,7 +246,7 @@ TEST_F(GoalRankingWindow, EqualGoalsFollowTheSelectionWithExchange) {
         expected.resize(13);
         EXPECT_EQ(expected, listedNames());
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -257,8 +257,10 @@ TEST_F(GoalRankingWindow, ThirteenPlayersNeverMoveThePageKeysStillRedraw) {
         std::string_view key;
         bool redraws;
     };
-    const Case cases[] = {
-        {keys::down, false}, {keys::up, false}, {keys::pageDown, true}, {keys::pageUp, true}};
+    const Case cases[] = {{platform::keys::down, false},
+                          {platform::keys::up, false},
+                          {platform::keys::pageDown, true},
+                          {platform::keys::pageUp, true}};
     for (const Case& c : cases) {
         script.check([] { scribble(10, 20); });
         script.key(c.key);
@@ -270,7 +272,7 @@ TEST_F(GoalRankingWindow, ThirteenPlayersNeverMoveThePageKeysStillRedraw) {
             EXPECT_EQ(7, thumbRow());
         });
     }
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -285,11 +287,11 @@ TEST_F(GoalRankingWindow, TwentyPlayersPageDownShowsPositionsEightToTwenty) {
         };
     };
     script.check(expectPage(1, 7));
-    script.key(keys::pageDown).check(expectPage(8, 17));  // clamped from 12 to 7
-    script.key(keys::pageDown).check(expectPage(8, 17));
-    script.key(keys::pageUp).check(expectPage(1, 7));
-    script.key(keys::pageUp).check(expectPage(1, 7));
-    script.key(keys::escape);
+    script.key(platform::keys::pageDown).check(expectPage(8, 17));  // clamped from 12 to 7
+    script.key(platform::keys::pageDown).check(expectPage(8, 17));
+    script.key(platform::keys::pageUp).check(expectPage(1, 7));
+    script.key(platform::keys::pageUp).check(expectPage(1, 7));
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -309,18 +311,18 @@ TEST_F(GoalRankingWindow, UpAndDownScrollOneRowAndDrawOnlyTheNewRow) {
     };
     auto mark = [] { scribble(10, 20); };
     script.check(mark);
-    script.key(keys::down).check(expectState(2, 8, 9));  // 1 of 7 is 14 %: row 7 + 1.4
+    script.key(platform::keys::down).check(expectState(2, 8, 9));  // 1 of 7 is 14 %: row 7 + 1.4
     script.check([] {
         EXPECT_EQ(windowAttribute, attributeAt(18, 13));  // the freed row blanked white on cyan
         EXPECT_EQ(listAttribute, attributeAt(18, 19));
     });
-    script.key(keys::up).check(expectState(1, 7, 10));
-    script.key(keys::up).check(expectState(1, 7, 10));  // at the first position nothing moves
-    script.key(keys::pageDown).check(expectState(8, 17, 0));
+    script.key(platform::keys::up).check(expectState(1, 7, 10));
+    script.key(platform::keys::up).check(expectState(1, 7, 10));  // at the first position nothing moves
+    script.key(platform::keys::pageDown).check(expectState(8, 17, 0));
     script.check(mark);
-    script.key(keys::down).check(expectState(8, 17, 10));  // at the last position nothing moves
-    script.key(keys::up).check(expectState(7, 16, 11));    // 6 of 7 is 86 %: row 7 + 8.6
-    script.key(keys::escape);
+    script.key(platform::keys::down).check(expectState(8, 17, 10));  // at the last position nothing moves
+    script.key(platform::keys::up).check(expectState(7, 16, 11));    // 6 of 7 is 86 %: row 7 + 8.6
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -332,8 +334,12 @@ TEST_F(GoalRankingWindow, AnEmptySquadShowsAnEmptyListWithTheThumbAtTheTop) {
         EXPECT_EQ(7, thumbRow());
     };
     script.check(expectEmpty);
-    script.key(keys::down).key(keys::pageDown).key(keys::up).key(keys::pageUp).check(expectEmpty);
-    script.key(keys::escape);
+    script.key(platform::keys::down)
+        .key(platform::keys::pageDown)
+        .key(platform::keys::up)
+        .key(platform::keys::pageUp)
+        .check(expectEmpty);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -362,7 +368,7 @@ TEST_F(GoalRankingWindow, ClicksOnTheBarMoveTheList) {
             EXPECT_TRUE(windowOpen());
         });
     }
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -381,7 +387,7 @@ TEST_F(GoalRankingWindow, TheLegendsLeftZoneClosesTheWindow) {
         platform::clearScreen();
         const auto before = platform::videoMemory;
         local.click(c.row, c.column);
-        if (!c.closes) local.check([] { EXPECT_TRUE(windowOpen()); }).key(keys::escape);
+        if (!c.closes) local.check([] { EXPECT_TRUE(windowOpen()); }).key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(showGoalRanking());
         EXPECT_TRUE(before == platform::videoMemory);
     }
@@ -399,7 +405,7 @@ TEST_F(GoalRankingWindow, F12AndTheLegendsRightZonePrintTheRankingAndTheWindowSt
     const Case cases[] = {{20, 41, 1}, {20, 69, 2}, {20, 70, 2}, {20, 40, 2}, {0, 0, 3}};
     for (const Case& c : cases) {
         if (c.row == 0)
-            script.key(keys::f12).pointer(1, 1);
+            script.key(platform::keys::f12).pointer(1, 1);
         else
             script.click(c.row, c.column);
         script.check([&spooler, c] {
@@ -409,7 +415,7 @@ TEST_F(GoalRankingWindow, F12AndTheLegendsRightZonePrintTheRankingAndTheWindowSt
             EXPECT_EQ("Neri Ugo", trimmed(screenText(firstListRow, 19, 19)));
         });
     }
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
     // The report lists the ranking in the window's order.
     const std::string report = spooler.input();
@@ -426,11 +432,11 @@ TEST_F(GoalRankingWindow, APrinterFailureIsReportedAndTheWindowStaysOpen) {
     script.withoutPointer();
     std::array<platform::Cell, platform::screenCells> shown{};
     script.check([&shown] { shown = platform::videoMemory; });
-    script.key(keys::f12);
+    script.key(platform::keys::f12);
     script.check([] { EXPECT_EQ("Stampante non pronta", screenText(12, 31, 20)); });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     script.check([&shown] { EXPECT_TRUE(shown == platform::videoMemory); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -441,7 +447,7 @@ TEST_F(GoalRankingWindow, PointerMovementEndsTheWaitAndRedrawsTheBar) {
         [] { platform::videoMemory[platform::cellIndex(7, barColumn)] = platform::makeCell('X', 0x3f); });
     script.pointer(10, 30);
     script.check([] { EXPECT_EQ(thumb, characterAt(7, barColumn)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 
@@ -449,9 +455,9 @@ TEST_F(GoalRankingWindow, PointerMovementEndsTheWaitAndRedrawsTheBar) {
 // nothing: a key that comes with a move of the pointer (here its first report) is still handled.
 TEST_F(GoalRankingWindow, AKeyThatComesWithAPointerMoveIsNotLost) {
     addRankedPlayers(20);
-    script.key(keys::down).pointer(10, 30).key(keys::down).pointer(11, 30);
+    script.key(platform::keys::down).pointer(10, 30).key(platform::keys::down).pointer(11, 30);
     script.check([] { EXPECT_EQ(positions(3, 15), listedNames()); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showGoalRanking());
 }
 

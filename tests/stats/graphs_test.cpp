@@ -117,7 +117,7 @@ TEST(GraphWindows, DrawTheirFrameAxesLabelsAndLegend) {
         ScriptConsole script;
         script.withoutPointer();
         paintMainScreen();
-        script.check([&] { expectFrame(window); }).key(keys::escape);
+        script.check([&] { expectFrame(window); }).key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(window.show());
     }
 }
@@ -135,7 +135,7 @@ TEST(GraphWindows, PlayerGraphShowsTheNameAndTheScaleFrom1To10) {
         EXPECT_EQ(whiteOnCyan, attributeAt(9, 8));
         EXPECT_EQ(whiteOnCyan, attributeAt(18, 9));
     });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(showPlayerGraph());
 }
 
@@ -151,7 +151,7 @@ TEST(GraphWindows, TeamTrendLabelsItsLevelsInTheirColours) {
         EXPECT_EQ(0x3c, attributeAt(15, 9));          // light red on cyan
         EXPECT_EQ(whiteOnCyan, attributeAt(13, 12));  // the mark of a win, as the marks are drawn
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamTrend());
 }
 
@@ -170,8 +170,8 @@ class GraphKeys : public ::testing::Test {
 
 TEST_F(GraphKeys, EnterOrEscapeCloseAndTheScreenIsAsItWas) {
     for (const GraphWindow& window : windows) {
-        for (std::string_view close : {keys::enter, keys::escape}) {
-            SCOPED_TRACE(std::string(window.name) + (close == keys::enter ? " Enter" : " Escape"));
+        for (std::string_view close : {platform::keys::enter, platform::keys::escape}) {
+            SCOPED_TRACE(std::string(window.name) + (close == platform::keys::enter ? " Enter" : " Escape"));
             startLeague();
             ScriptConsole script;
             script.withoutPointer();
@@ -198,19 +198,24 @@ TEST_F(GraphKeys, OtherKeysAreIgnoredAndPrintingAndHelpLeaveTheWindowAsDrawn) {
         auto drawn = platform::videoMemory;
         const auto unchanged = [&] { EXPECT_TRUE(drawn == platform::videoMemory); };
         script.check([&] { drawn = platform::videoMemory; });
-        script.type("x ").key(keys::up).key(keys::pageDown).key(keys::tab).key(keys::f10).key(keys::alt('q'));
-        script.check(unchanged).key(keys::f12);
+        script.type("x ")
+            .key(platform::keys::up)
+            .key(platform::keys::pageDown)
+            .key(platform::keys::tab)
+            .key(platform::keys::f10)
+            .key(platform::keys::alt('q'));
+        script.check(unchanged).key(platform::keys::f12);
         script.check([&] {
             unchanged();
             EXPECT_EQ(1, lp.runs());
             EXPECT_NE(std::string::npos, lp.input().find(window.reportTitle + "\r\n"));
         });
-        script.key(keys::f1);
+        script.key(platform::keys::f1);
         script.check([&] {
             EXPECT_EQ(helpTexts[w], screenText(5, 11, static_cast<int>(helpTexts[w].size())));
             EXPECT_EQ(0x4f, attributeAt(5, 11));  // white on red
         });
-        script.key(keys::escape).check(unchanged).key(keys::escape);
+        script.key(platform::keys::escape).check(unchanged).key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(window.show());
         EXPECT_TRUE(before == platform::videoMemory);
     }
@@ -229,7 +234,7 @@ TEST(GraphWindows, PointerReportsAreReadAndChangeNothing) {
         auto drawn = platform::videoMemory;
         script.pointer(10, 30).check([&] { drawn = platform::videoMemory; });
         script.pointer(22, 21).click(22, 21).click(22, 40).click(13, 12).pointer(19, 70, true);
-        script.check([&] { EXPECT_TRUE(drawn == platform::videoMemory); }).key(keys::escape);
+        script.check([&] { EXPECT_TRUE(drawn == platform::videoMemory); }).key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(window.show());
         EXPECT_TRUE(script.finished());
         EXPECT_TRUE(before == platform::videoMemory);
@@ -243,7 +248,7 @@ TEST(GraphWindows, PlayerGraphWithoutACurrentPlayerShowsNothingAndReadsNoKey) {
     script.withoutPointer();
     paintMainScreen();
     const auto before = platform::videoMemory;
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showPlayerGraph());
     EXPECT_TRUE(before == platform::videoMemory);
     EXPECT_FALSE(script.finished());

@@ -64,7 +64,7 @@ void expectBars(const std::vector<BarCase>& cases, int averageMode, std::uint8_t
             }
         }
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showPlayerGraph());
 }
 
@@ -108,7 +108,7 @@ TEST(PlayerGraph, MatchdaysAfterThe30thAreNeverDrawn) {
         EXPECT_EQ(blanks(12) + "  ", columnText(columnOf(31), 7, 20));  // the window's last column
         EXPECT_EQ(0x3f, attributeAt(13, columnOf(31)));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showPlayerGraph());
 }
 

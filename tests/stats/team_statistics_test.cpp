@@ -131,7 +131,7 @@ TEST_F(TeamStatistics, DrawsTheSeasonsFiguresInItsWindow) {
         shadowBelow = platform::attributeText(24, 7, 3);
         for (const int row : {3, 4, 24}) shadowRight += platform::attributeText(row, 74, 1) + " ";
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_EQ(windowPicture(seasonFigures), picture);
     auto run = [](const char* hex, int count) {
@@ -156,7 +156,7 @@ TEST_F(TeamStatistics, SeasonWithoutPlayedMatchdayShowsZeros) {
     putMatchday(2, "Real Pozzo", "000", "720", '0', '2');
     Rows figures;
     script.check([&] { figures = platform::screenBlock(8, 15, 40, 6); });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_EQ((Rows{
                   "Numero partite vinte:        0          ",
@@ -220,7 +220,7 @@ TEST_F(TeamStatistics, ChoosesTheBestAndTheMostPresentPlayer) {
             best = screenText(14, 41, 25);
             mostPresent = screenText(15, 41, 25);
         });
-        local.key(keys::escape);
+        local.key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(showTeamStatistics()) << c.what;
         EXPECT_EQ(std::string(c.best) + blanks(25 - static_cast<int>(std::string(c.best).size())), best)
             << c.what;
@@ -232,15 +232,15 @@ TEST_F(TeamStatistics, ChoosesTheBestAndTheMostPresentPlayer) {
 }
 
 TEST_F(TeamStatistics, EnterOrEscCloseItAndOtherKeysAreIgnored) {
-    for (const std::string_view closing : {keys::enter, keys::escape}) {
+    for (const std::string_view closing : {platform::keys::enter, platform::keys::escape}) {
         ScriptConsole local;
         local.withoutPointer();
         buildSeason();
         platform::videoMemory = blueScreen();
         Screen drawn{};
         local.check([&] { drawn = platform::videoMemory; });
-        for (const std::string_view ignored :
-             {std::string_view("x"), keys::up, keys::f6, keys::tab, keys::backspace})
+        for (const std::string_view ignored : {std::string_view("x"), platform::keys::up, platform::keys::f6,
+                                               platform::keys::tab, platform::keys::backspace})
             local.key(ignored);
         local.check([&] { EXPECT_TRUE(drawn == platform::videoMemory); });
         local.key(closing);
@@ -260,7 +260,7 @@ TEST_F(TeamStatistics, PointerReportsAreReadAndChangeNothing) {
     local.pointer(10, 30).check([&] { drawn = platform::videoMemory; });
     local.pointer(22, 18).click(22, 18).click(22, 50).click(14, 41).pointer(23, 73, true);
     local.check([&] { EXPECT_TRUE(drawn == platform::videoMemory); });
-    local.key(keys::escape);
+    local.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_TRUE(local.finished());
     EXPECT_TRUE(blueScreen() == platform::videoMemory);
@@ -270,9 +270,9 @@ TEST_F(TeamStatistics, F12PrintsTheTeamTrendAndTheWindowStays) {
     buildSeason();
     StandInSpooler lp;
     noteWindow();
-    script.key(keys::f12);
+    script.key(platform::keys::f12);
     expectWindowStill("after printing");
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_EQ(lp.runs(), 1);
     const std::string expectedStart = heading + lines({
@@ -294,11 +294,11 @@ TEST_F(TeamStatistics, PrinterTroubleIsReportedAndTheWindowStays) {
     buildSeason();
     StandInSpooler lp(StandInSpooler::Behaviour::missing);
     noteWindow();
-    script.key(keys::f12);
+    script.key(platform::keys::f12);
     script.check([] { EXPECT_EQ(screenText(12, 31, 20), "Stampante non pronta"); });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     expectWindowStill("after the message");
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamStatistics());
     EXPECT_TRUE(blueScreen() == platform::videoMemory);
 }

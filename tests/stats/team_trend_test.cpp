@@ -38,7 +38,7 @@ void expectPicture(int top, const std::vector<std::string>& picture, int width) 
             EXPECT_EQ(picture[line], screenText(row, firstMatchdayColumn, width)) << "row " << row;
         }
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(showTeamTrend());
 }
 
@@ -110,7 +110,7 @@ TEST(TeamTrend, NothingPlayedLeavesTheGraphEmptyUpToTheLastColumn) {
         for (int row = 7; row <= 18; ++row) EXPECT_EQ(std::string(61, ' '), screenText(row, 12, 61)) << row;
         EXPECT_EQ(0x3f, attributeAt(13, 72));
     });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(showTeamTrend());
 }
 

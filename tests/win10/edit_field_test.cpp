@@ -34,83 +34,107 @@ std::string k(std::string_view key) {
 
 TEST(EditField, EditsTheValueAndReturnsTheEndingKey) {
     const std::vector<EditCase> cases = {
-        {"a typed character is appended", "12", 3, {"3", k(keys::enter)}, "123", k(keys::enter), 0},
+        {"a typed character is appended",
+         "12",
+         3,
+         {"3", k(platform::keys::enter)},
+         "123",
+         k(platform::keys::enter),
+         0},
         {"typing into a full field replaces its last character",
          "12",
          3,
-         {"3", "4", k(keys::enter)},
+         {"3", "4", k(platform::keys::enter)},
          "124",
-         k(keys::enter),
+         k(platform::keys::enter),
          0},
         {"a full field at the start takes the new character last",
          "ABC",
          3,
-         {"Z", k(keys::enter)},
+         {"Z", k(platform::keys::enter)},
          "ABZ",
-         k(keys::enter),
+         k(platform::keys::enter),
          0},
         {"backspace removes the last character",
          "ABC",
          5,
-         {k(keys::backspace), k(keys::backspace), "Z", k(keys::enter)},
+         {k(platform::keys::backspace), k(platform::keys::backspace), "Z", k(platform::keys::enter)},
          "AZ",
-         k(keys::enter),
+         k(platform::keys::enter),
          0},
         {"backspace in a full field frees a cell",
          "ABC",
          3,
-         {k(keys::backspace), "Z", "Y", k(keys::enter)},
+         {k(platform::keys::backspace), "Z", "Y", k(platform::keys::enter)},
          "ABY",
-         k(keys::enter),
+         k(platform::keys::enter),
          0},
         {"backspace on an empty field beeps and changes nothing",
          "",
          5,
-         {k(keys::backspace), k(keys::enter)},
+         {k(platform::keys::backspace), k(platform::keys::enter)},
          "",
-         k(keys::enter),
+         k(platform::keys::enter),
          1},
         {"backspace beeps once the value is used up",
          "A",
          5,
-         {k(keys::backspace), k(keys::backspace), "B", k(keys::enter)},
+         {k(platform::keys::backspace), k(platform::keys::backspace), "B", k(platform::keys::enter)},
          "B",
-         k(keys::enter),
+         k(platform::keys::enter),
          1},
         {"trailing blanks are removed before editing",
          "ABC   ",
          10,
-         {"D", k(keys::enter)},
+         {"D", k(platform::keys::enter)},
          "ABCD",
-         k(keys::enter),
+         k(platform::keys::enter),
          0},
-        {"an all-blank value edits as empty", "    ", 4, {k(keys::tab)}, "", k(keys::tab), 0},
-        {"a value longer than the field is cut", "ABCDEFGH", 5, {k(keys::enter)}, "ABCDE", k(keys::enter), 0},
+        {"an all-blank value edits as empty",
+         "    ",
+         4,
+         {k(platform::keys::tab)},
+         "",
+         k(platform::keys::tab),
+         0},
+        {"a value longer than the field is cut",
+         "ABCDEFGH",
+         5,
+         {k(platform::keys::enter)},
+         "ABCDE",
+         k(platform::keys::enter),
+         0},
         {"Esc gives back the value exactly as passed",
          "ABC   ",
          10,
-         {"X", "Y", k(keys::escape)},
+         {"X", "Y", k(platform::keys::escape)},
          "ABC   ",
-         k(keys::escape),
+         k(platform::keys::escape),
          0},
         {"Esc gives back a value longer than the field",
          "ABCDEFGH",
          5,
-         {"X", k(keys::escape)},
+         {"X", k(platform::keys::escape)},
          "ABCDEFGH",
-         k(keys::escape),
+         k(platform::keys::escape),
          0},
-        {"Tab ends the edit", "7", 3, {"5", k(keys::tab)}, "75", k(keys::tab), 0},
-        {"Shift+Tab ends the edit", "7", 3, {k(keys::shiftTab)}, "7", k(keys::shiftTab), 0},
-        {"F1 ends the edit", "7", 3, {"1", k(keys::f1)}, "71", k(keys::f1), 0},
-        {"an arrow ends the edit", "7", 3, {k(keys::up)}, "7", k(keys::up), 0},
-        {"F12 ends the edit", "", 3, {k(keys::f12)}, "", k(keys::f12), 0},
+        {"Tab ends the edit", "7", 3, {"5", k(platform::keys::tab)}, "75", k(platform::keys::tab), 0},
+        {"Shift+Tab ends the edit",
+         "7",
+         3,
+         {k(platform::keys::shiftTab)},
+         "7",
+         k(platform::keys::shiftTab),
+         0},
+        {"F1 ends the edit", "7", 3, {"1", k(platform::keys::f1)}, "71", k(platform::keys::f1), 0},
+        {"an arrow ends the edit", "7", 3, {k(platform::keys::up)}, "7", k(platform::keys::up), 0},
+        {"F12 ends the edit", "", 3, {k(platform::keys::f12)}, "", k(platform::keys::f12), 0},
         {"any single character is typed, whatever its code",
          "",
          3,
-         {"à"_cp, "\x01", k(keys::enter)},
+         {"à"_cp, "\x01", k(platform::keys::enter)},
          "à"_cp + "\x01",
-         k(keys::enter),
+         k(platform::keys::enter),
          0},
     };
     for (const EditCase& c : cases) {
@@ -140,7 +164,7 @@ TEST(EditField, ShowsTheValueAndTheMarkInTheCurrentColoursAndErasesTheMarkAtTheE
     });
     script.type("DE");
     script.check([] { EXPECT_EQ("ABCDE_    ", screenText(9, 34, 10)); });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(win10::editField(10, value));
     EXPECT_EQ("ABCDE     ", screenText(9, 34, 10));
     EXPECT_EQ("ABCDE", value);
@@ -155,7 +179,7 @@ TEST(EditField, AFullFieldShowsNoMark) {
     script.check([] { EXPECT_EQ("123 ", screenText(3, 1, 4)); });
     script.type("4");
     script.check([] { EXPECT_EQ("124 ", screenText(3, 1, 4)); });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(win10::editField(3, value));
     EXPECT_EQ("124", value);
 }
@@ -164,7 +188,7 @@ TEST(EditField, EscShowsTheStartingValueOnlyWithinTheField) {
     ScriptConsole script;
     std::string value = "ABCDEFGH";
     platform::locate(4, 10);
-    script.type("X").key(keys::escape);
+    script.type("X").key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(win10::editField(5, value));
     EXPECT_EQ("ABCDE", screenText(4, 10, 5));
     EXPECT_EQ(" ", screenText(4, 15, 1));
@@ -190,7 +214,7 @@ TEST(PromptText, TheLoadPromptBoxTitleAndField) {
         EXPECT_EQ(0x07, platform::attributeAt(14, 17));  // the shadow starts one column in
         EXPECT_EQ(0x00, platform::attributeAt(14, 18));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 40, title, 4, 15, value));
     EXPECT_EQ("LEGA.QDL\x1b", value);
 }
@@ -202,8 +226,8 @@ TEST(PromptText, AcceptsTheTypedNameAndRestoresTheScreen) {
     const auto before = platform::videoMemory;
     std::string value = "LEGA.QDL";
     script.check([] { EXPECT_EQ("LEGA.QDL_", screenText(12, 20, 9)); });
-    for (int i = 0; i < 8; ++i) script.key(keys::backspace);
-    script.type("NUOVA").key(keys::enter);
+    for (int i = 0; i < 8; ++i) script.key(platform::keys::backspace);
+    script.type("NUOVA").key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 40, "File da salvare", 4, 15, value));
     EXPECT_EQ("NUOVA", value);
     EXPECT_TRUE(before == platform::videoMemory);
@@ -212,7 +236,7 @@ TEST(PromptText, AcceptsTheTypedNameAndRestoresTheScreen) {
 TEST(PromptText, EscAfterTypingGivesBackTheOfferedNameWithTheCancelMark) {
     ScriptConsole script;
     std::string value = "CAMP  ";
-    script.type("XYZ").key(keys::escape);
+    script.type("XYZ").key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 40, "File da caricare", 4, 15, value));
     EXPECT_EQ("CAMP  \x1b", value);
 }
@@ -227,7 +251,7 @@ TEST(PromptText, ATitleLongerThanTheFieldWidensTheBox) {
         EXPECT_EQ("File da salvare", screenText(11, 33, 15));
         EXPECT_EQ("  _    ", screenText(12, 32, 7));
     });
-    script.key(keys::enter);
+    script.key(platform::keys::enter);
     EXPECT_SCRIPT_RUNS(win10::promptText(40, 12, 5, "File da salvare", 4, 15, value));
     EXPECT_EQ("", value);
 }

@@ -101,7 +101,7 @@ TEST_F(HelpFile, ShowsTheFirstTopicOfThatNameUpToTheNextMarker) {
         EXPECT_EQ(keyLine, screenText(21, 14, 40));
         EXPECT_EQ(0x4f, platform::attributeAt(5, 11));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
     EXPECT_TRUE(before == platform::videoMemory);
 }
@@ -113,7 +113,7 @@ TEST_F(HelpFile, AnEmptyTopicOpensAnEmptyWindow) {
         for (int row = 5; row <= 20; ++row) EXPECT_EQ("", shownLine(row)) << row;
         EXPECT_EQ(219, platform::characterAt(7, 70));  // the thumb under the up arrow
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
@@ -143,7 +143,7 @@ TEST_F(HelpFile, NamesMustMatchTheWholeLineExactly) {
             EXPECT_EQ(notFoundText, screenText(12, 22, 37));
             EXPECT_EQ(0x4f, platform::attributeAt(12, 22));
         });
-        local.key(keys::enter);
+        local.key(platform::keys::enter);
         EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
         EXPECT_TRUE(before == platform::videoMemory);
     }
@@ -152,7 +152,7 @@ TEST_F(HelpFile, NamesMustMatchTheWholeLineExactly) {
 TEST_F(HelpFile, TheFileNameIsMatchedWithoutRegardToCaseAndTheLastLineNeedsNoLineEnd) {
     write("QUADRI.HLP", crlf({"##Topic##", "TEAM_STAT", "trovato"}) + "##EndFl##");
     script.check([] { EXPECT_EQ("trovato", shownLine(5)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
@@ -180,12 +180,12 @@ TEST_F(HelpFile, ASeasonWithoutAHelpFileUsesTheInstalledOne) {
         {(fs::current_path() / "empty").string(), (fs::current_path() / "installed").string()});
 
     script.check([] { EXPECT_EQ("installato", shownLine(5)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 
     write("quadri.hlp", crlf({"##Topic##", "TEAM_STAT", "della stagione", "##EndFl##"}));
     script.check([] { EXPECT_EQ("della stagione", shownLine(5)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 
     script.check(expectFailureBox).type("a");
@@ -198,7 +198,7 @@ TEST_F(HelpFile, RetryOpensAgainSoARestoredFileLetsTheHelpGoOn) {
     script.check([] { write("quadri.hlp", crlf({"##Topic##", "TEAM_STAT", "ritrovato", "##EndFl##"})); });
     script.type("R");
     script.check([] { EXPECT_EQ("ritrovato", shownLine(5)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
@@ -212,7 +212,7 @@ TEST_F(HelpFile, AFileEndingBeforeItsEndMarkerAsksAndRetryReadsTheLineAgain) {
         EXPECT_EQ("prima riga", shownLine(5));
         EXPECT_EQ("seconda riga", shownLine(6));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
@@ -255,7 +255,7 @@ TEST_F(HelpFile, AFilePastTheLimitIsReadAsFarAsTheLimit) {
     bytes.resize(win10::help::maxHelpFileBytes / 2 / filler.size() * filler.size());
     write("quadri.hlp", bytes + crlf({"##Topic##", "TEAM_STAT", "entro il limite", "##EndFl##"}));
     script.check([] { EXPECT_EQ("entro il limite", shownLine(5)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
@@ -269,9 +269,9 @@ std::vector<std::string> topicOfLines(int count) {
 TEST_F(HelpFile, ATopicOfAThousandLinesIsShown) {
     write("quadri.hlp", crlf(topicOfLines(1000)));
     script.check([] { EXPECT_EQ("riga 1", shownLine(5)); });
-    for (int page = 0; page < 80; ++page) script.key(keys::pageDown);
+    for (int page = 0; page < 80; ++page) script.key(platform::keys::pageDown);
     script.check([] { EXPECT_EQ("riga 1000", shownLine(20)); });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelp("TEAM_STAT"));
 }
 
@@ -335,7 +335,7 @@ TEST_F(ShippedHelpFile, OpensEveryTopicOfTheProgram) {
             EXPECT_EQ(keyLine, screenText(21, 14, 40));
             EXPECT_NE("", shownLine(5));
         });
-        script.key(keys::escape);
+        script.key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(openHelp(topic));
     }
     fs::current_path(previous);

@@ -66,8 +66,8 @@ TEST(ShowMessage, BoxAroundTheTextAndTheScreenGivenBack) {
 TEST(ShowMessage, AnyKeyOrClickDismissesIt) {
     const std::pair<const char*, Script> cases[] = {
         {"a letter", [](ScriptConsole& s) { s.key("q"); }},
-        {"Esc", [](ScriptConsole& s) { s.key(keys::escape); }},
-        {"an extended key", [](ScriptConsole& s) { s.key(keys::f1); }},
+        {"Esc", [](ScriptConsole& s) { s.key(platform::keys::escape); }},
+        {"an extended key", [](ScriptConsole& s) { s.key(platform::keys::f1); }},
         {"a click anywhere", [](ScriptConsole& s) { s.click(1, 1); }},
         {"a button held as the box opens", [](ScriptConsole& s) { s.pointer(20, 70, true).pointer(20, 70); }},
     };
@@ -143,9 +143,15 @@ TEST(AskYesNo, AnsweredByKeys) {
             {"n", [](ScriptConsole& s) { s.key("n"); }, 2},
             {"N", [](ScriptConsole& s) { s.key("N"); }, 2},
             {"ignored keys, then n",
-             [](ScriptConsole& s) { s.key(keys::escape).key(keys::enter).key("Y").key(keys::f1).key("n"); },
+             [](ScriptConsole& s) {
+                 s.key(platform::keys::escape)
+                     .key(platform::keys::enter)
+                     .key("Y")
+                     .key(platform::keys::f1)
+                     .key("n");
+             },
              2},
-            {"Alt+S is no S", [](ScriptConsole& s) { s.key(keys::alt('s')).key("n"); }, 2},
+            {"Alt+S is no S", [](ScriptConsole& s) { s.key(platform::keys::alt('s')).key("n"); }, 2},
         },
         true);
 }
@@ -228,7 +234,7 @@ TEST(AskCancelRetry, AnsweredByKeysAndClicks) {
                       {"a", [](ScriptConsole& s) { s.key("a"); }, 1},
                       {"R", [](ScriptConsole& s) { s.key("R"); }, 2},
                       {"ignored keys, then r",
-                       [](ScriptConsole& s) { s.key(keys::escape).key("s").key("n").key("r"); }, 2},
+                       [](ScriptConsole& s) { s.key(platform::keys::escape).key("s").key("n").key("r"); }, 2},
                   },
                   true);
     expectAnswers(ask,

@@ -83,7 +83,7 @@ TEST(TextWindow, DrawsTheFramePageScrollBarAndKeyLine) {
         EXPECT_EQ("═", screenText(21, 54, 1));
         EXPECT_EQ(0x4f, platform::attributeAt(21, 14));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
 }
 
@@ -91,15 +91,15 @@ TEST(TextWindow, PagesThroughFortyLinesAndStopsAtBothEnds) {
     ScriptConsole script;
     script.withoutPointer();
     auto lines = numberedLines(40);  // lastIndex 39: the last page starts at line 24
-    script.key(keys::pageUp).check(expectPage(0, 7));
-    script.key(keys::up).check(expectPage(0, 7));
-    script.key(keys::pageDown).check(expectPage(13, 13));  // percent 54
-    script.key(keys::pageDown).check(expectPage(24, 18));
-    script.key(keys::pageDown).check(expectPage(24, 18));
-    script.key(keys::down).check(expectPage(24, 18));
-    script.key(keys::pageUp).check(expectPage(11, 12));  // percent 45
-    script.key(keys::pageUp).check(expectPage(0, 7));
-    script.key(keys::escape);
+    script.key(platform::keys::pageUp).check(expectPage(0, 7));
+    script.key(platform::keys::up).check(expectPage(0, 7));
+    script.key(platform::keys::pageDown).check(expectPage(13, 13));  // percent 54
+    script.key(platform::keys::pageDown).check(expectPage(24, 18));
+    script.key(platform::keys::pageDown).check(expectPage(24, 18));
+    script.key(platform::keys::down).check(expectPage(24, 18));
+    script.key(platform::keys::pageUp).check(expectPage(11, 12));  // percent 45
+    script.key(platform::keys::pageUp).check(expectPage(0, 7));
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
 }
 
@@ -107,12 +107,15 @@ TEST(TextWindow, MovesOneLineAtATime) {
     ScriptConsole script;
     script.withoutPointer();
     auto lines = numberedLines(40);
-    script.key(keys::down).check(expectPage(1, 7));
-    script.key(keys::down).check(expectPage(2, 8));  // percent 8
-    script.key(keys::up).check(expectPage(1, 7));
-    script.key(keys::pageDown).key(keys::pageDown).key(keys::up).check(expectPage(23, 17));  // percent 95
-    script.key(keys::down).check(expectPage(24, 18));
-    script.key(keys::escape);
+    script.key(platform::keys::down).check(expectPage(1, 7));
+    script.key(platform::keys::down).check(expectPage(2, 8));  // percent 8
+    script.key(platform::keys::up).check(expectPage(1, 7));
+    script.key(platform::keys::pageDown)
+        .key(platform::keys::pageDown)
+        .key(platform::keys::up)
+        .check(expectPage(23, 17));  // percent 95
+    script.key(platform::keys::down).check(expectPage(24, 18));
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
 }
 
@@ -127,10 +130,11 @@ TEST(TextWindow, FewerLinesThanRowsNeverMove) {
         EXPECT_EQ(7, thumbRow());
     };
     script.check(unchanged);
-    for (auto key : {keys::down, keys::pageDown, keys::up, keys::pageUp, keys::down, keys::up}) {
+    for (auto key : {platform::keys::down, platform::keys::pageDown, platform::keys::up,
+                     platform::keys::pageUp, platform::keys::down, platform::keys::up}) {
         script.key(key).check(unchanged);
     }
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
 }
 
@@ -143,12 +147,12 @@ TEST(TextWindow, ExactlyOnePageOrOneLineKeepsTheThumbAtTheTop) {
             EXPECT_EQ(count > 0 ? "Riga 00" : "", shownLine(5));
             EXPECT_EQ(7, thumbRow());
         };
-        press(script, keys::pageDown);
+        press(script, platform::keys::pageDown);
         script.check(atTop);
-        press(script, keys::down);
+        press(script, platform::keys::down);
         script.check(atTop);
         script.click(12, barColumn).check(atTop);  // the track of a text that cannot scroll
-        script.key(keys::escape);
+        script.key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
     }
 }
@@ -166,14 +170,14 @@ TEST(TextWindow, ShowsTheLinesUpToLastIndexNotTheWholeList) {
         script.withoutPointer();
         auto lines = numberedLines(c.lines);
         const int lastFirst = std::max(std::min(c.lastIndex, c.lines - 1) - 15, 0);
-        script.key(keys::pageDown).key(keys::pageDown).check([&] {
+        script.key(platform::keys::pageDown).key(platform::keys::pageDown).check([&] {
             EXPECT_EQ(lineText(lastFirst), shownLine(firstTextRow));
             EXPECT_EQ(lineText(c.lastShown), shownLine(firstTextRow + c.lastShown - lastFirst));
             if (c.lastShown - lastFirst < 15) {
                 EXPECT_EQ("", shownLine(firstTextRow + c.lastShown - lastFirst + 1));
             }
         });
-        script.key(keys::escape);
+        script.key(platform::keys::escape);
         EXPECT_SCRIPT_RUNS(win10::showTextWindow(40, 12, 60, 15, 4, 15, lines, c.lastIndex));
     }
 }
@@ -185,7 +189,7 @@ TEST(TextWindow, CutsLongLinesToTheWindowInTheArrayItself) {
         EXPECT_EQ(" " + std::string(58, 'a'), screenText(5, 10, 59));
         EXPECT_EQ(" ", screenText(5, 69, 1));
     });
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
     EXPECT_EQ(std::string(58, 'a'), lines[0]);
     EXPECT_EQ("corta", lines[1]);
@@ -200,7 +204,7 @@ TEST(TextWindow, ClicksOnTheBarScrollLikeTheKeys) {
     // The mark is now 5 + 15 * 13 / 39 = 10: row 9 pages up, row 10 does nothing, row 11 pages down.
     script.click(10, barColumn).check(expectPage(13, 13));
     script.click(9, barColumn).check(expectPage(0, 7));
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
 }
 
@@ -208,11 +212,14 @@ TEST(TextWindow, AClickOutsideTheBarDoesNothingAndDropsTheKeyOfThatPoll) {
     ScriptConsole script;
     auto lines = numberedLines(40);
     // Press on the text, then Down read in the same poll that sees the release.
-    script.pointer(10, 30, true).key(keys::down).pointer(10, 30, false).check(expectPage(0, 7));
-    script.pointer(4, 40, true).key(keys::pageDown).pointer(4, 40, false).check(expectPage(0, 7));  // frame
-    press(script, keys::down);  // a key with no click still counts
+    script.pointer(10, 30, true).key(platform::keys::down).pointer(10, 30, false).check(expectPage(0, 7));
+    script.pointer(4, 40, true)
+        .key(platform::keys::pageDown)
+        .pointer(4, 40, false)
+        .check(expectPage(0, 7));         // frame
+    press(script, platform::keys::down);  // a key with no click still counts
     script.check(expectPage(1, 7));
-    script.key(keys::escape);
+    script.key(platform::keys::escape);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
 }
 
@@ -224,7 +231,7 @@ TEST(TextWindow, HoldingTheRightButtonClosesAndRestoresTheScreen) {
     platform::print("sotto la finestra");
     const auto before = platform::videoMemory;
     auto lines = numberedLines(40);
-    script.key(keys::down).pointer(2, 2, false, true);
+    script.key(platform::keys::down).pointer(2, 2, false, true);
     EXPECT_SCRIPT_RUNS(openHelpGeometry(lines));
     EXPECT_TRUE(before == platform::videoMemory);
 }

@@ -150,9 +150,9 @@ std::string waitForKey() {
 bool acceptedByUser() {
     for (;;) {
         const std::string key = waitForKey();
-        if (key == keys::enter) return true;
-        if (key == keys::escape) return false;
-        if (key == keys::f1) win10::showDialogHelp(text::helpTopic);
+        if (key == platform::keys::enter) return true;
+        if (key == platform::keys::escape) return false;
+        if (key == platform::keys::f1) win10::showDialogHelp(text::helpTopic);
     }
 }
 

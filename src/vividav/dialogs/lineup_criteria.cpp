@@ -72,8 +72,8 @@ void editLineupCriteria() {
     for (;;) {
         const std::string key = editWeight(weightText);
         takeWeight(weightText);
-        if (key == keys::enter || key == keys::escape) break;
-        if (key == keys::f1) showCriteriaHelp();
+        if (key == platform::keys::enter || key == platform::keys::escape) break;
+        if (key == platform::keys::f1) showCriteriaHelp();
     }
     win10::restoreScreen(screen);
 }

@@ -139,26 +139,26 @@ void showLineupHelp() {
 }
 
 Outcome actOnKey(LineupDialog& dialog, std::string_view key) {
-    if (key == keys::tab) {
+    if (key == platform::keys::tab) {
         dialog.field = std::min(dialog.field + 1, lastField);
-    } else if (key == keys::shiftTab) {
+    } else if (key == platform::keys::shiftTab) {
         dialog.field = std::max(dialog.field - 1, formationField);
-    } else if (key == keys::enter) {
+    } else if (key == platform::keys::enter) {
         win10::restoreScreen(dialog.screen);
         storeFields(dialog, lastSlot);
         return Outcome::close;
-    } else if (key == keys::escape) {
+    } else if (key == platform::keys::escape) {
         win10::restoreScreen(dialog.screen);
         return Outcome::close;
-    } else if (key == keys::f12) {
+    } else if (key == platform::keys::f12) {
         storeFields(dialog, printedSlots);
         reports::printLineup();
-    } else if (key == keys::f10) {
+    } else if (key == platform::keys::f10) {
         proposeIdealLineup();
         redrawSlots();
-    } else if (key == keys::f11) {
+    } else if (key == platform::keys::f11) {
         editLineupCriteria();
-    } else if (key == keys::f1) {
+    } else if (key == platform::keys::f1) {
         showLineupHelp();
     }
     return Outcome::stay;

@@ -213,32 +213,33 @@ void moveField(EntryDialog& dialog, int step) {
 // Up, Down, Right and Left act in the grid fields only; Left stops at the grid's first column.
 void moveInGrid(EntryDialog& dialog, std::string_view key) {
     if (!isGridField(dialog.field)) return;
-    if (key == keys::up) dialog.selected = std::max(dialog.selected - 1, 1);
-    if (key == keys::down) dialog.selected = std::min(dialog.selected + 1, dialog.players);
-    if (key == keys::right) dialog.field = std::min(dialog.field + 1, lastField);
-    if (key == keys::left && dialog.field > firstGridField) --dialog.field;
+    if (key == platform::keys::up) dialog.selected = std::max(dialog.selected - 1, 1);
+    if (key == platform::keys::down) dialog.selected = std::min(dialog.selected + 1, dialog.players);
+    if (key == platform::keys::right) dialog.field = std::min(dialog.field + 1, lastField);
+    if (key == platform::keys::left && dialog.field > firstGridField) --dialog.field;
 }
 
 Outcome actOnKey(EntryDialog& dialog, std::string_view key, win10::ScreenSaveBuffer& screen) {
-    if (key == keys::tab) {
+    if (key == platform::keys::tab) {
         moveField(dialog, 1);
-    } else if (key == keys::shiftTab) {
+    } else if (key == platform::keys::shiftTab) {
         moveField(dialog, -1);
-    } else if (key == keys::up || key == keys::down || key == keys::right || key == keys::left) {
+    } else if (key == platform::keys::up || key == platform::keys::down || key == platform::keys::right ||
+               key == platform::keys::left) {
         moveInGrid(dialog, key);
-    } else if (key == keys::enter) {
+    } else if (key == platform::keys::enter) {
         removeHighlight(dialog);
         win10::restoreScreen(screen);
         storeEntry(dialog);
         return Outcome::close;
-    } else if (key == keys::escape) {
+    } else if (key == platform::keys::escape) {
         removeHighlight(dialog);
         win10::restoreScreen(screen);
         return Outcome::close;
-    } else if (key == keys::f12) {
+    } else if (key == platform::keys::f12) {
         storeEntry(dialog);
         reports::printMatchdayMarks();
-    } else if (key == keys::f1) {
+    } else if (key == platform::keys::f1) {
         showEntryHelp();
     }
     return Outcome::stay;

@@ -138,17 +138,17 @@ double trackMark(const GoalRanking& ranking) {
 // The key a click stands for; "" when it leaves the key as it was (the track's own mark).
 std::string keyForClick(const GoalRanking& ranking, int row, int column) {
     if (column == barColumn && row >= firstListRow && row <= lastListRow) {
-        if (row == firstListRow) return std::string(keys::up);
-        if (row == lastListRow) return std::string(keys::down);
+        if (row == firstListRow) return std::string(platform::keys::up);
+        if (row == lastListRow) return std::string(platform::keys::down);
         const double mark = trackMark(ranking);
-        if (row < mark) return std::string(keys::pageUp);
-        if (row > mark) return std::string(keys::pageDown);
+        if (row < mark) return std::string(platform::keys::pageUp);
+        if (row > mark) return std::string(platform::keys::pageDown);
         return {};
     }
     if (row == legendRow && column >= closeZoneFirst && column <= closeZoneLast)
-        return std::string(keys::enter);
+        return std::string(platform::keys::enter);
     if (row == legendRow && column >= printZoneFirst && column <= printZoneLast)
-        return std::string(keys::f12);
+        return std::string(platform::keys::f12);
     return loneNul;
 }
 
@@ -197,21 +197,22 @@ void scrollOneRow(GoalRanking& ranking) {
 // Handles one key; false when it closes the window.
 bool handleKey(GoalRanking& ranking, const std::string& key) {
     ranking.previousTop = ranking.top;
-    if (key == keys::down) {
+    if (key == platform::keys::down) {
         ++ranking.top;
         clampToLastTop(ranking);
-    } else if (key == keys::up) {
+    } else if (key == platform::keys::up) {
         ranking.top = std::max(ranking.top - 1, 0);
-    } else if (key == keys::pageDown || key == keys::pageUp) {
-        ranking.top = key == keys::pageDown ? ranking.top + pageStep : std::max(ranking.top - pageStep, 0);
+    } else if (key == platform::keys::pageDown || key == platform::keys::pageUp) {
+        ranking.top =
+            key == platform::keys::pageDown ? ranking.top + pageStep : std::max(ranking.top - pageStep, 0);
         clampToLastTop(ranking);
         drawList(ranking);
         ranking.previousTop = ranking.top;
-    } else if (key == keys::enter || key == keys::escape) {
+    } else if (key == platform::keys::enter || key == platform::keys::escape) {
         return false;
-    } else if (key == keys::f12) {
+    } else if (key == platform::keys::f12) {
         reports::printGoalRanking(ranking.order);
-    } else if (key == keys::f1) {
+    } else if (key == platform::keys::f1) {
         win10::showDialogHelp(text::helpTopic);
     }
     if (ranking.top != ranking.previousTop) scrollOneRow(ranking);

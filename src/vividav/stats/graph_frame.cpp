@@ -60,10 +60,10 @@ void waitForKeys(void (*printReport)(), std::string_view helpTopic) {
     for (;;) {
         mouse.poll();
         const std::string key = platform::readKey();
-        if (key == keys::enter || key == keys::escape) return;
-        if (key == keys::f12)
+        if (key == platform::keys::enter || key == platform::keys::escape) return;
+        if (key == platform::keys::f12)
             printReport();
-        else if (key == keys::f1)
+        else if (key == platform::keys::f1)
             win10::showDialogHelp(helpTopic);
     }
 }

@@ -83,9 +83,9 @@ void showTeamStatistics() {
     drawTeamStatistics();
     for (;;) {
         const std::string key = awaitKey();
-        if (key == keys::enter || key == keys::escape) break;
-        if (key == keys::f12) reports::printTeamTrend();
-        if (key == keys::f1) win10::showDialogHelp(text::helpTopic);
+        if (key == platform::keys::enter || key == platform::keys::escape) break;
+        if (key == platform::keys::f12) reports::printTeamTrend();
+        if (key == platform::keys::f1) win10::showDialogHelp(text::helpTopic);
     }
     win10::restoreScreen(saved);
 }

@@ -41,7 +41,7 @@ void paintColourGrid() {
 }
 
 void waitForEscape() {
-    while (!platform::terminationRequested() && platform::readKey() != keys::escape) {
+    while (!platform::terminationRequested() && platform::readKey() != platform::keys::escape) {
     }
 }
 
