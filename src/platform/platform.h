@@ -73,8 +73,9 @@ class Console {
   public:
     virtual ~Console() = default;
     // One key in the program's form (one character, or code 0 and a scan code), or "" when none is
-    // waiting. When nothing at all is waiting the console may show the screen and sleep briefly
-    // until input arrives, so that key loops never spin.
+    // waiting. When nothing at all is waiting the console may show the screen and sleep until input
+    // or a signal arrives, so that key loops never spin: no loop may count on an empty key coming
+    // by itself as time passes.
     virtual std::string readKey() = 0;
     // Whether a pointing device reports to us at all; fixed once asked.
     virtual bool pointerPresent() = 0;

@@ -1,7 +1,7 @@
 // The terminal console: keys and pointer from standard input through the decoder, video memory to
-// standard output through the presenter, and the idle wait in poll() that keeps key loops from
-// spinning. The terminal is given back when the console goes, at exit, on signals, on a stop and around
-// the shell, and taken again after the shell and when the program is continued.
+// standard output through the presenter, and the wait in poll() that keeps key loops from spinning
+// and an idle program from waking. The terminal is given back when the console goes, at exit, on signals, on
+// a stop and around the shell, and taken again after the shell and when the program is continued.
 #include "platform/terminal.h"
 
 #include <poll.h>
@@ -28,8 +28,11 @@ namespace platform {
 
 namespace {
 
-// The longest sleep of an idle key loop: short enough for a resize or a signal to be seen at once.
-constexpr int idleWaitMilliseconds = 40;
+// How long a termination request may go unanswered by the key loops before the console ends the
+// program itself.
+constexpr KeyDecoder::Milliseconds graceMilliseconds = 1000;
+// How often taking the terminal again is retried while it is not ours (continued in the background).
+constexpr KeyDecoder::Milliseconds resumeRetryMilliseconds = 100;
 // The pointer is drawn over its cell as the DOS driver drew it: both colours inverted.
 constexpr int pointerAttributeMask = 0x77;
 
@@ -65,6 +68,7 @@ class TerminalConsole final : public Console {
     void readAvailable();
     void dropInputWhileTooSmall();
     void waitForInput();
+    int waitMilliseconds() const;
     void followSize();
     void showLeftScreen();
     void leaveWhenTerminationIsIgnored();
@@ -79,6 +83,9 @@ class TerminalConsole final : public Console {
     bool resumePending_ = false;  // continued after a stop, the terminal not yet taken again
     // Whether the pointer was read since the last readKey: only a loop that reads it drains its queue.
     bool pointerPolled_ = false;
+    // Whether a pointer change was handed out since the last readKey: the loop has something to act
+    // on, so that readKey returns at once instead of waiting for further input.
+    bool pointerTaken_ = false;
     // When a key read first saw a termination request.
     std::optional<KeyDecoder::Milliseconds> terminationSeenAt_;
 };
@@ -160,15 +167,27 @@ void TerminalConsole::dropInputWhileTooSmall() {
     if (!screenFits(presenter_.placement())) decoder_.dropInput();
 }
 
-// Sleeps until input comes, a signal arrives, a cut sequence runs out or the idle wait ends.
+// Sleeps until input comes or a signal the console acts on arrives (the self-pipe of the signal
+// handlers ends the wait even for a signal that came just before it), or the nearest deadline.
 void TerminalConsole::waitForInput() {
-    int timeout = idleWaitMilliseconds;
-    if (auto deadline = decoder_.deadline()) {
-        const auto remaining = *deadline - monotonicMilliseconds();
-        timeout = static_cast<int>(std::clamp<KeyDecoder::Milliseconds>(remaining, 0, idleWaitMilliseconds));
-    }
-    pollfd ready{STDIN_FILENO, POLLIN, 0};
-    ::poll(&ready, inputClosed_ ? 0 : 1, timeout);
+    pollfd ready[] = {{inputClosed_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signalWakeDescriptor(), POLLIN, 0}};
+    ::poll(ready, 2, waitMilliseconds());
+    clearSignalWakes();
+}
+
+// The wait's end, -1 for none: a cut sequence that runs out, the end of the grace time of an
+// unanswered termination request, the next try at taking the terminal back. Nothing else needs
+// time to pass, so an idle program does not wake at all.
+int TerminalConsole::waitMilliseconds() const {
+    const KeyDecoder::Milliseconds now = monotonicMilliseconds();
+    std::optional<KeyDecoder::Milliseconds> until = decoder_.deadline();
+    auto sooner = [&until](KeyDecoder::Milliseconds at) {
+        if (!until || at < *until) until = at;
+    };
+    if (terminationSeenAt_) sooner(*terminationSeenAt_ + graceMilliseconds);
+    if (resumePending_) sooner(now + resumeRetryMilliseconds);
+    if (!until) return -1;
+    return static_cast<int>(std::clamp<KeyDecoder::Milliseconds>(*until - now, 0, 60'000));
 }
 
 // Continued after a stop: the terminal was given back, so the modes are entered again and the whole
@@ -187,10 +206,11 @@ std::string TerminalConsole::readKey() {
     resumeAfterStop();
     readAvailable();
     const bool pointerPolled = std::exchange(pointerPolled_, false);
+    const bool pointerTaken = std::exchange(pointerTaken_, false);
     if (!pointerPolled) decoder_.collapsePointerChanges();  // a loop that reads keys only
     leaveWhenTerminationIsIgnored();
     if (decoder_.takeKey(key)) return key;
-    if (pointerPolled && decoder_.hasPointerChange()) return key;
+    if (pointerPolled && (pointerTaken || decoder_.hasPointerChange())) return key;
     present();
     waitForInput();
     readAvailable();
@@ -203,7 +223,6 @@ std::string TerminalConsole::readKey() {
 // request still unanswered after a grace time ends the program here, the terminal given back by the
 // exit hook.
 void TerminalConsole::leaveWhenTerminationIsIgnored() {
-    constexpr KeyDecoder::Milliseconds graceMilliseconds = 1000;
     if (!terminationRequested()) return;
     const KeyDecoder::Milliseconds now = monotonicMilliseconds();
     if (!terminationSeenAt_) terminationSeenAt_ = now;
@@ -213,7 +232,9 @@ void TerminalConsole::leaveWhenTerminationIsIgnored() {
 bool TerminalConsole::readPointer(PointerState& state) {
     pointerPolled_ = true;
     if (!decoder_.hasPointerChange()) readAvailable();
-    return decoder_.takePointerChange(state);
+    if (!decoder_.takePointerChange(state)) return false;
+    pointerTaken_ = true;
+    return true;
 }
 
 std::uint32_t TerminalConsole::clockTicks() {

@@ -13,8 +13,11 @@ namespace platform {
 // on every signal that ends the program, on a stop (SIGTSTP) and around the shell; after the shell and
 // when the program is continued (SIGCONT) it is taken again and the whole screen painted.
 //
-// The console's rules: readKey presents the screen and sleeps in poll() (at most 40 ms) only when no
-// key is waiting and no pointer change waits for a loop that reads the pointer. A lone ESC, ESC[ or ESC O
+// The console's rules: readKey presents the screen and sleeps in poll() only when no key is waiting and
+// no pointer change waits for a loop that reads the pointer or was handed to it since the last
+// readKey (a loop that acted on a click gets its answer at once); it returns "" only after input or a
+// signal came, or a deadline passed (a cut sequence, a termination request unanswered for a second),
+// never merely because time passed. A lone ESC, ESC[ or ESC O
 // waits 30 ms for the rest of its sequence, then counts as Escape (ESC O as Alt+O). The pointer counts as
 // present unless TERM is unset or names a terminal without xterm mouse reports (dumb, linux, vt100, vt102,
 // vt220, cons25, ansi); it is drawn, while visible and once the terminal has reported where it is, as its

@@ -59,6 +59,10 @@ volatile std::sig_atomic_t terminationFlag = 0;
 volatile std::sig_atomic_t resizeFlag = 0;
 volatile std::sig_atomic_t continueFlag = 0;
 
+// The self-pipe of the idle wait: the signals the console acts on write a byte to it, so that a
+// signal that comes just before the wait begins still ends it.
+int wakeEnds[2] = {-1, -1};
+
 struct sigaction previousActions[highestSignal];
 bool caught[highestSignal];  // whether the handler in place is ours
 bool handlersInstalled = false;
@@ -90,6 +94,13 @@ void giveTerminalBack() {
     modesEntered = 0;
 }
 
+// Async-signal-safe: one write(2) that never blocks; a full pipe already holds a wake.
+void wakeTheWait() {
+    const int savedErrno = errno;
+    if (wakeEnds[1] >= 0) (void)!::write(wakeEnds[1], "", 1);
+    errno = savedErrno;
+}
+
 void onCrash(int signalNumber) {
     const int savedErrno = errno;
     giveTerminalBack();
@@ -101,6 +112,7 @@ void onCrash(int signalNumber) {
 
 void onTermination(int) {
     terminationFlag = 1;
+    wakeTheWait();
 }
 
 void install(int signalNumber, void (*handler)(int), int flags);
@@ -123,14 +135,17 @@ void onStop(int signalNumber) {
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     install(signalNumber, onStop, 0);
     continueFlag = 1;
+    wakeTheWait();
     errno = savedErrno;
 }
 
 void onContinue(int) {
     continueFlag = 1;
+    wakeTheWait();
 }
 void onResize(int) {
     resizeFlag = 1;
+    wakeTheWait();
 }
 
 void install(int signalNumber, void (*handler)(int), int flags) {
@@ -204,6 +219,7 @@ void installTerminalSignalHandlers() {
     terminationFlag = 0;
     resizeFlag = 0;
     continueFlag = 0;
+    if (wakeEnds[0] < 0 && ::pipe2(wakeEnds, O_NONBLOCK | O_CLOEXEC) != 0) wakeEnds[0] = wakeEnds[1] = -1;
     for (int signalNumber : crashSignals) install(signalNumber, onCrash, SA_RESETHAND);
     for (int signalNumber : otherEndingSignals) installOverDefault(signalNumber, onCrash, SA_RESETHAND);
     for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX && signalNumber < highestSignal;
@@ -223,6 +239,21 @@ void removeTerminalSignalHandlers() {
     if (!handlersInstalled) return;
     for (int signalNumber = 1; signalNumber < highestSignal; ++signalNumber) restore(signalNumber);
     handlersInstalled = false;
+    for (int& end : wakeEnds) {  // no handler of ours is left to write to it
+        if (end >= 0) ::close(end);
+        end = -1;
+    }
+}
+
+int signalWakeDescriptor() {
+    return wakeEnds[0];
+}
+
+void clearSignalWakes() {
+    char drained[64];
+    if (wakeEnds[0] >= 0)
+        while (::read(wakeEnds[0], drained, sizeof drained) > 0) {
+        }
 }
 
 bool takeContinueNotice() {

@@ -24,6 +24,12 @@ bool terminalModesEntered();
 void installTerminalSignalHandlers();
 void removeTerminalSignalHandlers();
 
+// A descriptor that becomes readable when SIGINT, SIGTERM, SIGHUP, SIGWINCH or SIGCONT has come (or
+// a stop ended) since the last clearSignalWakes, for a wait in poll() that such a signal must end
+// even when it comes just before the wait begins; -1 while the handlers are not installed.
+int signalWakeDescriptor();
+void clearSignalWakes();
+
 // True once since the last call when the terminal's size changed.
 bool takeResizeNotice();
 // True once since the last call when the process was continued after a stop: the modes must be

@@ -82,6 +82,34 @@ TEST(ScriptConsole, ALoopThatWouldWaitForEverFailsTheTest) {
     }
 }
 
+// The terminal never hands out an empty key only because time passed: a loop that goes on only
+// after a few empty keys (a timeout counted in polls) would wait for ever, and fails at once; a loop
+// that asks for a key right after the click it acts on gets its answer.
+TEST(ScriptConsole, NoEmptyKeyComesAsTimePasses) {
+    {
+        ScriptConsole script;
+        script.key("a");
+        const std::string failure = runScript([&] {
+            int idle = 0;
+            while (idle < 3)
+                if (script.readKey().empty()) ++idle;
+        });
+        EXPECT_NE(std::string::npos, failure.find("ran out")) << failure;
+    }
+    {
+        ScriptConsole script;
+        script.click(5, 6);
+        EXPECT_SCRIPT_RUNS({
+            PointerState pointer;
+            bool released = false;
+            while (!released) {
+                if (script.readPointer(pointer)) released = !pointer.left && pointer.row == 5;
+                script.readKey();  // a key read with the click, as a message box does
+            }
+        });
+    }
+}
+
 TEST(ScriptConsole, WithoutPointerNothingIsReported) {
     ScriptConsole script;
     script.withoutPointer();

@@ -65,7 +65,7 @@ TEST(TerminalConsole, GivesTheTerminalBackOnEverySignal) {
         PtyChild child([&c]() -> int {
             auto console = openTerminalConsole();
             if (!console) return noConsole;
-            console->readKey();
+            console->present();
             if (!c.ends) {
                 std::raise(c.signalNumber);
                 return survivedCrash;
@@ -99,7 +99,7 @@ TEST(TerminalConsole, LeavesAnIgnoredSignalIgnored) {
         auto console = openTerminalConsole();
         if (!console) return noConsole;
         std::raise(SIGUSR1);
-        console->readKey();
+        console->present();
         return 0;
     });
     const int status = child.finish();
@@ -198,12 +198,13 @@ TEST(TerminalConsole, DeliversKeysAndPointerChangesFromTheTerminal) {
         platform::PointerState state;
         int changes = 0;
         for (int poll = 0; poll < 500 && changes < 2; ++poll) {
-            if (console->readPointer(state)) {
-                ++changes;
-                if (state.row != 12 || state.column != 36 || state.left != (changes == 1))
-                    return int(wrongResult);
+            if (!console->readPointer(state)) {
+                console->readKey();  // waits for the reports
+                continue;
             }
-            console->readKey();
+            ++changes;
+            if (state.row != 12 || state.column != 36 || state.left != (changes == 1))
+                return int(wrongResult);
         }
         return changes == 2 ? 0 : int(wrongResult);
     });
@@ -217,42 +218,46 @@ TEST(TerminalConsole, DeliversKeysAndPointerChangesFromTheTerminal) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-// A key loop that never reads the pointer (a field being edited, or a terminal taken to have no mouse
-// that reports one all the same): a queued pointer change must not keep it from showing the screen
-// and sleeping between keys.
-TEST(TerminalConsole, AKeyLoopThatNeverReadsThePointerStillPresentsAndSleeps) {
-    PtyChild child([] {
-        auto console = openTerminalConsole();
-        if (!console) return int(noConsole);
-        platform::videoMemory.fill(platform::makeCell(' ', 0x07));
-        auto write = [](std::string_view text) {
-            for (std::size_t i = 0; i < text.size(); ++i)
-                platform::videoMemory[i] = platform::makeCell(static_cast<std::uint8_t>(text[i]), 0x07);
-        };
-        for (int poll = 0; poll < 2000; ++poll) {
-            const std::string key = console->readKey();
-            if (key == "q") return 0;
-            if (key == "w") {
-                write("SCRITTO");
-                const auto start = std::chrono::steady_clock::now();
-                for (int idle = 0; idle < 5; ++idle) console->readKey();
-                if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100))
-                    return int(wrongResult);
-                write("ATTESO ");
+// An idle key loop shows the screen and then sleeps until input comes: it sees no empty key while
+// nothing happens, whether it reads the pointer or not (a field being edited, or a terminal taken to
+// have no mouse that reports one all the same), and a pointer change queued before, which a loop
+// that never reads the pointer leaves unread, keeps it neither from showing the screen nor from
+// sleeping. The child counts the empty keys it gets between "w" and "q", while the test waits.
+TEST(TerminalConsole, AnIdleKeyLoopShowsTheScreenAndNeverWakes) {
+    for (const bool readsPointer : {false, true}) {
+        SCOPED_TRACE(readsPointer ? "a loop that reads the pointer" : "a loop that reads keys only");
+        PtyChild child([readsPointer] {
+            auto console = openTerminalConsole();
+            if (!console) return int(noConsole);
+            platform::videoMemory.fill(platform::makeCell(' ', 0x07));
+            platform::PointerState state;
+            int wakeUps = -1;  // counted once "w" has come
+            for (int poll = 0; poll < 2000; ++poll) {
+                if (readsPointer && console->readPointer(state)) continue;
+                const std::string key = console->readKey();
+                if (key == "q") return wakeUps == 0 ? 0 : int(wrongResult);
+                if (key.empty() && wakeUps >= 0) ++wakeUps;
+                if (key == "w") {
+                    wakeUps = 0;
+                    const std::string_view text = "SCRITTO";
+                    for (std::size_t i = 0; i < text.size(); ++i)
+                        platform::videoMemory[i] =
+                            platform::makeCell(static_cast<std::uint8_t>(text[i]), 0x07);
+                }
             }
-        }
-        return int(wrongKeys);
-    });
-    ASSERT_TRUE(child.waitFor(enterSequence));
-    child.type("\x1b[<35;10;10M");
-    usleep(50000);
-    const std::size_t before = child.output().size();
-    child.type("w");
-    ASSERT_TRUE(child.waitFor("SCRITTO", before));
-    EXPECT_TRUE(child.waitFor("ATTESO", before)) << "five idle polls sleep at least 100 ms";
-    child.type("q");
-    const int status = child.finish();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            return int(wrongKeys);
+        });
+        ASSERT_TRUE(child.waitFor(enterSequence));
+        child.type("\x1b[<35;10;10M");
+        usleep(50000);
+        const std::size_t before = child.output().size();
+        child.type("w");
+        ASSERT_TRUE(child.waitFor("SCRITTO", before)) << "the screen is shown before the wait";
+        usleep(300000);  // time enough for several wake-ups of a loop that polls
+        child.type("q");
+        const int status = child.finish();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << " (14: woke up)";
+    }
 }
 
 TEST(TerminalConsole, AssumesNoPointerOnATerminalWithoutMouseReports) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "text/cp437.h"
 
@@ -78,6 +79,12 @@ std::string ScriptConsole::readKey() {
             return key;
         }
     }
+    // The terminal waits for input without a time limit: once the script has run out, a key loop
+    // that asks for a key would wait for ever, unless it asks right after taking a pointer change,
+    // which the terminal answers at once. A loop that needs empty keys to go on fails here.
+    const bool answersAPointerChange = std::exchange(pointerTaken_, false);
+    if (script_.empty() && !answersAPointerChange)
+        throw ScriptExhausted{"the script ran out: the window waits for a key after the last step"};
     noteIdlePoll();
     return {};
 }
@@ -98,6 +105,7 @@ bool ScriptConsole::readPointer(PointerState& state) {
             script_.pop_front();
             noteConsumed(PollKind::pointer);
             pointerStarted_ = true;
+            pointerTaken_ = true;
             return true;
         }
     }

@@ -15,7 +15,8 @@
 namespace platform {
 
 // Thrown when a window still waits for input after its script has run out, so that a test fails
-// instead of hanging.
+// instead of hanging: at once when it asks for a key (the terminal would wait for ever), unless it
+// asks right after taking a pointer change.
 struct ScriptExhausted {
     std::string what;
 };
@@ -87,6 +88,7 @@ class ScriptConsole : public Console {
     bool hasPointer_ = true;
     bool pointerVisible_ = false;
     bool pointerStarted_ = false;  // the first read hands out the pointer at rest
+    bool pointerTaken_ = false;    // a pointer step was handed out since the last readKey
     int beeps_ = 0;
     int pointerHides_ = 0;
     int shellRuns_ = 0;
