@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <thread>
 #include <vector>
@@ -27,7 +28,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::chrono::milliseconds patienceLimit{15000};
-constexpr std::size_t flushThreshold = std::size_t{16} * 1024;
+// What a pipe holds: each flush fills the spooler's pipe once.
+constexpr std::size_t flushThreshold = std::size_t{64} * 1024;
 
 // The spooler's command line for a device and a job title; empty for a device we do not know.
 std::vector<std::string> spoolerCommand(std::string_view device, std::string_view title) {
@@ -41,18 +43,42 @@ std::vector<std::string> spoolerCommand(std::string_view device, std::string_vie
     return command;
 }
 
+// The UTF-8 bytes of one code page 437 byte on its way to the spooler.
+struct Glyph {
+    unsigned char length;
+    char bytes[3];
+};
+
 // Code page 437 as UTF-8, except that carriage return and line feed stay line ends rather than
-// becoming the glyphs their codes carry on screen.
-void appendForSpooler(std::string& out, std::string_view text) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += cp437::toUtf8(text.substr(start, i - start));
-            out += text[i];
-            start = i + 1;
+// becoming the glyphs their codes carry on screen; laid out once, so that a report of a million
+// lines is converted byte by byte into the one buffer without a string for each line.
+const std::array<Glyph, 256>& spoolerGlyphs() {
+    static const std::array<Glyph, 256> glyphs = [] {
+        std::array<Glyph, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string utf8;
+            cp437::appendUtf8(utf8, byte == '\r' || byte == '\n' ? char32_t(byte) : cp437::toUnicode[byte]);
+            table[byte].length = static_cast<unsigned char>(utf8.size());
+            utf8.copy(table[byte].bytes, utf8.size());
         }
+        return table;
+    }();
+    return glyphs;
+}
+
+void appendForSpooler(std::string& out, std::string_view text) {
+    const std::array<Glyph, 256>& glyphs = spoolerGlyphs();
+    std::size_t end = out.size();
+    out.resize(end + 3 * text.size());  // no glyph is longer
+    char* next = out.data() + end;
+    for (const char c : text) {
+        const Glyph& glyph = glyphs[static_cast<unsigned char>(c)];
+        next[0] = glyph.bytes[0];
+        next[1] = glyph.bytes[1];
+        next[2] = glyph.bytes[2];
+        next += glyph.length;
     }
-    out += cp437::toUtf8(text.substr(start));
+    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 // SIGPIPE ignored for the lifetime of the guard, so that a spooler gone away shows as EPIPE.
@@ -175,13 +201,21 @@ bool PrinterChannel::open(std::string_view device, std::string_view title) {
 
 bool PrinterChannel::flushPending() {
     const bool written = writeToSpooler(pipeFd_, pending_, deadline_);
-    pending_.clear();
+    pending_.clear();  // keeps its storage for the next lines
     return written;
 }
 
 bool PrinterChannel::write(std::string_view text) {
     if (failed_ || pipeFd_ < 0) return fail();
     appendForSpooler(pending_, text);
+    if (pending_.size() >= flushThreshold && !flushPending()) return fail();
+    return true;
+}
+
+bool PrinterChannel::writeLine(std::string_view text) {
+    if (failed_ || pipeFd_ < 0) return fail();
+    appendForSpooler(pending_, text);
+    pending_ += "\r\n";
     if (pending_.size() >= flushThreshold && !flushPending()) return fail();
     return true;
 }

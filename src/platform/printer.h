@@ -21,6 +21,8 @@ class PrinterChannel {
     bool open(std::string_view device, std::string_view title = {});
     // Writes text (code page 437) as it stands; the caller writes "\r\n" line ends itself.
     bool write(std::string_view text);
+    // Writes text and a "\r\n" line end.
+    bool writeLine(std::string_view text);
     // Ends the report and waits for the spooler; false when it exited with an error.
     bool close();
 

@@ -16,9 +16,7 @@ namespace {
 class PrinterSink : public ReportSink {
   public:
     void line(std::string_view text) override {
-        std::string withLineEnd(text);
-        withLineEnd += "\r\n";
-        if (!channel.write(withLineEnd)) failed = true;
+        if (!channel.writeLine(text)) failed = true;
     }
 
     platform::PrinterChannel channel;

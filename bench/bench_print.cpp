@@ -1,0 +1,126 @@
+// F12 of the two large reports of a squad of 1,000,000 players of a season as played, the squad list
+// and the goal-scorer ranking, through the printer channel to a stand-in spooler that reads and
+// discards what it is given; beside the yardstick, the same spooler alone given the same bytes at
+// once. Reports and channel together are to stay within 1.5 times the spooler alone.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "league/model/league.h"
+#include "league/reports/list_reports.h"
+#include "league/reports/stats_reports.h"
+#include "league/scoring/ranking.h"
+#include "support/script_console.h"
+#include "text/cp437.h"
+#include "vividav/reports/reports.h"
+
+namespace {
+
+constexpr int squadPlayers = 1'000'000;
+constexpr int matchdaysPlayed = 18;
+
+// A folder holding an `lp` that reads its input and discards it, first on PATH while it lives.
+class StandInSpooler {
+  public:
+    StandInSpooler() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vividav-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        folder_ = pattern;
+        const std::string lp = (folder_ / "lp").string();
+        std::ofstream(lp) << "#!/bin/sh\nexec cat >/dev/null\n";
+        ::chmod(lp.c_str(), 0755);
+        const char* path = std::getenv("PATH");
+        ::setenv("PATH", (folder_.string() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    }
+    ~StandInSpooler() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// Names, numbers, roles, one player in ten capped, marks on matchdays 1 to 18 with bonus now and then.
+void playSeason() {
+    static bool played = false;
+    if (played) return;
+    played = true;
+    resetLeague();
+    league.printerDevice = "lpt1:";
+    league.squad.resize(squadPlayers + 1);
+    for (int p = 1; p <= squadPlayers; ++p) {
+        PlayerRecord& player = league.squad[static_cast<std::size_t>(p)];
+        setFieldText(player.name, "Giocatore " + std::to_string(p));
+        setFieldText(player.number, std::to_string(p % 99 + 1));
+        player.quotaFlag = p % 10 == 0 ? 'S' : ' ';
+        player.role = "PDCA"[p % 4];
+        for (int k = 0; k < matchdaysPlayed; ++k)
+            player.marks[k] = makeMarkEntry(40 + (p + k) % 45, (p + k) % 3 == 0, (p * k) % 7 == 0 ? 30 : 0,
+                                            k % 5 == 0 ? 5 : 0);
+    }
+}
+
+const std::vector<int>& goalOrder() {
+    static const std::vector<int> order = rankPlayers(RankCriterion::byGoals);
+    return order;
+}
+
+// What the spooler is given for a report: its lines with their line ends, as UTF-8.
+struct CollectingSink : ReportSink {
+    std::string bytes;
+    void line(std::string_view text) override { bytes += cp437::toUtf8Text(std::string(text) + "\r\n"); }
+};
+
+template <typename Print>
+void runPrint(benchmark::State& state, Print print) {
+    StandInSpooler spooler;
+    playSeason();
+    for (auto _ : state) {
+        platform::ScriptConsole console;  // answers the message a failed report would show
+        console.withoutPointer().key("\r");
+        print();
+        if (console.finished()) state.SkipWithError("the report failed");  // the message took the key
+    }
+}
+
+void BM_PrintSquadList(benchmark::State& state) {
+    runPrint(state, printSquadList);
+}
+
+void BM_PrintGoalRanking(benchmark::State& state) {
+    goalOrder();
+    runPrint(state, [] { printGoalRanking(goalOrder()); });
+}
+
+// The yardstick: the same spooler started and given the report's bytes in one write.
+void BM_SpoolerAlone(benchmark::State& state) {
+    StandInSpooler spooler;
+    playSeason();
+    CollectingSink sink;
+    if (state.range(0) == 0)
+        writeSquadListReport(sink);
+    else
+        writeGoalRankingReport(sink, goalOrder());
+    for (auto _ : state) {
+        std::FILE* lp = ::popen("lp", "w");
+        if (lp == nullptr) state.SkipWithError("no spooler");
+        std::fwrite(sink.bytes.data(), 1, sink.bytes.size(), lp);
+        if (::pclose(lp) != 0) state.SkipWithError("the spooler failed");
+    }
+    state.SetLabel(state.range(0) == 0 ? "squad list" : "goal ranking");
+    state.counters["report_MB"] = static_cast<double>(sink.bytes.size()) / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrintSquadList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintGoalRanking)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpoolerAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
