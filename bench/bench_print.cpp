@@ -92,12 +92,12 @@ void runPrint(benchmark::State& state, Print print) {
 }
 
 void BM_PrintSquadList(benchmark::State& state) {
-    runPrint(state, printSquadList);
+    runPrint(state, vividav::reports::printSquadList);
 }
 
 void BM_PrintGoalRanking(benchmark::State& state) {
     goalOrder();
-    runPrint(state, [] { printGoalRanking(goalOrder()); });
+    runPrint(state, [] { vividav::reports::printGoalRanking(goalOrder()); });
 }
 
 // The yardstick: the same spooler started and given the report's bytes in one write.
