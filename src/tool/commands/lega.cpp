@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tool/io/csv_table.h"
+#include "tool/io/season_lock.h"
 #include "tool/subcommands.h"
 
 namespace {
@@ -51,6 +52,7 @@ void declareLeagueMatchday(CLI::App& command, int& exitCode) {
                     "field separator of a CSV marks file (found from its header unless given)")
         ->check(
             [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
+    addWaitOption(command, options->wait);
     command.add_option("--sheet", options->sheet,
                        "the sheet of an xlsx or ods marks file (its first unless given)");
     command.footer(

@@ -25,6 +25,7 @@ struct MatchdayOptions {
     std::string lineups;            // team,formation,starters,bench; the teams' own lineups when empty
     std::optional<char> separator;  // of a CSV marks file; found from its header when none
     std::string sheet;              // of a spreadsheet; its first when empty
+    double wait = 5;                // seconds for each team file's lock (--wait)
 };
 int runMatchday(const MatchdayOptions& options);
 

@@ -11,6 +11,7 @@
 #include "text/cp437.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
+#include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
 #include "tool/lega/league_results.h"
@@ -122,6 +123,11 @@ int runMatchday(const MatchdayOptions& options) {
         return problems.report(std::cerr);
 
     std::vector<TeamRun> runs(folder.teams.size());
+    // Every team's file is locked from its read to its rename, as every writing subcommand locks its own.
+    std::vector<disk::FileLock> locks(folder.teams.size());
+    for (std::size_t team = 0; team < folder.teams.size(); ++team)
+        if (!lockSeason(folder.pathOf(folder.teams[team]), options.wait, locks[team], problems))
+            return problems.report(std::cerr);
     bool good = true;
     for (std::size_t team = 0; team < folder.teams.size(); ++team) {
         runs[team].path = leagueFilePath(folder.pathOf(folder.teams[team]));

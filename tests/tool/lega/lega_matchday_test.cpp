@@ -1,7 +1,10 @@
 // `lega matchday` over a whole league: four teams, five matchdays each scored from one marks file
 // under a rulebook with a home factor, and the table worked out by hand; what is refused, and that
 // nothing is written then.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -287,6 +290,20 @@ TEST_F(LegaMatchdayTest, TheDefenceModifierCountsInEveryTeamsPoints) {
               "810605"
               "30")
         << "66 + 12 + 2 + 1, against 60.5 + 0";
+}
+
+// A team's file that another program holds locked is waited for, then the matchday is refused whole.
+TEST_F(LegaMatchdayTest, ATeamsFileInUseStopsTheMatchday) {
+    writeFile("voti.csv", marksFile(1));
+    const auto before = files();
+    int held = ::open(fileOf("Gamma").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    RunResult run = runTool({"lega", "matchday", "L", "1", "--marks", "voti.csv", "--lineups",
+                             "formazioni.csv", "--wait", "0.2"});
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("is in use by another program"));
+    EXPECT_TRUE(files() == before) << "no team's file was written";
 }
 
 TEST_F(LegaMatchdayTest, TheRulebooksNamesSettleWhoAPublishedNameIs) {
