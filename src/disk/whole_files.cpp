@@ -13,52 +13,47 @@
 #include <vector>
 
 #include "disk/fileio.h"
+#include "disk/input_file.h"
 
 namespace disk {
 
 bool readWholeText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) return false;
-    text.resize(static_cast<std::size_t>(size));
-    return size == 0 || static_cast<bool>(in.read(text.data(), size));
+    return readInput(path, false, text).ok();
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::string("cannot be opened: ") + std::strerror(errno);
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (!bytes.empty() && !in.read(bytes.data(), size)) {
-        error = "cannot be read";
-        return false;
-    }
-    return true;
+    const InputResult result = readInput(path, true, bytes);
+    if (!result.ok()) error = inputProblem(result);
+    return result.ok();
 }
 
 MappedFile::MappedFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error_ = errno;
+    int fd = -1;
+    const InputResult opened = openInput(path, false, fd);
+    if (!opened.ok()) {
+        problem_ = inputProblem(opened);
+        error_ = opened.error != 0 ? opened.error : EINVAL;
         return;
     }
     struct stat facts {};
     if (::fstat(fd, &facts) == 0) {
         size_ = static_cast<std::size_t>(facts.st_size);
-        if (size_ > 0) {
+        if (size_ > machineMemory()) {
+            InputResult tooLarge;
+            tooLarge.status = InputStatus::tooLarge;
+            tooLarge.size = size_;
+            problem_ = inputProblem(tooLarge);
+            error_ = EFBIG;
+            size_ = 0;
+        } else if (size_ > 0) {
             void* bytes = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
             if (bytes != MAP_FAILED) data_ = static_cast<const unsigned char*>(bytes);
         }
     }
-    if (size_ > 0 && data_ == nullptr) error_ = errno;
+    if (size_ > 0 && data_ == nullptr) {
+        error_ = errno;
+        problem_ = std::string("cannot be read: ") + std::strerror(error_);
+    }
     ::close(fd);
 }
 

@@ -10,12 +10,15 @@
 
 namespace disk {
 
-// The text of a whole file, read at once; false when it cannot be read.
+// The text of a whole file, read at once as readInput reads it (a regular file only, never waiting,
+// within this machine's memory); false when it cannot be read.
 bool readWholeText(const std::string& path, std::string& text);
-// The same, telling why not: "cannot be opened: No such file or directory", "cannot be read".
+// The same, telling why not ("cannot be opened: No such file or directory", "is a named pipe, not a
+// regular file"), and with "-" for standard input.
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
-// A file's bytes mapped into memory for as long as the object lives. error() is the error number of
+// A file's bytes mapped into memory for as long as the object lives: a regular file only, opened
+// without waiting, and none larger than this machine's memory. error() is the error number of
 // a file that could not be opened or mapped, 0 otherwise; an empty file maps to no bytes.
 class MappedFile {
   public:
@@ -25,12 +28,15 @@ class MappedFile {
     MappedFile& operator=(const MappedFile&) = delete;
 
     int error() const { return error_; }
+    // Why it could not be mapped, as a message after the file's name; empty when it was.
+    const std::string& problem() const { return problem_; }
     std::span<const unsigned char> bytes() const { return {data_, data_ == nullptr ? 0 : size_}; }
 
   private:
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
     int error_ = 0;
+    std::string problem_;
 };
 
 // Writes pieces of bytes, one after the other, as the whole new content of path through a temporary

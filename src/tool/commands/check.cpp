@@ -11,8 +11,9 @@ namespace {
 int runCheck(const std::string& file) {
     Problems problems;
     SeasonFileFacts facts;
-    std::vector<std::string> findings =
-        loadSeason(file, problems, false, &facts) ? checkLeague(facts.size, facts.version) : problems.lines();
+    // A file that cannot be read at all is a problem of the input, named once as every command names it.
+    if (!loadSeason(file, problems, false, &facts)) return problems.report(std::cerr);
+    const std::vector<std::string> findings = checkLeague(facts.size, facts.version);
     for (const std::string& finding : findings) std::cout << file << ": " << finding << "\n";
     if (findings.empty()) std::cout << file << ": nothing to report\n";
     return findings.empty() ? exitDone : exitRefused;

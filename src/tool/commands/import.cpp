@@ -24,8 +24,8 @@ int runImport(const ImportOptions& options) {
     disk::FileLock lock;  // from the read to the rename
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     std::string text;
-    if (!disk::readWholeText(options.json, text)) {
-        problems.add(options.json, "cannot be read");
+    if (std::string error; !disk::readWholeFile(options.json, text, error)) {
+        problems.add(options.json, error);
         return problems.report(std::cerr);
     }
     if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {

@@ -227,8 +227,8 @@ bool readPublishedLayout(const MarksOptions& options, const rules::Rulebook& rul
 bool readChanges(const MarksOptions& options, const rules::Rulebook& rulebook,
                  std::vector<MarkChange>& changes, ImportFacts& facts, Problems& problems) {
     std::string bytes;
-    if (!disk::readWholeText(options.csv, bytes)) {
-        problems.add(options.csv, "cannot be read");
+    if (std::string error; !disk::readWholeFile(options.csv, bytes, error)) {
+        problems.add(options.csv, error);
         return false;
     }
     bool spreadsheet = spreadsheetKind(bytes) != SpreadsheetKind::none;

@@ -142,8 +142,8 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
                     const std::function<void(const CsvRow&)>& eachRow) {
     path_ = path;
     std::string text;
-    if (!disk::readWholeText(path, text)) {
-        problems.add(path, "cannot be read");
+    if (std::string error; !disk::readWholeFile(path, text, error)) {
+        problems.add(path, error);
         return false;
     }
     lineCount_ = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;

@@ -25,7 +25,7 @@ bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, S
     const std::string path = leagueFilePath(name);
     disk::MappedFile file(path);
     if (file.error() != 0) {
-        problems.add(path, std::string("cannot be opened: ") + std::strerror(file.error()));
+        problems.add(path, file.problem());
         return false;
     }
     std::span<const unsigned char> bytes = file.bytes();

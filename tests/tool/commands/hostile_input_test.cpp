@@ -2,10 +2,14 @@
 // that is only a point, a million columns, fields past any length a season has, and the cells a
 // spreadsheet would run as formulas. Each is refused with one message naming the file, exit 1, and
 // nothing written; the guarded cells of an export come back unchanged.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "tool/tool_fixture.h"
 
@@ -122,6 +126,81 @@ TEST_F(ToolTest, FormulaCellsAreGuardedOnExportAndComeBackUnchanged) {
     ASSERT_EQ(made.exitCode, 0) << made.err;
     const std::string again = readFile("AGAIN.QDL");
     EXPECT_EQ(again.substr(season::playersStart), readFile(leagueName).substr(season::playersStart));
+}
+
+}  // namespace
+}  // namespace tool
+
+namespace tool {
+namespace {
+
+// The regular files of the folder and their bytes (reading the pipe would wait for ever).
+std::map<std::string, std::string> regularFiles() {
+    std::map<std::string, std::string> picture;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.is_regular_file()) picture[entry.path().filename().string()] = readFile(entry.path());
+    return picture;
+}
+
+// Inputs that are no regular file, in a folder of their own: refused at once, the file named once,
+// nothing written.
+TEST_F(ToolTest, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+    std::filesystem::create_directory("in");
+    ASSERT_EQ(::mkfifo("in/pipe", 0600), 0);
+    std::filesystem::create_directory("in/folder");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"new", "NEW.QDL", "--squad", "in/pipe"}, "in/pipe: is a named pipe, not a regular file\n"},
+        {{"new", "NEW.QDL", "--squad", "in/folder"}, "in/folder: is a folder, not a regular file\n"},
+        {{"marks", "import", leagueName, "in/pipe", "--matchday", "2"}, "in/pipe: is a named pipe"},
+        {{"marks", "import", leagueName, "in/folder", "--matchday", "2"}, "in/folder: is a folder"},
+        {{"import", "in/pipe", "NEW.QDL"}, "in/pipe: is a named pipe, not a regular file\n"},
+        {{"import", "in/folder", "NEW.QDL"}, "in/folder: is a folder, not a regular file\n"},
+        {{"squad", "list", "in/pipe"}, "in/pipe: is a named pipe, not a regular file\n"},
+        {{"matchday", "set", "in/pipe", "1", "--opponent", "X"}, "in/pipe: is a named pipe"},
+        {{"check", "in/folder"}, "in/folder: is a folder, not a regular file\n"},
+        {{"check", "missing.QDL"}, "missing.QDL: cannot be opened: No such file or directory\n"},
+    };
+    const auto before = regularFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[c.arguments.size() > 3 ? 3 : 1]);
+        const RunResult run = runTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(regularFiles(), before);
+    }
+}
+
+// Standard input is "-" where a command reads a table or a season.
+TEST_F(ToolTest, StandardInputIsADash) {
+    writeFile("squad.csv", "number,name,role,capped\n1,Rossi,P,no\n");
+    ASSERT_EQ(
+        std::system((std::string(VIVIDAV_LEAGUE) + " new NEW.QDL --squad - <squad.csv >/dev/null").c_str()),
+        0);
+    EXPECT_EQ(readFile("NEW.QDL").size(), season::playersStart + season::playerSize);
+}
+
+// A season larger than this machine's memory (a sparse file costs no disk) is refused by its size,
+// before any of it is read.
+TEST_F(ToolTest, AnInputLargerThanMemoryIsRefused) {
+    std::filesystem::create_directory("in");
+    const int fd = ::open("in/huge.json", O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    const bool sparse = ::ftruncate(fd, static_cast<off_t>(pages) * pageSize + (1 << 20)) == 0;
+    ::close(fd);
+    if (!sparse) GTEST_SKIP() << "no sparse file that large here";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"import", "in/huge.json", "NEW.QDL"}, {"squad", "list", "in/huge.json"}}) {
+        const RunResult run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("in/huge.json: is too large to read"));
+    }
+    EXPECT_FALSE(std::filesystem::exists("NEW.QDL"));
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(CsvTable, AWrongHeaderHandsOnNoRow) {
     Problems problems;
     CsvTable table;
     EXPECT_FALSE(table.read("missing.csv", ',', required, optional, problems, [](const CsvRow&) {}));
-    EXPECT_THAT(problems.lines(), ElementsAre("missing.csv: cannot be read"));
+    EXPECT_THAT(problems.lines(), ElementsAre("missing.csv: cannot be opened: No such file or directory"));
 }
 
 TEST(CsvTable, WhatTheWriterQuotesComesBackAsItWas) {
