@@ -7,6 +7,7 @@
 #include "league/model/league.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_json.h"
+#include "tool/io/season_json_fast.h"
 #include "tool/io/season_lock.h"
 #include "tool/subcommands.h"
 
@@ -24,6 +25,12 @@ int runImport(const ImportOptions& options) {
     disk::FileLock lock;  // from the read to the rename
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     std::string text;
+    std::error_code unknownSize;
+    const auto size = std::filesystem::file_size(options.json, unknownSize);
+    try {  // room for the one-pass reader's padding, so that it reads the text where it lies
+        if (!unknownSize) text.reserve(size + seasonJsonPadding());
+    } catch (const std::exception&) {  // too large to hold: the read below says so
+    }
     if (std::string error; !disk::readWholeFile(options.json, text, error)) {
         problems.add(options.json, error);
         return problems.report(std::cerr);

@@ -11,6 +11,7 @@
 
 #include "league/format/league_file.h"
 #include "league/model/league.h"
+#include "tool/io/season_json_fast.h"
 #include "tool/io/utf8_text.h"
 
 using Json = nlohmann::ordered_json;
@@ -416,6 +417,8 @@ bool parseJson(const std::string& text, const std::string& source, Json& json, P
 
 bool readSeasonJson(const std::string& text, const std::string& source, std::string& signature,
                     Problems& problems) {
+    // The season as export writes it is read in one pass; the tree below finds every problem.
+    if (readPlainSeasonJson(text, text.capacity(), signature)) return true;
     Json json;
     if (!parseJson(text, source, json, problems)) return false;
     if (!json.is_object()) {

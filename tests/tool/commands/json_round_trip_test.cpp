@@ -87,5 +87,68 @@ TEST_F(ToolTest, AnEditedJsonIsStoredInTheRecordLayout) {
     EXPECT_EQ(edited.substr(bianchi + season::markAt(1), 3), std::string(3, '\0'));
 }
 
+// Import reads the JSON as export writes it in one pass, and any other spelling through the full
+// reader: every spelling of the same season gives the same file, and what the full reader refuses
+// stays refused (the one-pass reader must never take it).
+TEST_F(ToolTest, EverySpellingOfTheSameSeasonGivesTheSameFile) {
+    writeFile("IN.QDL", season::randomLeagueFile(5, 9));
+    ASSERT_EQ(runTool({"export", "IN.QDL", "--format", "json", "--out", "out"}).exitCode, 0);
+    const std::string exported = readFile("out/season.json");
+    const std::string original = readFile("IN.QDL");
+    const nlohmann::ordered_json tree = nlohmann::ordered_json::parse(exported);
+    auto reversed = [](const nlohmann::ordered_json& json, auto& self) -> nlohmann::ordered_json {
+        if (json.is_array()) {
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            for (const auto& item : json) list.push_back(self(item, self));
+            return list;
+        }
+        if (!json.is_object()) return json;
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (auto item = json.rbegin(); item != json.rend(); ++item)
+            object[item.key()] = self(item.value(), self);
+        return object;
+    };
+    std::string escapedKeys = exported;
+    for (std::size_t at = 0; (at = escapedKeys.find("\"name\":", at)) != std::string::npos; at += 8)
+        escapedKeys.replace(at, 6, "\"na\\u006de\"");
+    std::string floatVersion = exported;
+    floatVersion.replace(floatVersion.find("260"), 3, "2.6e2");
+    const struct {
+        const char* what;
+        std::string text;
+    } spellings[] = {
+        {"as exported", exported},
+        {"on one line", tree.dump()},
+        {"indented", tree.dump(2)},
+        {"every object's keys in reverse", reversed(tree, reversed).dump()},
+        {"keys with escapes", escapedKeys},
+        {"the version as 2.6e2", floatVersion},
+    };
+    for (const auto& spelling : spellings) {
+        SCOPED_TRACE(spelling.what);
+        writeFile("season.json", spelling.text);
+        RunResult imported = runTool({"import", "season.json", "OUT.QDL", "--force"});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_TRUE(readFile("OUT.QDL") == original);
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        std::string problem;
+    } refused[] = {
+        {"something after the season", exported + "[]", "season.json: is not JSON: "},
+        {"a key twice", std::string(exported).insert(1, "\"squad\": [],"), "squad: is given twice"},
+        {"a mark of 128", std::string(exported).insert(exported.find("\"mark\":") + 7, "128, \"x\":"),
+         "season.json: squad["},
+    };
+    for (const auto& bad : refused) {
+        SCOPED_TRACE(bad.what);
+        writeFile("season.json", bad.text);
+        RunResult imported = runTool({"import", "season.json", "BAD.QDL", "--force"});
+        EXPECT_EQ(imported.exitCode, 1);
+        EXPECT_THAT(imported.err, testing::HasSubstr(bad.problem));
+    }
+}
+
 }  // namespace
 }  // namespace tool
