@@ -62,27 +62,34 @@ MappedFile::~MappedFile() {
 }
 
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
-                     std::string& error) {
+                     std::string& error, fileio::Links links) {
     std::vector<iovec> vectors;
     vectors.reserve(pieces.size());
     for (std::span<const unsigned char> piece : pieces)
         vectors.push_back({const_cast<unsigned char*>(piece.data()), piece.size()});  // writev reads only
     int errorNumber = 0;
-    if (fileio::replaceFile(path, std::move(vectors), errorNumber)) return true;
-    error = errorNumber == fileio::notReplaceable
-                ? std::string("is not a plain file; nothing was written")
-                : std::string("cannot be written: ") + std::strerror(errorNumber);
+    if (fileio::replaceFile(path, std::move(vectors), errorNumber, links)) return true;
+    if (errorNumber == fileio::notReplaceable)
+        error = "is not a plain file; nothing was written";
+    else if (errorNumber == ELOOP && links == fileio::Links::followOwnOnly)
+        error =
+            "is a symbolic link of another user or in a folder others may write to; nothing was written "
+            "through it";
+    else
+        error = std::string("cannot be written: ") + std::strerror(errorNumber);
     return false;
 }
 
-bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error) {
-    return writeFileSafely(path, std::string_view(static_cast<const char*>(bytes), size), error);
+bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                     fileio::Links links) {
+    return writeFileSafely(path, std::string_view(static_cast<const char*>(bytes), size), error, links);
 }
 
-bool writeFileSafely(const std::string& path, std::string_view text, std::string& error) {
+bool writeFileSafely(const std::string& path, std::string_view text, std::string& error,
+                     fileio::Links links) {
     const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()),
                                                text.size());
-    return writeFileSafely(path, std::span(&bytes, 1), error);
+    return writeFileSafely(path, std::span(&bytes, 1), error, links);
 }
 
 }  // namespace disk

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "disk/fileio.h"
+
 namespace disk {
 
 // The text of a whole file, read at once as readInput reads it (a regular file only, never waiting,
@@ -43,9 +45,13 @@ class MappedFile {
 // file in the same folder, by the rule of fileio::replaceFile for what may be replaced. On failure
 // error says why ("is not a plain file; nothing was written", "cannot be written: ...") and path is
 // as it was.
+// links says which symbolic links the write may follow (fileio::Links): a league file's own always, an
+// output's only when it is safe; a refused link is told as such.
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,
-                     std::string& error);
-bool writeFileSafely(const std::string& path, std::string_view text, std::string& error);
-bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error);
+                     std::string& error, fileio::Links links = fileio::Links::followToFile);
+bool writeFileSafely(const std::string& path, std::string_view text, std::string& error,
+                     fileio::Links links = fileio::Links::followToFile);
+bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error,
+                     fileio::Links links = fileio::Links::followToFile);
 
 }  // namespace disk

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 
+#include "disk/input_file.h"
 #include "disk/whole_files.h"
 #include "league/format/league_file.h"
 #include "tool/io/csv_table.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+std::string leagueBeingExported;  // never overwritten by a table of its own
+
 struct ExportOptions {
     std::string file;
     std::string format = "csv";
@@ -24,13 +27,19 @@ struct ExportOptions {
 
 bool writeText(const std::filesystem::path& path, const std::string& text, Problems& problems) {
     std::string error;
-    if (disk::writeFileSafely(path.string(), text, error)) return true;
+    if (disk::sameFile(path.string(), leagueBeingExported)) {
+        problems.add(path.string(), "is the league file itself; nothing was written");
+        return false;
+    }
+    // An exported table is no league file: a link planted where it goes is not written through.
+    if (disk::writeFileSafely(path.string(), text, error, fileio::Links::followOwnOnly)) return true;
     problems.add(path.string(), error);
     return false;
 }
 
 int runExport(const ExportOptions& options) {
     Problems problems;
+    leagueBeingExported = leagueFilePath(options.file);
     SeasonFileFacts facts;
     if (!loadSeason(options.file, problems, false, &facts)) return problems.report(std::cerr);
     std::error_code error;

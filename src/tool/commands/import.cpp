@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "disk/input_file.h"
 #include "disk/whole_files.h"
 #include "league/model/league.h"
 #include "tool/io/season_file.h"
@@ -33,6 +34,10 @@ int runImport(const ImportOptions& options) {
     }
     if (std::string error; !disk::readWholeFile(options.json, text, error)) {
         problems.add(options.json, error);
+        return problems.report(std::cerr);
+    }
+    if (disk::sameFile(options.json, leagueFilePath(options.file))) {
+        problems.add(options.file, "is the JSON being imported; the league file needs a name of its own");
         return problems.report(std::cerr);
     }
     if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {

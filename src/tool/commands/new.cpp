@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "disk/input_file.h"
 #include "league/model/league.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/season_csv.h"
@@ -24,6 +25,10 @@ int runNew(const NewOptions& options) {
     Problems problems;
     disk::FileLock lock;  // from the read to the rename
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
+    if (disk::sameFile(options.squadCsv, leagueFilePath(options.file))) {
+        problems.add(options.file, "is the squad CSV being read; the league file needs a name of its own");
+        return problems.report(std::cerr);
+    }
     if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);

@@ -18,6 +18,7 @@ struct ReportOptions {
     std::string file;
     std::string html;
     std::string rules;
+    bool full = false;
 };
 
 // The page's title: the rulebook's team and league, "Atletico Brianza - Fantalega 2026-27", or the
@@ -43,9 +44,9 @@ int runReport(const ReportOptions& options) {
     if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
     league.playerMatchdays = rulebook.playerMatchdays;
-    const std::string page = seasonReport::seasonReportHtml(pageTitle(rulebook, options.file));
+    const std::string page = seasonReport::seasonReportHtml(pageTitle(rulebook, options.file), options.full);
     std::string error;
-    if (!disk::writeFileSafely(options.html, page.data(), page.size(), error))
+    if (!disk::writeFileSafely(options.html, page.data(), page.size(), error, fileio::Links::followOwnOnly))
         problems.add(options.html, error);
     return problems.report(std::cerr);
 }
@@ -56,6 +57,10 @@ void declareReport(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ReportOptions>();
     command.add_option("FILE", options->file, "the league file")->required();
     command.add_option("--html", options->html, "the page to write, for example season.html")->required();
+    command.add_flag(
+        "--full", options->full,
+        "list every player of the squad, however many (past 300 the page lists the best and the most "
+        "present and counts the rest)");
     command.add_option("--rules", options->rules,
                        "the rulebook, a TOML file (its team, title and giornate_giocatore); else "
                        "regolamento.toml in the league file's folder, else the defaults");

@@ -82,6 +82,18 @@ const Hostile hostiles[] = {
      {{"squad.csv", squadHeader + "1," + std::string(4000, 'y') + ",P,no\n"}},
      "squad.csv:2: name 'yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...' (4000 bytes) is longer than 19 "
      "characters\n"},
+    {"an import over its own JSON",
+     {"import", "j.json", "j.json", "--force"},
+     {{"j.json", seasonJson("")}},
+     "j.json: is the JSON being imported; the league file needs a name of its own"},
+    {"a new season over its own squad",
+     {"new", "r.csv", "--squad", "r.csv", "--force"},
+     {{"r.csv", squadHeader + "1,Rossi,P,no\n"}},
+     "r.csv: is the squad CSV being read; the league file needs a name of its own"},
+    {"an export over the league it exports",
+     {"export", "squad.csv", "--out", "."},
+     {{"squad.csv", smallSeason()}},
+     "./squad.csv: is the league file itself; nothing was written"},
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* out) {
@@ -173,6 +185,28 @@ TEST_F(ToolTest, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(regularFiles(), before);
     }
+}
+
+// A link planted in a folder anyone may write to is not written through by an export or a page, and
+// nothing is written in its place; the league file's own link is still followed.
+TEST_F(ToolTest, AnOutputIsNotWrittenThroughAPlantedLink) {
+    std::filesystem::create_directory("shared");
+    std::filesystem::permissions("shared", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    writeFile("victim", "precious");
+    std::filesystem::create_symlink("../victim", "shared/squad.csv");
+    std::filesystem::create_symlink("../victim", "shared/page.html");
+    RunResult run = runTool({"export", leagueName, "--out", "shared"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err,
+                HasSubstr("shared/squad.csv: is a symbolic link of another user or in a folder others "
+                          "may write to; nothing was written through it"));
+    run = runTool({"report", leagueName, "--html", "shared/page.html"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(readFile("victim"), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink("shared/squad.csv"));
+    std::filesystem::create_symlink("../" + leagueName, "shared/LINK.QDL");
+    EXPECT_EQ(runTool({"matchday", "set", "shared/LINK.QDL", "1", "--opponent", "Alfa"}).exitCode, 0);
+    EXPECT_EQ(league().substr(season::matchdayAt(1) + season::opponent, 4), "Alfa");
 }
 
 // Standard input is "-" where a command reads a table or a season.
