@@ -1,8 +1,6 @@
 // The checks of a league file: its version and length, then every field of its records.
 #include "league/format/league_check.h"
 
-#include <unordered_map>
-
 #include "league/format/league_file.h"
 #include "league/format/numbers.h"
 #include "league/model/league.h"
@@ -39,9 +37,11 @@ void checkLength(std::uint64_t size, int version, Findings& findings) {
 }
 
 // A text field shown on screen or paper: control characters show as graphics or reach the printer.
-void checkText(std::string_view field, const std::string& where, Findings& findings) {
-    std::string text = textBeforeNul(field);
-    if (cp437::hasControl(text)) findings.add(where, "'" + shownText(field) + "' holds a control character");
+// The place is put together only for a finding: a squad of a million players has few.
+void checkText(std::string_view field, std::string_view at, std::string_view what, Findings& findings) {
+    if (cp437::hasControl(field.substr(0, field.find('\0'))))
+        findings.add(std::string(at) + " " + std::string(what),
+                     "'" + shownText(field) + "' holds a control character");
 }
 
 // A points text: digits with blanks around, as the matchday entry stores them.
@@ -58,9 +58,9 @@ void checkPoints(std::string_view field, const std::string& where, Findings& fin
 void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
     const std::string at = "matchday " + std::to_string(day);
-    checkText(std::string_view(record.opponent, sizeof record.opponent), at + " opponent", findings);
-    checkText(std::string_view(record.matchDate, sizeof record.matchDate), at + " date", findings);
-    checkText(std::string_view(record.formation, sizeof record.formation), at + " formation", findings);
+    checkText(std::string_view(record.opponent, sizeof record.opponent), at, "opponent", findings);
+    checkText(std::string_view(record.matchDate, sizeof record.matchDate), at, "date", findings);
+    checkText(std::string_view(record.formation, sizeof record.formation), at, "formation", findings);
     checkPoints(std::string_view(record.pointsFor, sizeof record.pointsFor), at + " points for", findings);
     checkPoints(std::string_view(record.pointsAgainst, sizeof record.pointsAgainst), at + " points against",
                 findings);
@@ -76,25 +76,25 @@ void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
     }
     for (int slot = 1; slot < lineupSlots; ++slot) {
         std::string_view text(record.lineup[slot], lineupSlotWidth);
-        std::string where = at + " slot " + std::to_string(slot);
-        checkText(text, where, findings);
+        const std::string what = "slot " + std::to_string(slot);
+        checkText(text, at, what, findings);
         if (!recordText(text).empty() && index.byName(text) == 0)
-            findings.add(where, "'" + shownText(text) + "' is no squad player");
+            findings.add(at + " " + what, "'" + shownText(text) + "' is no squad player");
     }
 }
 
-void checkPlayer(int i, std::unordered_map<std::string, int>& names, Findings& findings) {
+// A name several players share is found, in the index, at the first of them.
+void checkPlayer(int i, const SquadIndex& index, Findings& findings) {
     const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
     const std::string at = "player " + std::to_string(i);
     std::string_view name(player.name, sizeof player.name);
-    checkText(name, at + " name", findings);
-    checkText(std::string_view(player.number, sizeof player.number), at + " number", findings);
-    std::string key = recordNameKey(name);
-    if (key.empty())
+    checkText(name, at, "name", findings);
+    checkText(std::string_view(player.number, sizeof player.number), at, "number", findings);
+    if (recordText(name).empty())
         findings.add(at + " name", "is empty");
-    else if (auto [first, fresh] = names.try_emplace(key, i); !fresh)
-        findings.add(at + " name", "'" + shownText(name) + "' is also player " +
-                                       std::to_string(first->second) + "'s; lineups find only the first");
+    else if (int first = index.nameShared(i) ? index.byName(name) : i; first != i)
+        findings.add(at + " name", "'" + shownText(name) + "' is also player " + std::to_string(first) +
+                                       "'s; lineups find only the first");
     char role = textcase::upperAscii(player.role);
     if (role != 'P' && role != 'D' && role != 'C' && role != 'A')
         findings.add(at + " role",
@@ -123,7 +123,6 @@ std::vector<std::string> checkLeague(std::uint64_t fileSize, int version) {
     checkLength(fileSize, version, findings);
     SquadIndex index;
     for (int day = 1; day <= matchdayCount; ++day) checkMatchday(day, index, findings);
-    std::unordered_map<std::string, int> names;
-    for (int i = 1; i <= squadSize(); ++i) checkPlayer(i, names, findings);
+    for (int i = 1; i <= squadSize(); ++i) checkPlayer(i, index, findings);
     return findings.texts;
 }
