@@ -29,7 +29,8 @@ int runImport(const ImportOptions& options) {
     std::error_code unknownSize;
     const auto size = std::filesystem::file_size(options.json, unknownSize);
     try {  // room for the one-pass reader's padding, so that it reads the text where it lies
-        if (!unknownSize) text.reserve(size + seasonJsonPadding());
+        // never past this machine's memory, which the read refuses by its size before holding any of it
+        if (!unknownSize && size <= disk::machineMemory()) text.reserve(size + seasonJsonPadding());
     } catch (const std::exception&) {  // too large to hold: the read below says so
     }
     if (std::string error; !disk::readWholeFile(options.json, text, error)) {
