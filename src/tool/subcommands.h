@@ -10,7 +10,7 @@
 
 struct SubcommandEntry {
     std::string_view name;
-    std::string_view summary;
+    const char* summary;  // marked with trLater, shown through tr
     void (*declare)(CLI::App& command, int& exitCode);
 };
 
