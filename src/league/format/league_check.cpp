@@ -3,6 +3,7 @@
 
 #include "league/format/league_file.h"
 #include "league/format/numbers.h"
+#include "league/model/formations.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
@@ -55,12 +56,22 @@ void checkPoints(std::string_view field, const std::string& where, Findings& fin
                                 formatFree(readNumber(text)) + ")");
 }
 
+// A formation the lineup dialog's ideal lineup (F10) looks up as it stands, without its trailing blanks.
+void checkFormation(std::string_view field, const std::string& where, Findings& findings) {
+    std::string_view text = recordText(field);
+    if (!text.empty() && findFormation(text) == nullptr)
+        findings.add(where, "'" + shownText(field) + "' is not one of the program's seven formations (" +
+                                standardFormationList() +
+                                "): its ideal lineup (F10) refuses it and its diagram shows no players");
+}
+
 void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
     const std::string at = "matchday " + std::to_string(day);
     checkText(std::string_view(record.opponent, sizeof record.opponent), at, "opponent", findings);
     checkText(std::string_view(record.matchDate, sizeof record.matchDate), at, "date", findings);
     checkText(std::string_view(record.formation, sizeof record.formation), at, "formation", findings);
+    checkFormation(std::string_view(record.formation, sizeof record.formation), at + " formation", findings);
     checkPoints(std::string_view(record.pointsFor, sizeof record.pointsFor), at + " points for", findings);
     checkPoints(std::string_view(record.pointsAgainst, sizeof record.pointsAgainst), at + " points against",
                 findings);

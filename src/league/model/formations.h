@@ -1,9 +1,12 @@
 // The seven standard formations: the role letter of each starter slot (P goalkeeper, D defender,
 // C midfielder, A forward) and the marks of the formation diagram's three lines of outfield players.
-// A formation is known only by its exact text: "4-4-2" or "4 4 2 " is none of them.
+// The program knows a formation only by its exact text: "4-4-2" or "4 4 2 " is none of them; what a
+// user types is read into that text first.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 struct Formation {
@@ -32,4 +35,32 @@ constexpr const Formation* findFormation(std::string_view text) {
     for (const Formation& formation : standardFormations)
         if (formation.name == text) return &formation;
     return nullptr;
+}
+
+// The standard formation a user typed as "4 4 2", "4-4-2" or "442" (blanks around ignored), or
+// nullptr: its name is the text to store, the one the program knows.
+constexpr const Formation* typedFormation(std::string_view typed) {
+    while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+    while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+    char digits[3] = {};
+    if (typed.size() == 3) {
+        for (std::size_t k = 0; k < 3; ++k) digits[k] = typed[k];
+    } else if (typed.size() == 5 && typed[1] == typed[3] && (typed[1] == ' ' || typed[1] == '-')) {
+        for (std::size_t k = 0; k < 3; ++k) digits[k] = typed[2 * k];
+    } else {
+        return nullptr;
+    }
+    for (const Formation& formation : standardFormations)
+        if (formation.name[0] == digits[0] && formation.name[2] == digits[1] &&
+            formation.name[4] == digits[2])
+            return &formation;
+    return nullptr;
+}
+
+// The seven names, for a message: "4 4 2, 4 3 3, ..., 3 5 2".
+inline std::string standardFormationList() {
+    std::string list;
+    for (const Formation& formation : standardFormations)
+        list += (list.empty() ? "" : ", ") + std::string(formation.name);
+    return list;
 }

@@ -27,8 +27,8 @@ void declareCheck(CLI::App& command, int& exitCode) {
     command.footer(
         "Lists the old version, a length that is not a whole number of records, control characters in "
         "texts,\n"
-        "points that are not whole tenths, goal digits that are not those of the points, lineup names of no\n"
-        "squad player, players of the same name, roles other than P, D, C, A, and bonus or penalty bytes\n"
-        "above 127. Exit status 1 when anything is listed.");
+        "points that are not whole tenths, goal digits that are not those of the points, formations other\n"
+        "than the program's seven, lineup names of no squad player, players of the same name, roles other\n"
+        "than P, D, C, A, and bonus or penalty bytes above 127. Exit status 1 when anything is listed.");
     command.callback([file, &exitCode] { exitCode = runCheck(*file); });
 }

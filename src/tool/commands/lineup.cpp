@@ -1,11 +1,17 @@
-// `lineup set` writes a matchday's formation and the eleven starters and seven bench players, each
-// one checked against the squad.
+// `lineup set` writes a matchday's formation, its eleven starters or its seven bench players, each
+// player checked against the squad; what it is not given stays as it was.
 #include <iostream>
 #include <memory>
 #include <set>
 
+#include "league/format/numbers.h"
 #include "league/model/league.h"
+#include "league/model/record_text.h"
 #include "league/model/squad_index.h"
+#include "league/rules/team_score.h"
+#include "league/scoring/lineup_score.h"
+#include "league/scoring/results.h"
+#include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
@@ -22,8 +28,9 @@ struct LineupOptions {
     std::string file;
     int matchday = 0;
     std::optional<std::string> formation;
-    std::vector<std::string> starters;
-    std::vector<std::string> bench;
+    std::optional<std::vector<std::string>> starters;  // given or not
+    std::optional<std::vector<std::string>> bench;     // given; "" alone empties the bench
+    bool force = false;                                // a formation other than the seven
 };
 
 // The squad players a list of names or numbers stands for, each once in the whole lineup.
@@ -52,37 +59,90 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
     return players;
 }
 
+// The players the kept slots first..last name, so that a new part of the lineup does not repeat one.
+void keptPlayers(const MatchdayRecord& record, int first, int last, const SquadIndex& index,
+                 std::set<int>& taken) {
+    for (int slot = first; slot <= last; ++slot)
+        if (int player = index.byName(std::string_view(record.lineup[slot], lineupSlotWidth)))
+            taken.insert(player);
+}
+
+// The matchday's team score under the league's rulebook, or nothing when its lineup cannot be scored.
+std::optional<int> lineupTotal(int matchday, const rules::Rulebook& rulebook) {
+    ScoreBreakdown breakdown;
+    std::vector<SlotProblem> slotProblems;
+    if (!workOutScore(matchday, rules::replacementRules(rulebook), breakdown, slotProblems))
+        return std::nullopt;
+    return rules::teamScore(matchday, breakdown, rulebook).total;
+}
+
+// Points that followed the lineup before and not after: the note that says so, else nothing.
+std::string stalePointsNote(const LineupOptions& options, std::optional<int> before,
+                            std::optional<int> after) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
+    const int stored = static_cast<int>(roundHalfEven(readNumber(std::string_view(record.pointsFor, 3))));
+    if (!before || *before != stored || after == before) return "";
+    std::string note = "note: the stored points of matchday " + std::to_string(options.matchday) + ", " +
+                       pointsText(stored) + ", no longer follow its lineup";
+    note += after ? ", which now scores " + pointsText(*after) : ", which cannot be scored as it is";
+    return note + "; `vividav-league score " + options.file + " " + std::to_string(options.matchday) +
+           " --write` stores its points again\n";
+}
+
+void setSlots(MatchdayRecord& record, int first, const std::vector<int>& players, int count) {
+    for (int k = 0; k < count; ++k) {
+        int player = static_cast<std::size_t>(k) < players.size() ? players[static_cast<std::size_t>(k)] : 0;
+        setFieldText(
+            record.lineup[first + k],
+            player == 0 ? std::string() : playerName(league.squad[static_cast<std::size_t>(player)]));
+    }
+}
+
 int runLineupSet(const LineupOptions& options) {
     Problems problems;
+    if (!options.formation && !options.starters && !options.bench) {
+        std::cerr << "give --formation, --starters or --bench: what is not given stays as it is\n";
+        return exitUsage;
+    }
     disk::FileLock lock;  // from the read to the rename
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     std::string error;
     if (!matchdayInRange(options.matchday, error)) problems.add("", error);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
-    auto formation = optionText(options.formation, formationWidth, "formation", problems);
-    if (options.starters.size() != starterSlots)
-        problems.add("", "the lineup needs 11 starters, not " + std::to_string(options.starters.size()));
-    if (options.bench.size() > benchSlots)
-        problems.add("", "the bench holds at most 7 players, not " + std::to_string(options.bench.size()));
+    if (problems.any()) return problems.report(std::cerr);
+    std::optional<std::string> formation;
+    if (options.formation) {
+        formation = readFormation(*options.formation, options.force, error);
+        if (!formation) problems.add("", error);
+    }
+    if (options.starters && options.starters->size() != starterSlots)
+        problems.add("", "the lineup needs 11 starters, not " + std::to_string(options.starters->size()));
+    if (options.bench && options.bench->size() > benchSlots)
+        problems.add("", "the bench holds at most 7 players, not " + std::to_string(options.bench->size()));
+    MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
     SquadIndex index;
     std::set<int> taken;
-    std::vector<int> starters = lineupPlayers(options.starters, "starter", index, taken, problems);
-    std::vector<int> bench = lineupPlayers(options.bench, "bench", index, taken, problems);
+    if (!options.starters) keptPlayers(record, 1, starterSlots, index, taken);
+    if (!options.bench) keptPlayers(record, starterSlots + 1, lineupSlots - 1, index, taken);
+    std::vector<int> starters, bench;
+    if (options.starters) starters = lineupPlayers(*options.starters, "starter", index, taken, problems);
+    if (options.bench) bench = lineupPlayers(*options.bench, "bench", index, taken, problems);
     if (problems.any()) return problems.report(std::cerr);
-    MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
+    rules::Rulebook rulebook;
+    Problems rulebookProblems;  // a wrong rulebook only keeps the note on the points back
+    const bool scored =
+        isPlayed(options.matchday) && loadRulebook("", options.file, rulebook, rulebookProblems);
+    const std::optional<int> before = scored ? lineupTotal(options.matchday, rulebook) : std::nullopt;
     if (formation) setFieldText(record.formation, *formation);
-    for (int slot = 1; slot < lineupSlots; ++slot) {
-        std::size_t k = static_cast<std::size_t>(slot);
-        int player = slot <= starterSlots
-                         ? starters[k - 1]
-                         : (k - starterSlots - 1 < bench.size() ? bench[k - starterSlots - 1] : 0);
-        setFieldText(record.lineup[slot], player == 0
-                                              ? std::string()
-                                              : playerName(league.squad[static_cast<std::size_t>(player)]));
-    }
+    if (options.starters) setSlots(record, 1, starters, starterSlots);
+    if (options.bench) setSlots(record, starterSlots + 1, bench, benchSlots);
+    const std::optional<int> after = scored ? lineupTotal(options.matchday, rulebook) : std::nullopt;
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "matchday " << options.matchday << ": lineup of " << starters.size() << " starters and "
-              << bench.size() << " on the bench\n";
+    std::cout << "matchday " << options.matchday << ":";
+    if (formation) std::cout << " formation " << *formation << (options.starters || options.bench ? "," : "");
+    if (options.starters) std::cout << " 11 starters" << (options.bench ? " and" : "");
+    if (options.bench) std::cout << " " << bench.size() << " on the bench";
+    std::cout << "\n" << (scored ? stalePointsNote(options, before, after) : "");
     return exitDone;
 }
 
@@ -91,17 +151,33 @@ int runLineupSet(const LineupOptions& options) {
 void declareLineup(CLI::App& command, int& exitCode) {
     command.require_subcommand(1);
     auto options = std::make_shared<LineupOptions>();
-    CLI::App* set = command.add_subcommand("set", "set the formation and the lineup of matchday N");
+    CLI::App* set = command.add_subcommand(
+        "set", "set the formation, the starters or the bench of matchday N; what is not given stays");
     set->add_option("FILE", options->file, "the league file")->required();
     addWaitOption(*set, options->wait);
     set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
-    set->add_option("--formation", options->formation, "the formation, such as \"4 4 2\"");
-    set->add_option("--starters", options->starters,
-                    "the eleven starters in slot order, by name or list number, separated by commas")
-        ->required()
-        ->delimiter(',');
-    set->add_option("--bench", options->bench,
-                    "up to seven bench players in bench order, separated by commas")
-        ->delimiter(',');
-    set->callback([options, &exitCode] { exitCode = runLineupSet(*options); });
+    set->add_option("--formation", options->formation,
+                    "the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 or "
+                    "442");
+    set->add_flag("--force", options->force, "store a formation other than the seven, as typed");
+    auto starters = std::make_shared<std::vector<std::string>>();
+    auto bench = std::make_shared<std::vector<std::string>>();
+    CLI::Option* startersOption =
+        set->add_option("--starters", *starters,
+                        "the eleven starters in slot order, by name or list number, separated by commas")
+            ->delimiter(',');
+    CLI::Option* benchOption =
+        set->add_option("--bench", *bench,
+                        "up to seven bench players in bench order, separated by commas (\"\" empties it)")
+            ->delimiter(',');
+    set->footer(
+        "The bench stays as it is without --bench, the starters without --starters. When the matchday's\n"
+        "stored points followed its lineup and no longer do, a note says so (`score N --write` stores "
+        "them).");
+    set->callback([=, &exitCode] {
+        if (startersOption->count() > 0) options->starters = *starters;
+        if (benchOption->count() > 0)
+            options->bench = *bench == std::vector<std::string>{""} ? std::vector<std::string>() : *bench;
+        exitCode = runLineupSet(*options);
+    });
 }

@@ -27,6 +27,7 @@ struct MatchdayOptions {
     std::optional<std::string> pointsAgainst;
     std::optional<std::string> date;
     std::optional<std::string> formation;
+    bool force = false;  // a formation other than the seven
 };
 
 std::optional<int> optionPoints(const std::optional<std::string>& value, std::string_view what,
@@ -50,8 +51,14 @@ int runMatchdaySet(const MatchdayOptions& options) {
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     auto opponent = optionText(options.opponent, opponentWidth, "opponent", problems);
     auto date = optionText(options.date, dateWidth, "date", problems);
-    auto formation = optionText(options.formation, formationWidth, "formation", problems);
+    std::optional<std::string> formation;
+    if (options.formation && !(formation = readFormation(*options.formation, options.force, error)))
+        problems.add("", error);
     auto pointsFor = optionPoints(options.pointsFor, "points for", problems);
+    if (pointsFor == 0)
+        problems.add("",
+                     "points for 0 would mark the matchday as not played: the program counts a matchday "
+                     "as played when its points are not 0");
     auto pointsAgainst = optionPoints(options.pointsAgainst, "points against", problems);
     if (problems.any()) return problems.report(std::cerr);
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
@@ -83,9 +90,13 @@ void declareMatchday(CLI::App& command, int& exitCode) {
     set->add_option("--opponent", options->opponent, "the opponent's name, at most 19 characters");
     CLI::Option* home = set->add_flag("--home", options->home, "a home match (venue C)");
     set->add_flag("--away", options->away, "an away match (venue T)")->excludes(home);
-    set->add_option("--for", options->pointsFor, "the team's points, such as 72.5 (at most 99.9)");
+    set->add_option("--for", options->pointsFor,
+                    "the team's points, such as 72.5 (more than 0, at most 99.9)");
     set->add_option("--against", options->pointsAgainst, "the opponent's points, such as 65 (at most 99.9)");
     set->add_option("--date", options->date, "the date, free text of at most 10 characters (dd-mm-yyyy)");
-    set->add_option("--formation", options->formation, "the formation, such as \"4 4 2\"");
+    set->add_option("--formation", options->formation,
+                    "the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 or "
+                    "442");
+    set->add_flag("--force", options->force, "store a formation other than the seven, as typed");
     set->callback([options, &exitCode] { exitCode = runMatchdaySet(*options); });
 }

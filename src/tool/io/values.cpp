@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "league/model/formations.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
 #include "tool/io/utf8_text.h"
@@ -143,4 +144,15 @@ std::optional<std::string> optionText(const std::optional<std::string>& value, i
     auto text = readRecordText(*value, width, what, error);
     if (!text) problems.add("", error);
     return text;
+}
+
+std::optional<std::string> readFormation(std::string_view utf8, bool force, std::string& error) {
+    if (const Formation* known = typedFormation(utf8)) return std::string(known->name);
+    if (!force) {
+        error = "formation " + quoted(trimmed(utf8)) + " is not one of the program's seven (" +
+                standardFormationList() +
+                "), whose ideal lineup (F10) refuses any other; give --force to store it as typed";
+        return std::nullopt;
+    }
+    return readRecordText(trimmed(utf8), formationWidth, "formation", error);
 }

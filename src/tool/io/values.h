@@ -42,6 +42,10 @@ std::optional<char> readRole(std::string_view text, std::string& error);
 std::optional<std::string> readRecordText(std::string_view utf8, int width, std::string_view what,
                                           std::string& error);
 
+// A formation: one of the program's seven, typed "4 4 2", "4-4-2" or "442" and given back as the
+// program writes it ("4 4 2"); any other text only with force, as typed (at most 5 characters).
+std::optional<std::string> readFormation(std::string_view utf8, bool force, std::string& error);
+
 // The same for an option that may be absent: nothing when it was not given, and a problem naming
 // the option when its text is wrong.
 std::optional<std::string> optionText(const std::optional<std::string>& value, int width,
