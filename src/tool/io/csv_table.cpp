@@ -137,6 +137,20 @@ bool parseCsv(std::string_view text, char separator, const std::function<void(co
     return good;
 }
 
+// A row with more fields than the header names (empty trailing fields aside) is refused at its line:
+// its values would land in the wrong columns, a mark of 6,5 in a comma file becoming 6.
+bool CsvTable::fitsHeader(const CsvRow& row, char separator, Problems& problems) const {
+    std::size_t used = row.fields.size();
+    while (used > columns_.size() && trimmed(row.fields[used - 1]).empty()) --used;
+    if (used <= columns_.size()) return true;
+    std::string what = std::to_string(used) + " fields, but the header names " +
+                       std::to_string(columns_.size()) + " columns";
+    if (separator == ',')
+        what += "; a value with a comma in a comma-separated file must be quoted (a decimal comma: \"6,5\")";
+    problems.addAt(path_, row.line, what);
+    return false;
+}
+
 bool CsvTable::read(const std::string& path, char separator, std::span<const std::string_view> required,
                     std::span<const std::string_view> optional, Problems& problems,
                     const std::function<void(const CsvRow&)>& eachRow) {
@@ -148,7 +162,8 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
     }
     lineCount_ = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     bool header = true;
-    bool good = true;
+    bool good = true;  // the header
+    bool rowsFit = true;
     auto known = [&](std::string_view name) {
         return std::find(required.begin(), required.end(), name) != required.end() ||
                std::find(optional.begin(), optional.end(), name) != optional.end();
@@ -188,6 +203,8 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
             if (header) {
                 header = false;
                 takeHeader(row);
+            } else if (!fitsHeader(row, separator, problems)) {
+                rowsFit = false;  // the other rows are still read, so that every problem is listed
             } else if (good) {
                 eachRow(row);
             }
@@ -201,7 +218,7 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
         problems.add(path, "is empty; the first line names the columns");
         return false;
     }
-    return good;
+    return good && rowsFit;
 }
 
 bool CsvTable::hasColumn(std::string_view column) const {

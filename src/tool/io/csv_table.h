@@ -40,7 +40,8 @@ bool parseCsv(std::string_view text, char separator, const std::function<void(co
 class CsvTable {
   public:
     // Reads path, handing each row after the header to eachRow; every problem (missing file, bad
-    // CSV, a missing or unknown column) goes to problems, and then no row is handed on. required
+    // CSV, a missing or unknown column) goes to problems, and then no row is handed on. A row with
+    // more fields than the header (empty trailing fields aside) is refused at its line. required
     // columns must be there, optional ones may be; names are matched without regard to case.
     bool read(const std::string& path, char separator, std::span<const std::string_view> required,
               std::span<const std::string_view> optional, Problems& problems,
@@ -55,6 +56,8 @@ class CsvTable {
     const std::string& path() const { return path_; }
 
   private:
+    bool fitsHeader(const CsvRow& row, char separator, Problems& problems) const;
+
     std::string path_;
     std::vector<std::string> columns_;  // lower-case names, in file order
     std::size_t lineCount_ = 0;

@@ -78,6 +78,16 @@ TEST_F(ToolTest, SpreadsheetCsvIsReadAsCsv) {
         << "entries of other players and matchdays stay";
 }
 
+TEST_F(ToolTest, AnUnquotedDecimalCommaInACommaFileIsRefused) {
+    writeFile("marks.csv", "player,mark,bonus,penalty\nRossi,6,5,0,0\nVerdi,7,0,0\n");
+    const std::string before = league();
+    RunResult run = runTool({"marks", "import", leagueName, "marks.csv", "--matchday", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("marks.csv:2: 5 fields, but the header names 4 columns"));
+    EXPECT_THAT(run.err, HasSubstr("must be quoted"));
+    EXPECT_EQ(league(), before);
+}
+
 TEST_F(ToolTest, DryRunTellsTheChangesAndWritesNothing) {
     writeFile("marks.csv", "player,mark,fielded\nRossi,7,yes\nVerdi,0,no\n");
     const std::string before = league();

@@ -134,6 +134,19 @@ TEST(CsvTable, AWrongHeaderHandsOnNoRow) {
     EXPECT_THAT(problems.lines(), ElementsAre("missing.csv: cannot be opened: No such file or directory"));
 }
 
+TEST(CsvTable, ARowLongerThanItsHeaderIsRefusedAtItsLine) {
+    // An unquoted decimal comma in a comma file makes one field more: 6,5 would be read as a mark of 6.
+    Read read = readTable("player,mark\nRossi,6,5\nVerdi,7,,\nBianchi,6.5, ,x\n");
+    EXPECT_FALSE(read.good);
+    EXPECT_THAT(
+        read.problems.lines(),
+        ElementsAre("marks.csv:2: 3 fields, but the header names 2 columns; a value with a comma in a "
+                    "comma-separated file must be quoted (a decimal comma: \"6,5\")",
+                    "marks.csv:4: 4 fields, but the header names 2 columns; a value with a comma in a "
+                    "comma-separated file must be quoted (a decimal comma: \"6,5\")"));
+    EXPECT_THAT(read.players, ElementsAre("Verdi")) << "empty trailing fields are no extra field";
+}
+
 TEST(CsvTable, WhatTheWriterQuotesComesBackAsItWas) {
     const std::vector<std::string> fields{"plain", "a,b", "say \"hi\"", " padded ", "two\nlines", "6,5", ""};
     for (char separator : {',', ';'}) {
