@@ -66,19 +66,23 @@ const std::array<Glyph, 256>& spoolerGlyphs() {
     return glyphs;
 }
 
+bool plainAscii(char c) {
+    return c >= 0x20 && c < 0x7F;
+}
+
+// Runs of plain ASCII, which a report is made of nearly all, are copied as they are.
 void appendForSpooler(std::string& out, std::string_view text) {
     const std::array<Glyph, 256>& glyphs = spoolerGlyphs();
-    std::size_t end = out.size();
-    out.resize(end + 3 * text.size());  // no glyph is longer
-    char* next = out.data() + end;
-    for (const char c : text) {
-        const Glyph& glyph = glyphs[static_cast<unsigned char>(c)];
-        next[0] = glyph.bytes[0];
-        next[1] = glyph.bytes[1];
-        next[2] = glyph.bytes[2];
-        next += glyph.length;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        while (i < text.size() && plainAscii(text[i])) ++i;
+        out.append(text.data() + start, i - start);
+        for (; i < text.size() && !plainAscii(text[i]); ++i) {
+            const Glyph& glyph = glyphs[static_cast<unsigned char>(text[i])];
+            out.append(glyph.bytes, glyph.length);
+        }
     }
-    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 // SIGPIPE ignored for the lifetime of the guard, so that a spooler gone away shows as EPIPE.

@@ -2,6 +2,7 @@
 // its presences and average.
 #include "league/reports/list_reports.h"
 
+#include <array>
 #include <string>
 
 #include "league/format/numbers.h"
@@ -38,24 +39,36 @@ std::string matchdayLine(int number) {
     return text + "   ";
 }
 
-// "*" fielded, "+" a mark in the championship only, blank nothing at all, for matchdays 1 to 30.
-std::string presenceMarks(const PlayerRecord& player) {
-    std::string marks;
-    for (int k = 1; k <= presenceMatchdays; ++k) {
-        const MarkEntry& entry = player.marks[k - 1];
-        marks += entry.markByte == 0 ? ' ' : (isFielded(entry) ? '*' : '+');
-    }
-    return marks;
+// " ## " of a count of presences, made once for each count a player may have.
+const std::string& countText(int count) {
+    static const std::array<std::string, marksPerPlayer + 1> texts = [] {
+        std::array<std::string, marksPerPlayer + 1> made;
+        for (int k = 0; k <= marksPerPlayer; ++k) made[static_cast<std::size_t>(k)] = formatUsing(" ## ", k);
+        return made;
+    }();
+    return texts[static_cast<std::size_t>(count)];
 }
 
-std::string squadLine(int index) {
+// A player's line, put together in text, which keeps its storage from line to line: a squad of a
+// million players is printed without strings made and freed for the pieces of each line. "*"
+// fielded, "+" a mark in the championship only, blank nothing at all, for matchdays 1 to 30.
+void putSquadLine(std::string& text, int index) {
     const PlayerRecord& player = league.squad[index];
-    std::string text = "  " + fieldText(player.number) + "  " + fieldText(player.name) + " " +
-                       std::string(1, player.role) + "   " + presenceMarks(player);
+    text.assign("  ");
+    text.append(player.number, sizeof player.number);
+    text += "  ";
+    text.append(player.name, sizeof player.name);
+    text += ' ';
+    text += player.role;
+    text += "   ";
+    for (int k = 1; k <= presenceMatchdays; ++k) {
+        const MarkEntry& entry = player.marks[k - 1];
+        text += entry.markByte == 0 ? ' ' : (isFielded(entry) ? '*' : '+');
+    }
     const SquadAverage figures = squadPrintAverage(index);
-    text += formatUsing(" ## ", figures.count);
+    text += countText(figures.count);
     if (figures.count > 0) text += formatUsing("   ##.##", figures.average);
-    return text + "   ";
+    text += "   ";
 }
 
 }  // namespace
@@ -77,7 +90,11 @@ void writeSquadListReport(ReportSink& sink) {
     sink.line("   ");
     sink.line(reportTexts().squadColumns);
     writeSeparator(sink);
-    for (int index = 1; index <= squadSize(); ++index) sink.line(squadLine(index));
+    std::string line;
+    for (int index = 1; index <= squadSize(); ++index) {
+        putSquadLine(line, index);
+        sink.line(line);
+    }
     writeSeparator(sink);
     sink.line(reportTexts().squadLegend);
 }
