@@ -58,3 +58,9 @@ void addSeparatorOption(CLI::App& command, std::string& separator) {
             return readSeparator(text) ? std::string() : tr("one character");
         });
 }
+
+void addStrictOption(CLI::App& command, bool& strict) {
+    command.add_flag("--strict", strict,
+                     "refuse a name with a character outside code page 437 instead of storing its closest "
+                     "letters (ğ as g, ø as o, ’ as ')");
+}

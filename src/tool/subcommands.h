@@ -35,3 +35,7 @@ void declareLega(CLI::App& command, int& exitCode);     // the whole league: new
 
 // The --sep option of the subcommands that read a CSV: one character, "," unless given.
 void addSeparatorOption(CLI::App& command, std::string& separator);
+
+// The --strict option of the subcommands that store names: a character outside code page 437 is
+// refused instead of stored as its closest letters.
+void addStrictOption(CLI::App& command, bool& strict);

@@ -136,6 +136,30 @@ int SquadIndex::byRule(std::string_view cp437Name, std::vector<int>& candidates)
     return same;
 }
 
+int SquadIndex::tooAlikeWith(std::string_view cp437Name, int except) const {
+    const std::string folded = foldedName(cp437Name);
+    const std::string key = recordNameKey(cp437Name);
+    auto alike = [&](int other) {
+        if (other == except) return false;
+        std::string_view name(league.squad[static_cast<std::size_t>(other)].name, sizeof(PlayerRecord::name));
+        if (recordNameKey(name) == key) return false;  // the same name, which is refused as such
+        const std::string otherFolded = foldedName(name);
+        return foldedNamesMatch(folded, otherFolded) || foldedNamesMatch(otherFolded, folded);
+    };
+    for (int other : words().sharingAWord(folded))
+        if (alike(other)) return other;
+    return 0;
+}
+
+int SquadIndex::holdingTheWordsOf(std::string_view cp437Name, int except) const {
+    const std::string key = recordNameKey(cp437Name);
+    for (int other : words().matches(cp437Name, 3)) {
+        std::string_view name(league.squad[static_cast<std::size_t>(other)].name, sizeof(PlayerRecord::name));
+        if (other != except && recordNameKey(name) != key) return other;
+    }
+    return 0;
+}
+
 std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& candidates) {
     std::string text = "'" + cp437::toUtf8Text(trimmed(cp437Text)) + "' may be ";
     std::size_t shown = std::min(candidates.size(), SquadIndex::candidateLimit);

@@ -91,6 +91,12 @@ class SquadIndex {
     // of one player, by number. On failure returns 0 and sets error, naming the candidates of an
     // ambiguous name or the closest squad names.
     int find(std::string_view cp437Text, std::string& error) const;
+    // Another player than except (0 for none) whose name is too alike to the given one by the rule
+    // of names (a published name could mean either), but not the same name; 0 when none. It looks
+    // both ways, through every player who shares a word with the name; holding, for a check of the
+    // whole squad, which finds each pair from the side of the name whose words the other holds.
+    int tooAlikeWith(std::string_view cp437Name, int except) const;
+    int holdingTheWordsOf(std::string_view cp437Name, int except) const;
     // Whether another player has the name, or the list number, of player.
     bool nameShared(int player) const { return names_.shared(player); }
     bool numberShared(int player) const { return numbers().shared(player); }

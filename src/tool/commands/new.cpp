@@ -19,6 +19,7 @@ struct NewOptions {
     std::string squadCsv;
     std::string separator = ",";
     bool force = false;
+    bool strict = false;
 };
 
 int runNew(const NewOptions& options) {
@@ -33,10 +34,12 @@ int runNew(const NewOptions& options) {
         problems.add(options.file, "exists already; give --force to replace it");
         return problems.report(std::cerr);
     }
-    if (!readSquadCsv(options.squadCsv, *readSeparator(options.separator), problems))
+    std::vector<std::string> notes;
+    if (!readSquadCsv(options.squadCsv, *readSeparator(options.separator), options.strict, notes, problems))
         return problems.report(std::cerr);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
     std::cout << options.file << ": " << squadSize() << " players, 40 empty matchdays\n";
+    for (const std::string& note : notes) std::cout << note << "\n";
     return exitDone;
 }
 
@@ -53,5 +56,6 @@ void declareNew(CLI::App& command, int& exitCode) {
     addSeparatorOption(command, options->separator);
     command.add_flag("--force", options->force, "replace FILE when it exists");
     addWaitOption(command, options->wait);
+    addStrictOption(command, options->strict);
     command.callback([options, &exitCode] { exitCode = runNew(*options); });
 }

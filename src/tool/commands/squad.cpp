@@ -9,6 +9,8 @@
 #include "league/model/squad_index.h"
 #include "league/scoring/marks.h"
 #include "text/cp437.h"
+#include "tool/io/closest_text.h"
+#include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
@@ -50,7 +52,12 @@ struct PlayerOptions {
     std::string capped;  // yes/no; add takes a flag
     bool cappedFlag = false;
     bool force = false;
+    bool strict = false;
 };
+
+void printNotes(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) std::cout << note << "\n";
+}
 
 // The player that a typed name or number (UTF-8) stands for, or 0 with a problem.
 int chosenPlayer(const std::string& text, Problems& problems) {
@@ -67,13 +74,19 @@ int chosenPlayer(const std::string& text, Problems& problems) {
 
 // Checks a new name against the squad (other than player except).
 void checkUnique(const std::optional<std::string>& name, int except, Problems& problems) {
-    if (name && playerWithName(*name, except) != 0)
+    if (!name) return;
+    if (playerWithName(*name, except) != 0) {
         problems.add("", "a player named '" + cp437::toUtf8Text(*name) + "' is in the squad already");
+        return;
+    }
+    if (int other = SquadIndex().tooAlikeWith(*name, except))
+        problems.add("", tooAlikeText(makePlayer(*name, "", ' ', false), 0, other));
 }
 
-std::optional<std::string> checkedName(const std::string& text, Problems& problems) {
+std::optional<std::string> checkedName(const std::string& text, bool strict, std::vector<std::string>& notes,
+                                       Problems& problems) {
     std::string error;
-    auto name = readRecordText(trimmed(text), nameWidth, "name", error);
+    auto name = readNameText(trimmed(text), nameWidth, "name", strict, notes, error);
     if (name && name->empty()) {
         name.reset();
         error = "the name is empty";
@@ -94,14 +107,16 @@ int runAdd(const PlayerOptions& options) {
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     std::string error;
-    auto name = checkedName(options.name, problems);
+    std::vector<std::string> notes;
+    auto name = checkedName(options.name, options.strict, notes, problems);
     auto number = checked(readListNumber(options.number, error), error, problems);
     auto role = checked(readRole(options.role, error), error, problems);
     checkUnique(name, 0, problems);
     if (problems.any()) return problems.report(std::cerr);
     league.squad.push_back(makePlayer(*name, *number, *role, options.cappedFlag));
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "added player " << squadSize() << ": " << options.name << "\n";
+    std::cout << "added player " << squadSize() << ": " << shownText(std::string_view(*name)) << "\n";
+    printNotes(notes);
     return exitDone;
 }
 
@@ -130,7 +145,8 @@ int runEdit(const PlayerOptions& options) {
     std::optional<std::string> number;
     std::optional<char> role;
     std::optional<bool> capped;
-    if (!options.name.empty()) name = checkedName(options.name, problems);
+    std::vector<std::string> notes;
+    if (!options.name.empty()) name = checkedName(options.name, options.strict, notes, problems);
     if (!options.number.empty()) number = checked(readListNumber(options.number, error), error, problems);
     if (!options.role.empty()) role = checked(readRole(options.role, error), error, problems);
     if (!options.capped.empty())
@@ -150,6 +166,7 @@ int runEdit(const PlayerOptions& options) {
     std::cout << "changed player " << index;
     if (renamed > 0) std::cout << "; " << renamed << " lineup slots renamed with him";
     std::cout << "\n";
+    printNotes(notes);
     return exitDone;
 }
 
@@ -196,6 +213,7 @@ void declareSquad(CLI::App& command, int& exitCode) {
     addCommand->add_option("--role", add->role, "P goalkeeper, D defender, C midfielder, A forward")
         ->required();
     addCommand->add_flag("--capped", add->cappedFlag, "he belongs to a capped category");
+    addStrictOption(*addCommand, add->strict);
     addCommand->callback([add, &exitCode] { exitCode = runAdd(*add); });
 
     auto edit = std::make_shared<PlayerOptions>();
@@ -209,6 +227,7 @@ void declareSquad(CLI::App& command, int& exitCode) {
     editCommand->add_option("--number", edit->number, "new list number, at most 2 characters");
     editCommand->add_option("--role", edit->role, "new role: P, D, C or A");
     editCommand->add_option("--capped", edit->capped, "yes or no");
+    addStrictOption(*editCommand, edit->strict);
     editCommand->callback([edit, &exitCode] { exitCode = runEdit(*edit); });
 
     auto remove = std::make_shared<PlayerOptions>();

@@ -4,6 +4,7 @@
 #include "text/cp437.h"
 #include "text/plain_letters.h"
 #include "tool/io/utf8_text.h"
+#include "tool/io/values.h"
 
 bool cp437Closest(std::string_view utf8, std::string& bytes, std::vector<std::string>& notes,
                   std::string& error) {
@@ -28,4 +29,21 @@ bool cp437Closest(std::string_view utf8, std::string& bytes, std::vector<std::st
                         std::string(letters) + "'");
     }
     return true;
+}
+
+std::optional<std::string> readNameText(std::string_view utf8, int width, std::string_view what, bool strict,
+                                        std::vector<std::string>& notes, std::string& error) {
+    if (strict) return readRecordText(utf8, width, what, error);
+    std::string bytes;
+    std::vector<std::string> changes;
+    if (!cp437Closest(utf8, bytes, changes, error)) {
+        error = std::string(what) + " '" + std::string(utf8) + "': " + error;
+        return std::nullopt;
+    }
+    // The code page text read again as the strict reader reads it, for its limits.
+    auto text = readRecordText(cp437::toUtf8Text(bytes), width, what, error);
+    if (text)
+        for (const std::string& change : changes)
+            notes.push_back(std::string(what) + " '" + std::string(trimmed(utf8)) + "': " + change);
+    return text;
 }

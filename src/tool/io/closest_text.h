@@ -3,6 +3,7 @@
 // told, so that the user sees what was stored.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,3 +14,9 @@
 // another script, a symbol).
 bool cp437Closest(std::string_view utf8, std::string& bytes, std::vector<std::string>& notes,
                   std::string& error);
+
+// A record text (a name) from UTF-8 as readRecordText reads it, with the closest letters for the
+// characters the code page lacks, each change a note ("name 'Çalhanoğlu': 'ğ' stored as 'g'"); with
+// strict, such a character is refused as readRecordText refuses it.
+std::optional<std::string> readNameText(std::string_view utf8, int width, std::string_view what, bool strict,
+                                        std::vector<std::string>& notes, std::string& error);

@@ -5,11 +5,13 @@
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
+#include "league/model/name_rule.h"
 #include "league/model/player_records.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "league/scoring/results.h"
 #include "text/text_case.h"
+#include "tool/io/closest_text.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
@@ -102,7 +104,16 @@ std::string marksCsv(char separator) {
     return out;
 }
 
-bool readSquadCsv(const std::string& path, char separator, Problems& problems) {
+std::string tooAlikeText(const PlayerRecord& player, long otherLine, int other) {
+    const PlayerRecord& alike = league.squad[static_cast<std::size_t>(other)];
+    return "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
+           "' is too alike to '" + shownText(std::string_view(alike.name, sizeof alike.name)) + "'" +
+           (otherLine > 0 ? " on line " + std::to_string(otherLine) : "") +
+           ": a published name could mean either; tell them apart (a first name or an initial)";
+}
+
+bool readSquadCsv(const std::string& path, char separator, bool strict, std::vector<std::string>& notes,
+                  Problems& problems) {
     static constexpr std::array<std::string_view, 4> columns{"number", "name", "role", "capped"};
     CsvTable table;
     resetLeague();
@@ -118,7 +129,11 @@ bool readSquadCsv(const std::string& path, char separator, Problems& problems) {
             good = false;
         };
         std::string error;
-        auto name = readRecordText(trimmed(table.field(row, "name")), nameWidth, "name", error);
+        std::vector<std::string> changes;
+        auto name =
+            readNameText(trimmed(table.field(row, "name")), nameWidth, "name", strict, changes, error);
+        for (const std::string& change : changes)
+            notes.push_back(path + ":" + std::to_string(row.line) + ": " + change);
         if (name && name->empty()) {
             name.reset();
             error = "the name is empty";
@@ -144,6 +159,19 @@ bool readSquadCsv(const std::string& path, char separator, Problems& problems) {
         problems.addAt(path, lines[static_cast<std::size_t>(i)],
                        "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
                            "' is already on line " + std::to_string(lines[static_cast<std::size_t>(first)]));
+        good = false;
+    }
+    // Names too alike: each pair is found from the name whose words the other holds, and told there.
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        int other = index.holdingTheWordsOf(std::string_view(player.name, sizeof player.name), i);
+        if (other == 0) continue;
+        const PlayerRecord& alike = league.squad[static_cast<std::size_t>(other)];
+        bool sameWords = foldedName(std::string_view(player.name, sizeof player.name)) ==
+                         foldedName(std::string_view(alike.name, sizeof alike.name));
+        if (sameWords && other > i) continue;  // found again from the other side
+        problems.addAt(path, lines[static_cast<std::size_t>(i)],
+                       tooAlikeText(player, lines[static_cast<std::size_t>(other)], other));
         good = false;
     }
     return good;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "league/model/league.h"
 #include "tool/io/problems.h"
 
 std::string squadCsv(char separator);
@@ -15,5 +17,12 @@ std::string lineupsCsv(char separator);
 std::string marksCsv(char separator);
 
 // Reads the squad CSV at path into the squad of an empty league (the league is reset first); every
-// problem goes to problems (file:line: what).
-bool readSquadCsv(const std::string& path, char separator, Problems& problems);
+// problem goes to problems (file:line: what), two names too alike to be told apart among them. A
+// character of a name outside code page 437 is stored as its closest letters, told in notes, unless
+// strict.
+bool readSquadCsv(const std::string& path, char separator, bool strict, std::vector<std::string>& notes,
+                  Problems& problems);
+
+// Why player's name may not stand beside other's (a squad player, on otherLine of the squad CSV when
+// above 0): one published name could mean either.
+std::string tooAlikeText(const PlayerRecord& player, long otherLine, int other);
