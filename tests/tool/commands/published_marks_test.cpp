@@ -2,6 +2,7 @@
 // and ods into a 25-player season, under the default rulebook and under the league's own.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "support/spreadsheet_files.h"
@@ -234,6 +235,31 @@ TEST_F(PublishedMarksTest, WrongRowsAreRefusedAndNothingIsWritten) {
         EXPECT_THAT(run.err, HasSubstr(c.problem));
         EXPECT_EQ(folderPicture(), before);
     }
+}
+
+// The README's published file in share/ gives the README's squad the marks its own CSV gives.
+TEST_F(ToolTest, TheSharedPublishedFileGivesTheReadmesMarks) {
+    const char* source = std::getenv("VIVIDAV_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    writeFile(
+        "rosa.csv",
+        "number,name,role,capped\n1,Bertolazzi,P,no\n12,Fumagalli,P,no\n2,Colombo,D,no\n3,Brambilla,D,no\n"
+        "4,Oyelaran,D,yes\n5,Sangalli,D,no\n13,Pozzoli,D,no\n6,Quaglia,C,no\n7,Ravasi,C,no\n"
+        "8,Terraneo,C,no\n14,Kowalczyk,C,yes\n15,Galbiati,C,no\n17,Nicolò,C,no\n9,Nyquist,A,yes\n"
+        "10,Brivio,A,no\n11,Cattaneo,A,no\n16,Mauri,A,no\n");
+    writeFile("voti1.csv",
+              "player,mark,bonus,penalty\nBertolazzi,6.5,0,1\nColombo,6,0,0\nBrambilla,5.5,0,0.5\n"
+              "Oyelaran,6.5,0,0\nQuaglia,7,3,0\nRavasi,6,0,0\nTerraneo,6.5,0,0\nKowalczyk,6,0,0\n"
+              "Brivio,7.5,6,0\nCattaneo,5.5,0,0\nPozzoli,6,0,0\nNyquist,6,0,0\n");
+    for (const char* name : {"OWN.QDL", "PUBLISHED.QDL"})
+        ASSERT_EQ(runTool({"new", name, "--squad", "rosa.csv"}).exitCode, 0);
+    ASSERT_EQ(runTool({"marks", "import", "OWN.QDL", "voti1.csv", "--matchday", "1"}).exitCode, 0);
+    RunResult run = runTool({"marks", "import", "PUBLISHED.QDL",
+                             std::string(source) + "/share/voti_giornata_1.csv", "--matchday", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("12 mark entries changed"));
+    EXPECT_THAT(run.out, HasSubstr("5 players not in the squad skipped"));
+    EXPECT_EQ(readFile("PUBLISHED.QDL"), readFile("OWN.QDL"));
 }
 
 }  // namespace
