@@ -1,5 +1,7 @@
 // vividav-league on a squad of 1,000,000 players: `new` from the squad CSV, `marks import` of one mark
 // for every player, and `export` of the whole season as CSV and as JSON. Each is to stay under 2 s.
+// And a matchday's published xlsx of 600 rows against the same rows as the command's own CSV: the
+// xlsx within 2x of the CSV.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/spreadsheet_files.h"
 #include "tool/cli.h"
 
 namespace {
@@ -48,6 +51,7 @@ class BigSeason {
         std::ofstream(path("other-marks.csv")) << otherMarks;
         runCommand({"new", path("BIG.QDL"), "--squad", path("squad.csv")});
         runCommand({"marks", "import", path("BIG.QDL"), path("marks.csv")});
+        writePublishedRows();
     }
     ~BigSeason() {
         std::error_code ignored;
@@ -56,6 +60,33 @@ class BigSeason {
     std::string path(const char* name) const { return (folder_ / name).string(); }
 
   private:
+    // 600 players spread over the squad, named as a published table names them (in capitals; one in
+    // ten by his number and initial, "5017 G."), twice: each import changes every row the other set.
+    // The published xlsx of each with its events, and the command's own CSV of the same rows with the
+    // bonus and penalty the default rulebook gives those events.
+    void writePublishedRows() {
+        constexpr int rows = 600;
+        for (int set = 0; set < 2; ++set) {
+            sheetfile::Rows sheet{{"Voti Serie A"}, {"Cod.", "Ruolo", "Nome", "Voto", "Gf", "Amm", "Ass"}};
+            std::string own = "player,mark,bonus,penalty\n";
+            for (int r = 0; r < rows; ++r) {
+                int player = 1 + r * (squadPlayers / rows) + set;
+                std::string name =
+                    r % 10 == 0 ? std::to_string(player) + " G." : "GIOCATORE " + std::to_string(player);
+                int goals = (r + set) % 3 == 0 ? 1 : 0;
+                int cards = (r + set) % 4 == 0 ? 1 : 0;
+                std::string vote = std::to_string(5 + (r + set) % 3) + ".5";
+                sheet.push_back({sheetfile::number(std::to_string(r).c_str()), "C", name,
+                                 sheetfile::number(vote.c_str()), sheetfile::number(goals ? "1" : "0"),
+                                 sheetfile::number(cards ? "1" : "0"), sheetfile::number("0")});
+                own += name + "," + vote + "," + (goals ? "3" : "0") + "," + (cards ? "0.5" : "0") + "\n";
+            }
+            std::ofstream(path(set ? "published-b.xlsx" : "published-a.xlsx"), std::ios::binary)
+                << sheetfile::xlsxOf({{"Giornata 1", sheet}});
+            std::ofstream(path(set ? "own-b.csv" : "own-a.csv")) << own;
+        }
+    }
+
     std::filesystem::path folder_;
 };
 
@@ -85,6 +116,24 @@ void BM_MarksImport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MarksImport)->Unit(benchmark::kMillisecond);
+
+// A published xlsx (range 1) or the command's own CSV of the same 600 rows (range 0), each import
+// changing the marks of the other's set.
+void BM_MatchdayImport(benchmark::State& state) {
+    BigSeason& season = bigSeason();
+    const bool published = state.range(0) == 1;
+    bool other = true;
+    for (auto _ : state) {
+        const char* file = published ? (other ? "published-b.xlsx" : "published-a.xlsx")
+                                     : (other ? "own-b.csv" : "own-a.csv");
+        other = !other;
+        if (runCommand({"marks", "import", season.path("BIG.QDL"), season.path(file), "--matchday", "2"}) !=
+            0)
+            state.SkipWithError("marks import failed");
+    }
+    state.SetLabel(published ? "published xlsx, 600 rows" : "own CSV, 600 rows");
+}
+BENCHMARK(BM_MatchdayImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Export(benchmark::State& state) {
     BigSeason& season = bigSeason();

@@ -174,16 +174,31 @@ void NameWordIndex::build(int players, NameOf nameOf) {
             if (!isInitial(words[k])) postings_.push_back(Posting{wordHash(words[k]), i});
     }
     std::sort(postings_.begin(), postings_.end());
+    std::size_t capacity = 16;
+    while (capacity < 2 * postings_.size()) capacity *= 2;
+    lists_.assign(capacity, List{});
+    for (std::size_t i = 0; i < postings_.size();) {
+        std::size_t end = i;
+        while (end < postings_.size() && postings_[end].hash == postings_[i].hash) ++end;
+        std::size_t slot = postings_[i].hash & (capacity - 1);
+        while (lists_[slot].count != 0) slot = (slot + 1) & (capacity - 1);
+        lists_[slot] =
+            List{postings_[i].hash, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end - i)};
+        i = end;
+    }
 }
 
 std::pair<const NameWordIndex::Posting*, const NameWordIndex::Posting*> NameWordIndex::listOf(
     std::string_view word) const {
-    std::uint64_t hash = wordHash(word);
-    auto first = std::lower_bound(postings_.begin(), postings_.end(), hash,
-                                  [](const Posting& p, std::uint64_t h) { return p.hash < h; });
-    auto last = std::upper_bound(first, postings_.end(), hash,
-                                 [](std::uint64_t h, const Posting& p) { return h < p.hash; });
-    return {postings_.data() + (first - postings_.begin()), postings_.data() + (last - postings_.begin())};
+    if (lists_.empty()) return {nullptr, nullptr};
+    const std::uint64_t hash = wordHash(word);
+    const std::size_t mask = lists_.size() - 1;
+    for (std::size_t slot = hash & mask; lists_[slot].count != 0; slot = (slot + 1) & mask) {
+        if (lists_[slot].hash != hash) continue;
+        const Posting* first = postings_.data() + lists_[slot].start;
+        return {first, first + lists_[slot].count};
+    }
+    return {nullptr, nullptr};
 }
 
 std::vector<int> NameWordIndex::matches(std::string_view givenCp437, std::size_t limit) const {

@@ -48,7 +48,14 @@ class NameWordIndex {
             return hash != other.hash ? hash < other.hash : player < other.player;
         }
     };
+    // Where the players of one word hash lie in postings_.
+    struct List {
+        std::uint64_t hash = 0;
+        std::uint32_t start = 0;
+        std::uint32_t count = 0;  // 0: an empty slot
+    };
     std::pair<const Posting*, const Posting*> listOf(std::string_view word) const;
     NameOf nameOf_;
     std::vector<Posting> postings_;  // sorted by word hash, then player
+    std::vector<List> lists_;        // open addressing by hash, a power of two long
 };
