@@ -5,12 +5,16 @@
 #include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "disk/whole_files.h"
+#include "league/format/numbers.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "league/rules/rulebook.h"
+#include "league/rules/team_score.h"
+#include "league/scoring/lineup_score.h"
 #include "text/text_case.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/csv_table.h"
@@ -276,6 +280,34 @@ bool sameEntry(const MarkEntry& a, const MarkEntry& b) {
     return a.markByte == b.markByte && a.bonus == b.bonus && a.penalty == b.penalty;
 }
 
+// The matchday's team score under the rulebook when it has stored points and a lineup that can be
+// scored; nothing else.
+std::optional<int> scoredTotal(int day, const rules::Rulebook& rulebook) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+    if (trimmed(textBeforeNul(std::string_view(record.pointsFor, sizeof record.pointsFor))).empty())
+        return std::nullopt;
+    ScoreBreakdown breakdown;
+    std::vector<SlotProblem> slotProblems;
+    if (!workOutScore(day, rules::replacementRules(rulebook), breakdown, slotProblems)) return std::nullopt;
+    return rules::teamScore(day, breakdown, rulebook).total;
+}
+
+// "matchday 1: points stored 76.5, now 73: score --write" for each matchday whose stored points
+// followed its lineup and marks before the import (before, by matchday) and no longer do.
+std::string stalePointsNotes(const std::vector<std::optional<int>>& before, const rules::Rulebook& rulebook) {
+    std::string notes;
+    for (int day = firstMatchday; day <= lastMatchday; ++day) {
+        if (!before[static_cast<std::size_t>(day)]) continue;
+        const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
+        const int stored = static_cast<int>(roundHalfEven(readNumber(std::string_view(record.pointsFor, 3))));
+        std::optional<int> now = scoredTotal(day, rulebook);
+        if (*before[static_cast<std::size_t>(day)] != stored || !now || *now == stored) continue;
+        notes += "matchday " + std::to_string(day) + ": points stored " + pointsText(stored) + ", now " +
+                 pointsText(*now) + ": score --write\n";
+    }
+    return notes;
+}
+
 int runMarksImport(const MarksOptions& options) {
     Problems problems;
     disk::FileLock lock;  // from the read to the rename
@@ -291,6 +323,13 @@ int runMarksImport(const MarksOptions& options) {
     if (!readChanges(options, rulebook, changes, facts, problems)) return problems.report(std::cerr);
     std::string out;
     std::size_t changed = 0;
+    std::vector<std::optional<int>> before(lastMatchday + 1);
+    std::vector<bool> met(lastMatchday + 1, false);
+    for (const MarkChange& change : changes) {
+        const auto day = static_cast<std::size_t>(change.matchday);
+        if (!met[day]) before[day] = scoredTotal(change.matchday, rulebook);
+        met[day] = true;
+    }
     for (MarkChange& change : changes) {
         MarkEntry& entry = league.squad[static_cast<std::size_t>(change.player)].marks[change.matchday - 1];
         if (change.keepFielded)
@@ -320,6 +359,7 @@ int runMarksImport(const MarksOptions& options) {
     }
     for (const std::string& note : facts.notes) out += note + "\n";
     out += uncountedNotes(changes, rulebook);
+    out += stalePointsNotes(before, rulebook);
     std::cout << out;
     return exitDone;
 }

@@ -237,6 +237,28 @@ TEST_F(PublishedMarksTest, WrongRowsAreRefusedAndNothingIsWritten) {
     }
 }
 
+// A matchday whose stored points followed its lineup: a correction of its marks says they no longer
+// do, and what score --write would store.
+TEST_F(PublishedMarksTest, ChangedMarksOfStoredPointsAreTold) {
+    writeFile("voti.csv", "Nome;Voto;Gf\nKEAN;6;1\nRETEGUI;7;0\n");
+    ASSERT_EQ(runTool({"marks", "import", leagueName, "voti.csv", "--matchday", "4"}).exitCode, 0);
+    ASSERT_EQ(
+        runTool({"lineup", "set", leagueName, "4", "--formation", "4 4 2", "--starters",
+                 "Montipò,Bastoni,Gatti,Dimarco,Buongiorno,Frattesi,Ricci,Zaccagni,Orsolini,Kean,Retegui"})
+            .exitCode,
+        0);
+    RunResult run = runTool({"score", leagueName, "4", "--write"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    writeFile("voti.csv", "Nome;Voto;Gf\nKEAN;6;0\nRETEGUI;7;0\n");
+    run = runTool({"marks", "import", leagueName, "voti.csv", "--matchday", "4"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("matchday 4: points stored 16, now 13: score --write"));
+    run = runTool({"score", leagueName, "4", "--write"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = runTool({"marks", "import", leagueName, "voti.csv", "--matchday", "4"});
+    EXPECT_THAT(run.out, Not(HasSubstr("points stored")));
+}
+
 // The README's published file in share/ gives the README's squad the marks its own CSV gives.
 TEST_F(ToolTest, TheSharedPublishedFileGivesTheReadmesMarks) {
     const char* source = std::getenv("VIVIDAV_SOURCE_DIR");
