@@ -11,6 +11,7 @@
 #include "league/scoring/results.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ void checkPoints(std::string_view field, const std::string& where, Findings& fin
 void checkFormation(std::string_view field, const std::string& where, Findings& findings) {
     std::string_view text = recordText(field);
     if (!text.empty() && findFormation(text) == nullptr)
-        findings.add(where, "'" + shownText(field) + "' is not one of the program's seven formations (" +
-                                standardFormationList() +
-                                "): its ideal lineup (F10) refuses it and its diagram shows no players");
+        findings.add(where, tr("'{1}' is not one of the program's seven formations ({2}): its ideal lineup "
+                               "(F10) refuses it and its diagram shows no players",
+                               shownText(field), standardFormationList()));
 }
 
 void checkMatchday(int day, const SquadIndex& index, Findings& findings) {

@@ -8,6 +8,7 @@
 #include "league/model/record_text.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 
 std::string playerName(const PlayerRecord& player) {
     return std::string(recordText(std::string_view(player.name, sizeof player.name)));
@@ -68,6 +69,14 @@ int KeyTable::find(Key key, int next) const {
     return find(key);
 }
 
+std::vector<int> KeyTable::sharers(int player) const {
+    std::vector<int> players;
+    const Key key = keyOf(player);
+    for (std::size_t i = 1; i < keys_.size(); ++i)
+        if (shared_[i] && keyOf(static_cast<int>(i)) == key) players.push_back(static_cast<int>(i));
+    return players;
+}
+
 int KeyTable::find(Key key) const {
     if (key.size() > keyWidth) return 0;
     return playerIn(slots_[slotOf(key, hashOf(key))]);
@@ -112,9 +121,18 @@ const NameWordIndex& SquadIndex::words() const {
     return words_;
 }
 
+std::vector<int> SquadIndex::sameName(int player) const {
+    if (!names_.shared(player)) return {player};
+    return names_.sharers(player);
+}
+
 int SquadIndex::byRule(std::string_view cp437Name, std::vector<int>& candidates) const {
     candidates.clear();
-    if (int named = byName(cp437Name)) return named;
+    if (int named = byName(cp437Name)) {
+        if (!names_.shared(named)) return named;
+        candidates = sameName(named);
+        return 0;
+    }
     // One more than the limit, to know that there are more.
     candidates = words().matches(cp437Name, candidateLimit + 1);
     if (candidates.size() == 1) {
@@ -160,7 +178,28 @@ int SquadIndex::holdingTheWordsOf(std::string_view cp437Name, int except) const 
     return 0;
 }
 
+std::string sharedNameText(std::string_view cp437Text, const std::vector<int>& players) {
+    std::string numbers;
+    for (int player : players) {
+        const std::string number = playerNumber(league.squad[static_cast<std::size_t>(player)]);
+        numbers += (numbers.empty() ? "" : ", ") + (number.empty() ? "-" : cp437::toUtf8Text(number));
+    }
+    return tr("'{1}' is the name of more than one player (list numbers {2})",
+              cp437::toUtf8Text(trimmed(cp437Text)), numbers);
+}
+
 std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& candidates) {
+    const std::string key = recordNameKey(cp437Text);
+    bool allNamedSo = !candidates.empty();
+    for (int candidate : candidates)
+        if (const PlayerRecord& player = league.squad[static_cast<std::size_t>(candidate)];
+            recordNameKey(std::string_view(player.name, sizeof player.name)) != key)
+            allNamedSo = false;
+    if (allNamedSo)
+        return tr(
+            "{1}: a name cannot tell them apart; give one of them a name of his own (squad edit "
+            "NUMBER --name)",
+            sharedNameText(cp437Text, candidates));
     std::string text = "'" + cp437::toUtf8Text(trimmed(cp437Text)) + "' may be ";
     std::size_t shown = std::min(candidates.size(), SquadIndex::candidateLimit);
     for (std::size_t k = 0; k < shown; ++k) {
@@ -173,7 +212,11 @@ std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& ca
 
 int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
     std::string_view text = trimmed(cp437Text);
-    if (int named = byName(text)) return named;
+    if (int named = byName(text)) {
+        if (!names_.shared(named)) return named;
+        error = tr("{1}; give his list number", sharedNameText(text, sameName(named)));
+        return 0;
+    }
     // A list number before the rule of names, which would read "7" as a word of "Giocatore 7".
     char buffer[KeyTable::keyWidth];
     std::size_t size = numberKeyInto(text, buffer);

@@ -31,6 +31,8 @@ class KeyTable {
     // a jump through memory for each of its rows.
     int find(Key key, int next) const;
     bool shared(int player) const { return shared_[static_cast<std::size_t>(player)]; }
+    // Every player of player's key, in squad order (a walk of the squad: for a key that is shared).
+    std::vector<int> sharers(int player) const;
 
   private:
     void insert(int player, std::uint64_t hash);
@@ -84,12 +86,13 @@ class SquadIndex {
     int byName(std::string_view cp437Name) const;
     // A player by the rule of names: the player of exactly that name, else the one squad player
     // the rule finds. 0 when none (candidates empty) or when several (candidates lists them, at
-    // most candidateLimit).
+    // most candidateLimit; for a name several players have exactly, each of them).
     static constexpr std::size_t candidateLimit = 5;
     int byRule(std::string_view cp437Name, std::vector<int>& candidates) const;
     // A player by name (by the rule of names) or, when no name matches and text is the list number
     // of one player, by number. On failure returns 0 and sets error, naming the candidates of an
-    // ambiguous name or the closest squad names.
+    // ambiguous name (with their list numbers, for a name several players have) or the closest
+    // squad names.
     int find(std::string_view cp437Text, std::string& error) const;
     // Another player than except (0 for none) whose name is too alike to the given one by the rule
     // of names (a published name could mean either), but not the same name; 0 when none. It looks
@@ -100,6 +103,8 @@ class SquadIndex {
     // Whether another player has the name, or the list number, of player.
     bool nameShared(int player) const { return names_.shared(player); }
     bool numberShared(int player) const { return numbers().shared(player); }
+    // The players who have player's name, himself among them, in squad order.
+    std::vector<int> sameName(int player) const;
 
   private:
     static constexpr int suggestionLimit = 20;  // unknown names given the closest squad names
@@ -116,8 +121,13 @@ class SquadIndex {
     mutable bool numbersBuilt_ = false;
 };
 
-// "'PELLEGRINI' may be Luca Pellegrini or Lorenzo Pellegrini": the candidates of an ambiguous name.
+// "'PELLEGRINI' may be Luca Pellegrini or Lorenzo Pellegrini": the candidates of an ambiguous name;
+// for players who all have the name given, "'Rossi' is the name of more than one player (list
+// numbers 1 and 12)", with what to do.
 std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& candidates);
+// The first part of that alone, for the players of one name: "'Rossi' is the name of more than one
+// player (list numbers 1 and 12)".
+std::string sharedNameText(std::string_view cp437Text, const std::vector<int>& players);
 
 // Up to three squad names nearest to text by edit distance, nearest first.
 std::vector<std::string> closestNames(std::string_view cp437Text);

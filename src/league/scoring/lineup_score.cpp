@@ -6,6 +6,7 @@
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
         slotPlayers[static_cast<std::size_t>(slot)] = index.byName(text);
         if (slotPlayers[static_cast<std::size_t>(slot)] == 0) {
             problems.push_back({slot, "'" + shownText(text) + "' is no squad player"});
+            good = false;
+        } else if (index.nameShared(slotPlayers[static_cast<std::size_t>(slot)])) {
+            // The program's lineup takes the first of them; whose marks count is not the slot's to say.
+            problems.push_back(
+                {slot,
+                 tr("{1}: the slot cannot tell which; give one of them a name of his own (squad edit "
+                    "NUMBER --name)",
+                    sharedNameText(text, index.sameName(slotPlayers[static_cast<std::size_t>(slot)])))});
+            slotPlayers[static_cast<std::size_t>(slot)] = 0;
             good = false;
         }
         const int player = slotPlayers[static_cast<std::size_t>(slot)];

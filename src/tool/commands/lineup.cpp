@@ -11,6 +11,7 @@
 #include "league/rules/team_score.h"
 #include "league/scoring/lineup_score.h"
 #include "league/scoring/results.h"
+#include "text/translate.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
@@ -50,6 +51,14 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
             problems.add(where, error);
             continue;
         }
+        if (index.nameShared(player)) {
+            const std::string name = playerName(league.squad[static_cast<std::size_t>(player)]);
+            problems.add(where,
+                         tr("{1}: a lineup slot holds his name, and the program takes the first "
+                            "player of it; give one of them a name of his own (squad edit NUMBER --name)",
+                            sharedNameText(name, index.sameName(player))));
+            continue;
+        }
         if (!taken.insert(player).second) {
             problems.add(where, "'" + typed[k] + "' is in the lineup twice");
             continue;
@@ -82,11 +91,18 @@ std::string stalePointsNote(const LineupOptions& options, std::optional<int> bef
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
     const int stored = static_cast<int>(roundHalfEven(readNumber(std::string_view(record.pointsFor, 3))));
     if (!before || *before != stored || after == before) return "";
-    std::string note = "note: the stored points of matchday " + std::to_string(options.matchday) + ", " +
-                       pointsText(stored) + ", no longer follow its lineup";
-    note += after ? ", which now scores " + pointsText(*after) : ", which cannot be scored as it is";
-    return note + "; `vividav-league score " + options.file + " " + std::to_string(options.matchday) +
-           " --write` stores its points again\n";
+    const std::string command =
+        "vividav-league score " + options.file + " " + std::to_string(options.matchday) + " --write";
+    if (!after)
+        return tr("note: the stored points of matchday {1}, {2}, no longer follow its lineup, which cannot "
+                  "be "
+                  "scored as it is; `{3}` stores its points again",
+                  options.matchday, shownTenths(stored), command) +
+               "\n";
+    return tr("note: the stored points of matchday {1}, {2}, no longer follow its lineup, which now scores "
+              "{3}; `{4}` stores its points again",
+              options.matchday, shownTenths(stored), shownTenths(*after), command) +
+           "\n";
 }
 
 void setSlots(MatchdayRecord& record, int first, const std::vector<int>& players, int count) {
@@ -101,7 +117,7 @@ void setSlots(MatchdayRecord& record, int first, const std::vector<int>& players
 int runLineupSet(const LineupOptions& options) {
     Problems problems;
     if (!options.formation && !options.starters && !options.bench) {
-        std::cerr << "give --formation, --starters or --bench: what is not given stays as it is\n";
+        std::cerr << tr("give --formation, --starters or --bench: what is not given stays as it is") << "\n";
         return exitUsage;
     }
     disk::FileLock lock;  // from the read to the rename
@@ -152,14 +168,14 @@ void declareLineup(CLI::App& command, int& exitCode) {
     command.require_subcommand(1);
     auto options = std::make_shared<LineupOptions>();
     CLI::App* set = command.add_subcommand(
-        "set", "set the formation, the starters or the bench of matchday N; what is not given stays");
+        "set", tr("set the formation, the starters or the bench of matchday N; what is not given stays"));
     set->add_option("FILE", options->file, "the league file")->required();
     addWaitOption(*set, options->wait);
     set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
     set->add_option("--formation", options->formation,
-                    "the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 or "
-                    "442");
-    set->add_flag("--force", options->force, "store a formation other than the seven, as typed");
+                    tr("the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 "
+                       "or 442"));
+    set->add_flag("--force", options->force, tr("store a formation other than the seven, as typed"));
     auto starters = std::make_shared<std::vector<std::string>>();
     auto bench = std::make_shared<std::vector<std::string>>();
     CLI::Option* startersOption =
@@ -168,12 +184,12 @@ void declareLineup(CLI::App& command, int& exitCode) {
             ->delimiter(',');
     CLI::Option* benchOption =
         set->add_option("--bench", *bench,
-                        "up to seven bench players in bench order, separated by commas (\"\" empties it)")
+                        tr("up to seven bench players in bench order, separated by commas (\"\" empties it)"))
             ->delimiter(',');
     set->footer(
-        "The bench stays as it is without --bench, the starters without --starters. When the matchday's\n"
-        "stored points followed its lineup and no longer do, a note says so (`score N --write` stores "
-        "them).");
+        tr("The bench stays as it is without --bench, the starters without --starters. When the matchday's\n"
+           "stored points followed its lineup and no longer do, a note says so (`score N --write` stores "
+           "them)."));
     set->callback([=, &exitCode] {
         if (startersOption->count() > 0) options->starters = *starters;
         if (benchOption->count() > 0)

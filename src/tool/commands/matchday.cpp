@@ -8,6 +8,7 @@
 #include "league/model/matchday_fields.h"
 #include "league/model/squad_index.h"
 #include "league/scoring/goals.h"
+#include "text/translate.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
@@ -56,9 +57,8 @@ int runMatchdaySet(const MatchdayOptions& options) {
         problems.add("", error);
     auto pointsFor = optionPoints(options.pointsFor, "points for", problems);
     if (pointsFor == 0)
-        problems.add("",
-                     "points for 0 would mark the matchday as not played: the program counts a matchday "
-                     "as played when its points are not 0");
+        problems.add("", tr("points for 0 would mark the matchday as not played: the program counts a "
+                            "matchday as played when its points are not 0"));
     auto pointsAgainst = optionPoints(options.pointsAgainst, "points against", problems);
     if (problems.any()) return problems.report(std::cerr);
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
@@ -91,12 +91,12 @@ void declareMatchday(CLI::App& command, int& exitCode) {
     CLI::Option* home = set->add_flag("--home", options->home, "a home match (venue C)");
     set->add_flag("--away", options->away, "an away match (venue T)")->excludes(home);
     set->add_option("--for", options->pointsFor,
-                    "the team's points, such as 72.5 (more than 0, at most 99.9)");
+                    tr("the team's points, such as 72.5 (more than 0, at most 99.9)"));
     set->add_option("--against", options->pointsAgainst, "the opponent's points, such as 65 (at most 99.9)");
     set->add_option("--date", options->date, "the date, free text of at most 10 characters (dd-mm-yyyy)");
     set->add_option("--formation", options->formation,
-                    "the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 or "
-                    "442");
-    set->add_flag("--force", options->force, "store a formation other than the seven, as typed");
+                    tr("the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 "
+                       "or 442"));
+    set->add_flag("--force", options->force, tr("store a formation other than the seven, as typed"));
     set->callback([options, &exitCode] { exitCode = runMatchdaySet(*options); });
 }

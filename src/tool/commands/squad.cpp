@@ -9,6 +9,8 @@
 #include "league/model/squad_index.h"
 #include "league/scoring/marks.h"
 #include "text/cp437.h"
+#include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
@@ -49,8 +51,7 @@ struct PlayerOptions {
     std::string name;
     std::string number;
     std::string role;
-    std::string capped;  // yes/no; add takes a flag
-    bool cappedFlag = false;
+    std::string capped;  // yes/no; --capped alone is yes
     bool force = false;
     bool strict = false;
 };
@@ -95,6 +96,30 @@ std::optional<std::string> checkedName(const std::string& text, bool strict, std
     return name;
 }
 
+// Checks a list number against the squad (other than player except): one in use only with force.
+void checkNumber(const std::optional<std::string>& number, int except, bool force, Problems& problems) {
+    if (!number || force) return;
+    const std::string key = textcase::inCapitals(trimmed(*number));
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        if (i == except || textcase::inCapitals(playerNumber(player)) != key) continue;
+        problems.add("", tr("list number {1} is {2}'s already; give --force to share it (the player is then "
+                            "named by his name)",
+                            std::string(trimmed(*number)),
+                            shownText(std::string_view(player.name, sizeof player.name))));
+        return;
+    }
+}
+
+// --capped: yes or no, nothing when it was not given.
+std::optional<bool> cappedValue(const std::string& text, bool given, Problems& problems) {
+    if (!given) return std::nullopt;
+    std::string error;
+    auto capped = readFlag(text, error);
+    if (!capped) problems.add("", "capped " + error);
+    return capped;
+}
+
 template <typename T>
 std::optional<T> checked(std::optional<T> value, const std::string& error, Problems& problems) {
     if (!value) problems.add("", error);
@@ -111,9 +136,11 @@ int runAdd(const PlayerOptions& options) {
     auto name = checkedName(options.name, options.strict, notes, problems);
     auto number = checked(readListNumber(options.number, error), error, problems);
     auto role = checked(readRole(options.role, error), error, problems);
+    auto capped = cappedValue(options.capped, !options.capped.empty(), problems);
     checkUnique(name, 0, problems);
+    checkNumber(number, 0, options.force, problems);
     if (problems.any()) return problems.report(std::cerr);
-    league.squad.push_back(makePlayer(*name, *number, *role, options.cappedFlag));
+    league.squad.push_back(makePlayer(*name, *number, *role, capped.value_or(false)));
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
     std::cout << "added player " << squadSize() << ": " << shownText(std::string_view(*name)) << "\n";
     printNotes(notes);
@@ -149,9 +176,9 @@ int runEdit(const PlayerOptions& options) {
     if (!options.name.empty()) name = checkedName(options.name, options.strict, notes, problems);
     if (!options.number.empty()) number = checked(readListNumber(options.number, error), error, problems);
     if (!options.role.empty()) role = checked(readRole(options.role, error), error, problems);
-    if (!options.capped.empty())
-        capped = checked(readFlag(options.capped, error), "capped " + error, problems);
+    capped = cappedValue(options.capped, !options.capped.empty(), problems);
     if (index != 0) checkUnique(name, index, problems);
+    if (index != 0) checkNumber(number, index, options.force, problems);
     if (problems.any()) return problems.report(std::cerr);
     PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
     int renamed = 0;
@@ -193,6 +220,16 @@ int runRemove(const PlayerOptions& options) {
     return exitDone;
 }
 
+// --capped, --capped yes or --capped no, alike in add and edit.
+void addCappedOption(CLI::App& command, std::string& capped) {
+    command
+        .add_option("--capped", capped,
+                    tr("yes: he is of the capped category (fuori quota, such as a non-EU player: an "
+                       "ideal lineup takes at most three of them); no: he is not; alone it means yes"))
+        ->expected(0, 1)
+        ->default_str("yes");
+}
+
 }  // namespace
 
 void declareSquad(CLI::App& command, int& exitCode) {
@@ -212,8 +249,9 @@ void declareSquad(CLI::App& command, int& exitCode) {
     addCommand->add_option("--number", add->number, "his list number, at most 2 characters")->required();
     addCommand->add_option("--role", add->role, "P goalkeeper, D defender, C midfielder, A forward")
         ->required();
-    addCommand->add_flag("--capped", add->cappedFlag, "he belongs to a capped category");
     addStrictOption(*addCommand, add->strict);
+    addCappedOption(*addCommand, add->capped);
+    addCommand->add_flag("--force", add->force, tr("give him a list number another player has"));
     addCommand->callback([add, &exitCode] { exitCode = runAdd(*add); });
 
     auto edit = std::make_shared<PlayerOptions>();
@@ -226,8 +264,9 @@ void declareSquad(CLI::App& command, int& exitCode) {
     editCommand->add_option("--name", edit->name, "new name, at most 19 characters");
     editCommand->add_option("--number", edit->number, "new list number, at most 2 characters");
     editCommand->add_option("--role", edit->role, "new role: P, D, C or A");
-    editCommand->add_option("--capped", edit->capped, "yes or no");
     addStrictOption(*editCommand, edit->strict);
+    addCappedOption(*editCommand, edit->capped);
+    editCommand->add_flag("--force", edit->force, tr("give him a list number another player has"));
     editCommand->callback([edit, &exitCode] { exitCode = runEdit(*edit); });
 
     auto remove = std::make_shared<PlayerOptions>();

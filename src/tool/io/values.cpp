@@ -6,6 +6,7 @@
 #include "league/model/formations.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/utf8_text.h"
 
 namespace {
@@ -149,9 +150,10 @@ std::optional<std::string> optionText(const std::optional<std::string>& value, i
 std::optional<std::string> readFormation(std::string_view utf8, bool force, std::string& error) {
     if (const Formation* known = typedFormation(utf8)) return std::string(known->name);
     if (!force) {
-        error = "formation " + quoted(trimmed(utf8)) + " is not one of the program's seven (" +
-                standardFormationList() +
-                "), whose ideal lineup (F10) refuses any other; give --force to store it as typed";
+        error =
+            tr("formation {1} is not one of the program's seven ({2}), whose ideal lineup (F10) refuses "
+               "any other; give --force to store it as typed",
+               quoted(trimmed(utf8)), standardFormationList());
         return std::nullopt;
     }
     return readRecordText(trimmed(utf8), formationWidth, "formation", error);

@@ -67,6 +67,27 @@ TEST(SquadIndex, ANameTwoPlayersShareFindsTheFirst) {
     EXPECT_EQ(playerWithName("Bianchi", 2), 0);
 }
 
+// A lookup by a shared name takes neither: the error gives their list numbers, by which each is found.
+TEST(SquadIndex, ALookupByASharedNameIsRefusedWithTheirNumbers) {
+    makeSquad({{"Rossi", " 1"}, {"Bianchi", " 2"}, {"ROSSI", "13"}, {"Rossi Mario", " 4"}});
+    const SquadIndex index;
+    std::string error;
+    EXPECT_EQ(index.find("rossi", error), 0);
+    EXPECT_EQ(error,
+              "'rossi' is the name of more than one player (list numbers 1, 13); give his list number");
+    EXPECT_EQ(index.find("13", error), 3);
+    EXPECT_EQ(index.find("Rossi Mario", error), 4) << "a name of his own";
+    EXPECT_EQ(index.sameName(3), (std::vector<int>{1, 3}));
+    EXPECT_EQ(index.sameName(2), (std::vector<int>{2}));
+
+    std::vector<int> candidates;
+    EXPECT_EQ(index.byRule("ROSSI", candidates), 0) << "the rule of names refuses it too";
+    EXPECT_EQ(candidates, (std::vector<int>{1, 3}));
+    EXPECT_THAT(ambiguityText("ROSSI", candidates),
+                HasSubstr("'ROSSI' is the name of more than one player (list numbers 1, 13): a name cannot "
+                          "tell them apart"));
+}
+
 TEST(SquadIndex, NamesTheClosestOnlyForTheFirstUnknownNames) {
     std::vector<Player> players;
     for (const char* name : {"Rossi", "Russo", "Rosso", "Bianchi"}) players.push_back({name, " 1"});

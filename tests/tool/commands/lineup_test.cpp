@@ -121,8 +121,8 @@ TEST_F(ToolTest, LineupSetSaysWhenStoredPointsNoLongerFollow) {
         {"lineup", "set", leagueName, "1", "--starters",
          "Marino,Bianchi,Verdi,Neri,Gialli,Russo,Ferrari,Esposito,Romano,Colombo,Ricci", "--bench", "Greco"});
     ASSERT_EQ(changed.exitCode, 0) << changed.err;
-    EXPECT_THAT(changed.out, HasSubstr("note: the stored points of matchday 1, 66, no longer follow its "
-                                       "lineup, which now scores 67"));
+    EXPECT_THAT(changed.out, HasSubstr("note: the stored points of matchday 1, 66.0, no longer follow its "
+                                       "lineup, which now scores 67.0"));
     EXPECT_THAT(changed.out, HasSubstr("score SEASON.QDL 1 --write"));
     ASSERT_EQ(runTool({"score", leagueName, "1", "--write"}).exitCode, 0);
     EXPECT_THAT(runTool({"lineup", "set", leagueName, "1", "--formation", "4 4 2"}).out,
