@@ -1,6 +1,7 @@
 // The team's total: the lineup's points, the defence modifier of its fielded players, the home factor.
 #include "league/rules/team_score.h"
 
+#include "league/format/numbers.h"
 #include "league/model/league.h"
 
 namespace rules {
@@ -28,6 +29,19 @@ TeamScore teamScore(int matchday, const ScoreBreakdown& lineup, const Rulebook& 
     score.homeTenths = score.home ? rulebook.homeTenths : 0;
     score.total = lineup.total + score.defence.pointsTenths + score.homeTenths;
     return score;
+}
+
+std::optional<int> lineupTotal(int matchday, const Rulebook& rulebook) {
+    ScoreBreakdown breakdown;
+    std::vector<SlotProblem> slotProblems;
+    if (!workOutScore(matchday, replacementRules(rulebook), breakdown, slotProblems)) return std::nullopt;
+    return teamScore(matchday, breakdown, rulebook).total;
+}
+
+int storedPoints(int matchday) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
+    return static_cast<int>(
+        roundHalfEven(readNumber(std::string_view(record.pointsFor, sizeof record.pointsFor))));
 }
 
 }  // namespace rules

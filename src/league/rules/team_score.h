@@ -2,6 +2,7 @@
 // rulebook allows, then the defence modifier and the home factor added to it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "league/rules/rulebook.h"
@@ -25,5 +26,12 @@ struct TeamScore {
 // The rulebook's part of the team's score of matchday (1..40) of the one league, whose lineup scored
 // as lineup.
 TeamScore teamScore(int matchday, const ScoreBreakdown& lineup, const Rulebook& rulebook);
+
+// The team's points of matchday as its lineup and marks stand, under the rulebook; nothing when the
+// lineup cannot be scored (a starter missing or unknown).
+std::optional<int> lineupTotal(int matchday, const Rulebook& rulebook);
+
+// The matchday's points for as stored, in tenths (0: not played).
+int storedPoints(int matchday);
 
 }  // namespace rules

@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 
-#include "league/format/numbers.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
@@ -76,20 +75,10 @@ void keptPlayers(const MatchdayRecord& record, int first, int last, const SquadI
             taken.insert(player);
 }
 
-// The matchday's team score under the league's rulebook, or nothing when its lineup cannot be scored.
-std::optional<int> lineupTotal(int matchday, const rules::Rulebook& rulebook) {
-    ScoreBreakdown breakdown;
-    std::vector<SlotProblem> slotProblems;
-    if (!workOutScore(matchday, rules::replacementRules(rulebook), breakdown, slotProblems))
-        return std::nullopt;
-    return rules::teamScore(matchday, breakdown, rulebook).total;
-}
-
 // Points that followed the lineup before and not after: the note that says so, else nothing.
 std::string stalePointsNote(const LineupOptions& options, std::optional<int> before,
                             std::optional<int> after) {
-    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
-    const int stored = static_cast<int>(roundHalfEven(readNumber(std::string_view(record.pointsFor, 3))));
+    const int stored = rules::storedPoints(options.matchday);
     if (!before || *before != stored || after == before) return "";
     const std::string command =
         "vividav-league score " + options.file + " " + std::to_string(options.matchday) + " --write";
@@ -148,11 +137,11 @@ int runLineupSet(const LineupOptions& options) {
     Problems rulebookProblems;  // a wrong rulebook only keeps the note on the points back
     const bool scored =
         isPlayed(options.matchday) && loadRulebook("", options.file, rulebook, rulebookProblems);
-    const std::optional<int> before = scored ? lineupTotal(options.matchday, rulebook) : std::nullopt;
+    const std::optional<int> before = scored ? rules::lineupTotal(options.matchday, rulebook) : std::nullopt;
     if (formation) setFieldText(record.formation, *formation);
     if (options.starters) setSlots(record, 1, starters, starterSlots);
     if (options.bench) setSlots(record, starterSlots + 1, bench, benchSlots);
-    const std::optional<int> after = scored ? lineupTotal(options.matchday, rulebook) : std::nullopt;
+    const std::optional<int> after = scored ? rules::lineupTotal(options.matchday, rulebook) : std::nullopt;
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
     std::cout << "matchday " << options.matchday << ":";
     if (formation) std::cout << " formation " << *formation << (options.starters || options.bench ? "," : "");

@@ -241,3 +241,40 @@ TEST_F(ToolTest, ScoreTakesRulesBeforeTheLeagueFoldersRulebookAndRefusesAWrongOn
 
 }  // namespace
 }  // namespace tool
+
+namespace tool {
+namespace {
+
+// Points stored by score --write follow the lineup and its marks; marks imported afterwards that
+// change the score leave them behind, which check lists, under the rulebook.
+TEST_F(ToolTest, CheckListsAMatchdayWhoseStoredPointsNoLongerFollowItsMarks) {
+    writeFile(leagueName, modifierSeason(70, {70, 70, 70, 40}, {}));
+    writeFile("regolamento.toml", modifierRules);
+    ASSERT_EQ(runTool({"score", leagueName, "1", "--write"}).exitCode, 0);  // 68 + 6 + 2 = 76
+    RunResult same = runTool({"check", leagueName});
+    EXPECT_EQ(same.out, leagueName + ": nothing to report\n");
+
+    // Bianchi 7 -> 6: the lineup makes 67, the three best defenders and the keeper 6.75 (+3), home +2.
+    writeFile("marks.csv", "player,mark\nBianchi,6\n");
+    RunResult run = runTool({"marks", "import", leagueName, "marks.csv", "--matchday", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("matchday 1: points stored 76, now 72: score --write"));
+    RunResult checked = runTool({"check", leagueName});
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_EQ(checked.out,
+              leagueName +
+                  ": matchday 1 points for: 76 stored, but its lineup and marks score 72 under the "
+                  "rulebook; `score 1 --write` stores them\n");
+    RunResult otherRules = runTool({"check", leagueName, "--rules", "missing.toml"});
+    EXPECT_EQ(otherRules.exitCode, 1);
+    EXPECT_THAT(otherRules.err, HasSubstr("missing.toml"));
+
+    // Points typed by hand that are not the lineup's are listed too; score --write settles them.
+    ASSERT_EQ(runTool({"matchday", "set", leagueName, "1", "--for", "80"}).exitCode, 0);
+    EXPECT_THAT(runTool({"check", leagueName}).out, HasSubstr("matchday 1 points for: 80 stored"));
+    ASSERT_EQ(runTool({"score", leagueName, "1", "--write"}).exitCode, 0);
+    EXPECT_EQ(runTool({"check", leagueName}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace tool
