@@ -72,8 +72,18 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
             problems.add(run.name, slotProblemText(options.matchday, problem));
         return false;
     }
+    if (rules::fieldedMarks(breakdown).empty()) {  // the file of another matchday or league, say
+        problems.add(run.name, "no player of its lineup has a mark in " + options.marks +
+                                   ": is it the file of matchday " + std::to_string(options.matchday) + "?");
+        return false;
+    }
     storeFielded(options.matchday, breakdown);
     run.total = rules::teamScore(options.matchday, breakdown, rulebook).total;  // modifier, home factor
+    if (run.total == 0) {
+        problems.add(run.name,
+                     "its total is 0, which the full-screen program reads as a matchday not played");
+        return false;
+    }
     if (run.total < 0 || run.total > pointsLimit) {
         problems.add(run.name, "the total " + pointsText(run.total < 0 ? -run.total : run.total) +
                                    " cannot be stored: the points of a matchday are 0 to 99.9");

@@ -205,6 +205,9 @@ TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
     badLineup.replace(badLineup.find("GammaC2"), 7, "Nessuno");
     std::string shortLineup = lineupsCsv();
     shortLineup.replace(shortLineup.find("|DeltaA2"), 8, "");
+    std::string withoutGamma = marksFile(1);
+    withoutGamma.erase(withoutGamma.find("GAMMA\n"),
+                       withoutGamma.find("DELTA\n") - withoutGamma.find("GAMMA\n"));
     const Case cases[] = {
         {"a lineup naming no player of the team", marksFile(1), badLineup, {}, "formazioni.csv:4: starter 7"},
         {"ten starters",
@@ -213,6 +216,17 @@ TEST_F(LegaMatchdayTest, AnythingWrongForAnyTeamWritesNothing) {
          {},
          "formazioni.csv:5: the lineup needs 11 starters, not 10"},
         {"a team of no league", marksFile(1), lineupsCsv() + "Omega,4 4 2,,\n", {}, "'Omega' is no team"},
+        {"a team none of whose players the file holds (its points would be 0, a matchday not played)",
+         withoutGamma,
+         lineupsCsv(),
+         {},
+         "Gamma: no player of its lineup has a mark in voti.csv: is it the file of matchday 1?"},
+        {"a team whose points come to 0 (away at Beta: a mark of 1, two yellow cards)",
+         withoutGamma +
+             "GAMMA\nCod.;Ruolo;Nome;Voto;Gf;Gs;Rp;Rs;Rf;Au;Amm;Esp;Ass\n200;P;GAMMAP1;1;0;0;0;0;0;0;2;0;0\n",
+         lineupsCsv(),
+         {},
+         "Gamma: its total is 0, which the full-screen program reads as a matchday not played"},
         {"a mark beyond the layout",
          marksFile(1) + "1;D;ALFAD5;13;0;0;0;0;0;0;0;0;0\n",
          lineupsCsv(),
