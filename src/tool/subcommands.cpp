@@ -14,7 +14,7 @@ namespace {
 constexpr std::array table{
     SubcommandEntry{"new", trLater("create a league file from a squad CSV, with 40 empty matchdays"),
                     declareNew},
-    SubcommandEntry{"squad", trLater("list the squad, or add, edit or remove a player (a transfer)"),
+    SubcommandEntry{"squad", trLater("list the squad, or add, edit, sell or remove a player (a transfer)"),
                     declareSquad},
     SubcommandEntry{"matchday", trLater("set a matchday's opponent, venue, points, date and formation"),
                     declareMatchday},

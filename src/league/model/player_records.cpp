@@ -18,6 +18,21 @@ bool isCapped(const PlayerRecord& player) {
     return textcase::upperAscii(player.quotaFlag) == 'S';
 }
 
+namespace {
+constexpr std::uint8_t soldMark = 'V';
+}
+
+int soldAfter(const PlayerRecord& player) {
+    const MarkEntry& entry = player.marks[soldEntry - 1];
+    bool sold = entry.markByte == 0 && entry.bonus == soldMark && entry.penalty <= matchdayCount;
+    return sold ? entry.penalty : -1;
+}
+
+void setSoldAfter(PlayerRecord& player, int matchday) {
+    player.marks[soldEntry - 1] =
+        matchday < 0 ? MarkEntry{0, 0, 0} : MarkEntry{0, soldMark, static_cast<std::uint8_t>(matchday)};
+}
+
 int playerWithName(std::string_view cp437Name, int except) {
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];

@@ -3,6 +3,7 @@
 
 #include "league/model/entries.h"
 #include "league/model/league.h"
+#include "league/model/player_records.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "text/text_case.h"
@@ -55,6 +56,13 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
                  tr("{1}: the slot cannot tell which; give one of them a name of his own (squad edit "
                     "NUMBER --name)",
                     sharedNameText(text, index.sameName(slotPlayers[static_cast<std::size_t>(slot)])))});
+            slotPlayers[static_cast<std::size_t>(slot)] = 0;
+            good = false;
+        } else if (const PlayerRecord& player =
+                       league.squad[static_cast<std::size_t>(slotPlayers[static_cast<std::size_t>(slot)])];
+                   !availableOn(player, matchday)) {
+            problems.push_back(
+                {slot, tr("'{1}' was sold after matchday {2}", shownText(text), soldAfter(player))});
             slotPlayers[static_cast<std::size_t>(slot)] = 0;
             good = false;
         }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "league/model/league.h"
+#include "league/model/player_records.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "league/rules/team_score.h"
@@ -34,7 +35,7 @@ struct LineupOptions {
 };
 
 // The squad players a list of names or numbers stands for, each once in the whole lineup.
-std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::string_view part,
+std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::string_view part, int matchday,
                                const SquadIndex& index, std::set<int>& taken, Problems& problems) {
     std::vector<int> players;
     for (std::size_t k = 0; k < typed.size(); ++k) {
@@ -56,6 +57,11 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
                          tr("{1}: a lineup slot holds his name, and the program takes the first "
                             "player of it; give one of them a name of his own (squad edit NUMBER --name)",
                             sharedNameText(name, index.sameName(player))));
+            continue;
+        }
+        if (const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+            !availableOn(record, matchday)) {
+            problems.add(where, tr("'{1}' was sold after matchday {2}", typed[k], soldAfter(record)));
             continue;
         }
         if (!taken.insert(player).second) {
@@ -130,8 +136,10 @@ int runLineupSet(const LineupOptions& options) {
     if (!options.starters) keptPlayers(record, 1, starterSlots, index, taken);
     if (!options.bench) keptPlayers(record, starterSlots + 1, lineupSlots - 1, index, taken);
     std::vector<int> starters, bench;
-    if (options.starters) starters = lineupPlayers(*options.starters, "starter", index, taken, problems);
-    if (options.bench) bench = lineupPlayers(*options.bench, "bench", index, taken, problems);
+    if (options.starters)
+        starters = lineupPlayers(*options.starters, "starter", options.matchday, index, taken, problems);
+    if (options.bench)
+        bench = lineupPlayers(*options.bench, "bench", options.matchday, index, taken, problems);
     if (problems.any()) return problems.report(std::cerr);
     rules::Rulebook rulebook;
     Problems rulebookProblems;  // a wrong rulebook only keeps the note on the points back

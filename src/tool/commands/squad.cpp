@@ -8,6 +8,7 @@
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "league/scoring/marks.h"
+#include "league/scoring/results.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
 #include "text/translate.h"
@@ -35,10 +36,12 @@ int runList(const std::string& file) {
             std::snprintf(averageText, sizeof averageText, "%7.2f", average.average / 10.0);
         std::string padded = shownPadded(std::string_view(player.name, sizeof player.name), nameWidth + 1);
         char line[160];
-        std::snprintf(line, sizeof line, "%-2s  %s %c     %-6s  %9d  %s\n", playerNumber(player).c_str(),
+        std::snprintf(line, sizeof line, "%-2s  %s %c     %-6s  %9d  %s", playerNumber(player).c_str(),
                       padded.c_str(), player.role >= ' ' ? player.role : ' ', isCapped(player) ? "yes" : "no",
                       average.count, averageText);
         out += line;
+        if (int last = soldAfter(player); last >= 0) out += "  " + tr("sold after matchday {1}", last);
+        out += "\n";
     }
     std::cout << out;
     return exitDone;
@@ -54,6 +57,8 @@ struct PlayerOptions {
     std::string capped;  // yes/no; --capped alone is yes
     bool force = false;
     bool strict = false;
+    std::string sold;          // edit: yes/no
+    std::optional<int> after;  // sell: the last matchday he was available
 };
 
 void printNotes(const std::vector<std::string>& notes) {
@@ -147,6 +152,73 @@ int runAdd(const PlayerOptions& options) {
     return exitDone;
 }
 
+// The matchdays on which a player has a mark entry, and those whose lineup names him.
+struct PlayerPast {
+    std::vector<int> marked;
+    std::vector<int> lineups;
+    int slots = 0;
+};
+
+PlayerPast pastOf(int index) {
+    PlayerPast past;
+    const PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
+    for (int day = 1; day <= matchdayCount; ++day) {
+        const MarkEntry& entry = player.marks[day - 1];
+        if (entry.markByte != 0 || entry.bonus != 0 || entry.penalty != 0) past.marked.push_back(day);
+        int slots = 0;
+        for (int slot = 1; slot < lineupSlots; ++slot)
+            if (sameRecordName(std::string_view(league.matchdays[static_cast<std::size_t>(day)].lineup[slot],
+                                                lineupSlotWidth),
+                               std::string_view(player.name, sizeof player.name)))
+                ++slots;
+        if (slots > 0) past.lineups.push_back(day);
+        past.slots += slots;
+    }
+    return past;
+}
+
+std::string dayList(const std::vector<int>& days) {
+    std::string list;
+    for (int day : days) list += (list.empty() ? "" : ", ") + std::to_string(day);
+    return list;
+}
+
+// What removing the player changes: his marks go, and the lineups that name him name nobody.
+std::string removalText(const PlayerPast& past) {
+    std::string text;
+    if (!past.marked.empty())
+        text =
+            trn("his marks of {1} matchday ({2}) go with him", "his marks of {1} matchdays ({2}) go with him",
+                static_cast<long>(past.marked.size()), past.marked.size(), dayList(past.marked));
+    if (!past.lineups.empty())
+        text += (text.empty() ? "" : "; ") +
+                tr("the lineups of matchdays {1} keep his name, which then names no squad player",
+                   dayList(past.lineups));
+    return text;
+}
+
+int lastPlayedMatchday() {
+    int last = 0;
+    for (int day = 1; day <= matchdayCount; ++day)
+        if (isPlayed(day)) last = day;
+    return last;
+}
+
+// Sells player index after matchday last, refused while a later lineup names him.
+void sell(int index, int last, Problems& problems) {
+    const PlayerPast past = pastOf(index);
+    std::vector<int> later;
+    for (int day : past.lineups)
+        if (day > last) later.push_back(day);
+    if (!later.empty()) {
+        problems.add("", tr("he is in the lineups of matchdays {1}, after matchday {2}: take him out of them "
+                            "first, or give --after",
+                            dayList(later), last));
+        return;
+    }
+    setSoldAfter(league.squad[static_cast<std::size_t>(index)], last);
+}
+
 // Renames the lineup slots of matchdays 1 to 40 that name oldName.
 int renameInLineups(const std::string& oldName, const std::string& newName) {
     int renamed = 0;
@@ -177,6 +249,9 @@ int runEdit(const PlayerOptions& options) {
     if (!options.number.empty()) number = checked(readListNumber(options.number, error), error, problems);
     if (!options.role.empty()) role = checked(readRole(options.role, error), error, problems);
     capped = cappedValue(options.capped, !options.capped.empty(), problems);
+    std::optional<bool> sold;
+    if (!options.sold.empty()) sold = checked(readFlag(options.sold, error), "sold " + error, problems);
+    if (index != 0 && sold && *sold) sell(index, lastPlayedMatchday(), problems);
     if (index != 0) checkUnique(name, index, problems);
     if (index != 0) checkNumber(number, index, options.force, problems);
     if (problems.any()) return problems.report(std::cerr);
@@ -189,6 +264,7 @@ int runEdit(const PlayerOptions& options) {
     if (number) setFieldText(player.number, *number);
     if (role) player.role = *role;
     if (capped) player.quotaFlag = *capped ? 'S' : ' ';
+    if (sold && !*sold) setSoldAfter(player, -1);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
     std::cout << "changed player " << index;
     if (renamed > 0) std::cout << "; " << renamed << " lineup slots renamed with him";
@@ -197,26 +273,45 @@ int runEdit(const PlayerOptions& options) {
     return exitDone;
 }
 
-bool hasMarks(const PlayerRecord& player) {
-    for (const MarkEntry& entry : player.marks)
-        if (entry.markByte != 0 || entry.bonus != 0 || entry.penalty != 0) return true;
-    return false;
-}
-
 int runRemove(const PlayerOptions& options) {
     Problems problems;
     disk::FileLock lock;  // from the read to the rename
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
     int index = chosenPlayer(options.player, problems);
-    if (index != 0 && hasMarks(league.squad[static_cast<std::size_t>(index)]) && !options.force)
-        problems.add("", "player '" + options.player + "' has marks; give --force to remove him with them");
+    const std::string changes = index != 0 ? removalText(pastOf(index)) : "";
+    if (!changes.empty() && !options.force)
+        problems.add("",
+                     tr("removing '{1}' would lose his past: {2}. A transfer keeps it: `squad sell` keeps "
+                        "him out of later lineups; give --force to remove him all the same",
+                        options.player, changes));
     if (problems.any()) return problems.report(std::cerr);
     std::string name =
         shownText(std::string_view(league.squad[static_cast<std::size_t>(index)].name, nameWidth));
     league.squad.erase(league.squad.begin() + index);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
     std::cout << "removed player " << index << ": " << name << "\n";
+    if (!changes.empty()) std::cout << changes << "\n";
+    return exitDone;
+}
+
+int runSell(const PlayerOptions& options) {
+    Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
+    if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
+    std::string error;
+    if (options.after && (*options.after < 0 || *options.after > lastMatchday))
+        problems.add("", tr("--after {1} is outside 0 to 40", *options.after));
+    int index = chosenPlayer(options.player, problems);
+    if (problems.any()) return problems.report(std::cerr);
+    const int last = options.after.value_or(lastPlayedMatchday());
+    sell(index, last, problems);
+    if (problems.any()) return problems.report(std::cerr);
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << tr("sold player {1}, {2}, after matchday {3}: his marks and past lineups stay", index,
+                    playerName(league.squad[static_cast<std::size_t>(index)]), last)
+              << "\n";
     return exitDone;
 }
 
@@ -267,14 +362,29 @@ void declareSquad(CLI::App& command, int& exitCode) {
     addStrictOption(*editCommand, edit->strict);
     addCappedOption(*editCommand, edit->capped);
     editCommand->add_flag("--force", edit->force, tr("give him a list number another player has"));
+    editCommand->add_option("--sold", edit->sold,
+                            tr("yes: sold after the last matchday played, as squad sell does; no: not sold"));
     editCommand->callback([edit, &exitCode] { exitCode = runEdit(*edit); });
 
+    auto sellOptions = std::make_shared<PlayerOptions>();
+    CLI::App* sellCommand = command.add_subcommand(
+        "sell", tr("a transfer out: he, his marks and his past lineups stay, later lineups refuse him"));
+    sellCommand->add_option("FILE", sellOptions->file, tr("the league file"))->required();
+    addWaitOption(*sellCommand, sellOptions->wait);
+    sellCommand->add_option("PLAYER", sellOptions->player, tr("the player, by name or list number"))
+        ->required();
+    sellCommand->add_option(
+        "--after", sellOptions->after,
+        tr("the last matchday he was the team's, 0 to 40 (the last played unless given)"));
+    sellCommand->callback([sellOptions, &exitCode] { exitCode = runSell(*sellOptions); });
+
     auto remove = std::make_shared<PlayerOptions>();
-    CLI::App* removeCommand =
-        command.add_subcommand("remove", "remove a player; refused when he has marks, unless --force");
+    CLI::App* removeCommand = command.add_subcommand(
+        "remove", tr("remove a player; refused when he has marks or lineup slots, unless "
+                     "--force (squad sell keeps them)"));
     removeCommand->add_option("FILE", remove->file, "the league file")->required();
     addWaitOption(*removeCommand, remove->wait);
     removeCommand->add_option("PLAYER", remove->player, "the player, by name or list number")->required();
-    removeCommand->add_flag("--force", remove->force, "remove him even though he has marks");
+    removeCommand->add_flag("--force", remove->force, tr("remove him even though his marks and lineups go"));
     removeCommand->callback([remove, &exitCode] { exitCode = runRemove(*remove); });
 }

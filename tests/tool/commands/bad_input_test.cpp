@@ -152,7 +152,8 @@ const BadInput badInputs[] = {
      {"squad", "remove", leagueName, "Rossi"},
      {},
      1,
-     {"player 'Rossi' has marks; give --force to remove him with them"}},
+     {"removing 'Rossi' would lose his past: his marks of 1 matchday (1) go with him. A transfer keeps it: "
+      "`squad sell` keeps him out of later lineups; give --force to remove him all the same"}},
     {"a JSON text too long for its field",
      {"import", "season.json", "NEW.QDL"},
      {{"season.json",
