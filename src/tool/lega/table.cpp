@@ -4,8 +4,11 @@
 #include <iostream>
 
 #include "disk/whole_files.h"
+#include "league/model/league.h"
+#include "league/rules/rulebook.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/lega/league_page.h"
 #include "tool/lega/league_results.h"
@@ -46,23 +49,34 @@ bool checkPage(const std::string& page, const LeagueFolder& folder, const std::v
     return true;
 }
 
-// The league's page at page, and beside it the season page of every team, each loaded in turn.
+// "Team - title" with the rulebook's title, the team's name alone without one.
+std::string withTitle(const std::string& name, const rules::Rulebook& rulebook) {
+    return rulebook.title.empty() ? name : name + " - " + rulebook.title;
+}
+
+// The league's page at page, and beside it the season page of every team, each loaded in turn and
+// made as report makes it under the league's rulebook (its title and giornate_giocatore).
 bool writePages(const std::string& page, const LeagueResults& results, Problems& problems) {
     const LeagueFolder& folder = results.folder;
     std::vector<std::string> pages = teamPageNames(folder);
     if (!checkPage(page, folder, pages, problems)) return false;
+    rules::Rulebook rulebook;
+    if (!loadRulebook("", folder.pathOf(folder.teams.front()), rulebook, problems)) return false;
     const std::filesystem::path beside = std::filesystem::path(page).parent_path();
     std::string error;
     for (std::size_t team = 0; team < folder.teams.size(); ++team) {
         if (!loadSeason(leagueFilePath(folder.pathOf(folder.teams[team])), problems, false)) return false;
-        const std::string html = seasonReport::seasonReportHtml(cp437::toUtf8(folder.teams[team].name));
+        league.playerMatchdays = rulebook.playerMatchdays;
+        const std::string html =
+            seasonReport::seasonReportHtml(withTitle(cp437::toUtf8(folder.teams[team].name), rulebook));
         const std::string path = (beside / pages[team]).string();
         if (!disk::writeFileSafely(path, html, error)) {
             problems.add(path, error);
             return false;
         }
     }
-    std::string title = std::filesystem::path(folder.folder).filename().string();
+    std::string title =
+        rulebook.title.empty() ? std::filesystem::path(folder.folder).filename().string() : rulebook.title;
     if (title.empty()) title = std::filesystem::path(folder.folder).parent_path().filename().string();
     const std::string html = leaguePageHtml(results, pages, title);
     if (!disk::writeFileSafely(page, html, error)) problems.add(page, error);

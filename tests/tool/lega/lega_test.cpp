@@ -272,6 +272,20 @@ TEST_F(LegaTableTest, ThePageLinksEveryTeamsSeasonPageWrittenBesideIt) {
         ++lines;
     EXPECT_EQ(lines, 4u);
 
+    EXPECT_THAT(page, HasSubstr("<h1>Classifica: L</h1>")) << "without a title, the folder's name";
+
+    // The league's rulebook: its title heads every page, its giornate_giocatore counts the players'
+    // figures of each team's page as report counts them.
+    writeFile("L/regolamento.toml", "[stagione]\ntitolo = \"Fantalega 2026-27\"\ngiornate_giocatore = 38\n");
+    ASSERT_EQ(runTool({"lega", "table", "L", "--html", "pagine/lega.html"}).exitCode, 0);
+    EXPECT_THAT(readFile("pagine/lega.html"), HasSubstr("<h1>Classifica: Fantalega 2026-27</h1>"));
+    const std::string beta = readFile("pagine/BETA.html");
+    EXPECT_THAT(beta, HasSubstr("<h1>Il resoconto della stagione: Beta - Fantalega 2026-27</h1>"));
+    EXPECT_THAT(beta, HasSubstr("dalla 1 alla 38 (il programma conta solo dalla 1 alla 30)"));
+    ASSERT_EQ(runTool({"report", "L/BETA.QDL", "--html", "beta.html"}).exitCode, 0);
+    EXPECT_THAT(readFile("beta.html"),
+                HasSubstr("dalla 1 alla 38 (il programma conta solo dalla 1 alla 30)"));
+
     EXPECT_EQ(runTool({"lega", "table", "L", "--html", "L/ALFA.QDL"}).exitCode, 1)
         << "never over a team's file";
     EXPECT_THAT(readFile("L/ALFA.QDL").substr(0, 2), std::string("\x04\x01", 2));
