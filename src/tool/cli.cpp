@@ -6,7 +6,7 @@
 #include "text/translate.h"
 #include "tool/cli_language.h"
 #include "tool/io/problems.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 #ifndef VIVIDAV_VERSION
 #define VIVIDAV_VERSION "1.4"

@@ -11,7 +11,7 @@
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/values.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "league/format/league_file.h"
 #include "league/model/league.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
-#include "tool/subcommands.h"
 
 namespace {
 

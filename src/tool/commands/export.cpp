@@ -12,7 +12,7 @@
 #include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_json.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "disk/input_file.h"
 #include "disk/whole_files.h"
 #include "league/model/league.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_json.h"
 #include "tool/io/season_json_fast.h"
 #include "tool/io/season_lock.h"
-#include "tool/subcommands.h"
 
 namespace {
 

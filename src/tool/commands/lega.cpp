@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "tool/commands/subcommands.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/season_lock.h"
-#include "tool/subcommands.h"
 
 namespace {
 

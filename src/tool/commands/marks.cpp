@@ -25,7 +25,7 @@
 #include "tool/io/spreadsheet_rows.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "disk/input_file.h"
 #include "league/model/league.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
-#include "tool/subcommands.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tool/io/season_file.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 namespace {
 

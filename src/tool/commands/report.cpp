@@ -10,7 +10,7 @@
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/season_report/season_report.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/values.h"
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 namespace {
 

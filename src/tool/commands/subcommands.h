@@ -17,7 +17,7 @@ struct SubcommandEntry {
 // Every subcommand, in the order --help lists them.
 std::span<const SubcommandEntry> subcommandTable();
 
-// The declarations, one a subcommand, each in the file of commands/ named as the user types it.
+// The declarations, one a subcommand, each in the file of this folder named as the user types it.
 void declareNew(CLI::App& command, int& exitCode);
 void declareSquad(CLI::App& command, int& exitCode);     // list, add, edit, remove
 void declareMatchday(CLI::App& command, int& exitCode);  // set

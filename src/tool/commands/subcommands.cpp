@@ -1,5 +1,5 @@
 // The table of subcommands, and the option several of them declare alike.
-#include "tool/subcommands.h"
+#include "tool/commands/subcommands.h"
 
 #include <array>
 
