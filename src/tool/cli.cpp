@@ -5,8 +5,8 @@
 
 #include "text/translate.h"
 #include "tool/cli_language.h"
-#include "tool/io/problems.h"
 #include "tool/commands/subcommands.h"
+#include "tool/io/problems.h"
 
 #ifndef VIVIDAV_VERSION
 #define VIVIDAV_VERSION "1.4"

@@ -2,6 +2,7 @@
 // the matchday fields the scoring reads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -20,7 +21,7 @@ inline void makeSquad(int count, std::int16_t averageMode = -1) {
 // Bytes 0-2 of the entry of matchday k of a player: at 23 + 3 (k - 1) of the player record.
 inline void setEntry(int player, int matchday, int byte0, int bonus = 0, int penalty = 0) {
     auto* bytes = reinterpret_cast<std::uint8_t*>(&league.squad[static_cast<std::size_t>(player)]);
-    std::uint8_t* entry = bytes + 23 + 3 * (matchday - 1);
+    std::uint8_t* entry = bytes + 23 + std::ptrdiff_t{3} * (matchday - 1);
     entry[0] = static_cast<std::uint8_t>(byte0);
     entry[1] = static_cast<std::uint8_t>(bonus);
     entry[2] = static_cast<std::uint8_t>(penalty);

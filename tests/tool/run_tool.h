@@ -36,6 +36,7 @@ inline RunResult runTool(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{VIVIDAV_LEAGUE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

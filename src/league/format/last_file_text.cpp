@@ -34,7 +34,7 @@ LastFileMemory parseLastFileMemory(std::string_view text) {
     std::size_t offset = 0;
     memory.leagueFileName = std::string(nextLine(text, offset));
     double weight = readNumber(nextLine(text, offset));
-    memory.presenceWeight = weight > 100 ? 0 : settingValue(weight);
+    memory.presenceWeight = weight > 100 ? std::int16_t{0} : settingValue(weight);
     memory.averageMode = settingValue(readNumber(nextLine(text, offset)));
     return memory;
 }

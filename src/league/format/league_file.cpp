@@ -47,6 +47,8 @@ void adviseHugePages(void* start, std::size_t bytes) {
     const auto page = static_cast<std::uintptr_t>(pageSize);
     const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
     const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) / page * page;
+    // The whole pages inside the buffer, found from its address as a number.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
@@ -129,8 +131,8 @@ MatchdayRecord convertMatchday(const unsigned char* disk, int version) {
     auto* bytes = reinterpret_cast<unsigned char*>(&record);
     std::size_t kept = layoutOf(version).matchdayBytes;
     if (version < 258) {
-        kept = offsetof(MatchdayRecord, lineup) + 17 * lineupSlotWidth;  // up to lineup slot 16
-        std::memset(record.lineup[17], ' ', 2 * lineupSlotWidth);
+        kept = offsetof(MatchdayRecord, lineup) + std::size_t{17} * lineupSlotWidth;  // up to lineup slot 16
+        std::memset(record.lineup[17], ' ', std::size_t{2} * lineupSlotWidth);
         std::memcpy(record.formation, disk + kept, sizeof record.formation);
     }
     std::memcpy(bytes, disk, kept);

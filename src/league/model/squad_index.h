@@ -72,7 +72,7 @@ void KeyTable::build(int players, KeyOf keyOf) {
     constexpr int ahead = 16;
     for (int i = 1; i <= players; ++i) {
         if (i + ahead <= players)
-            __builtin_prefetch(&slots_[hashes[static_cast<std::size_t>(i + ahead)] & (capacity - 1)]);
+            __builtin_prefetch(&slots_[hashes[static_cast<std::size_t>(i) + ahead] & (capacity - 1)]);
         insert(i, hashes[static_cast<std::size_t>(i)]);
     }
 }

@@ -51,7 +51,8 @@ class LeftmostBest {
 
     // Orders by score, then by the lower position.
     static std::int64_t keyOf(std::int16_t score, std::size_t position) {
-        return static_cast<std::int64_t>(score) * (std::int64_t{1} << 32) + (lowMask - position);
+        return static_cast<std::int64_t>(score) * (std::int64_t{1} << 32) +
+               static_cast<std::int64_t>(lowMask - position);
     }
     static std::size_t positionOf(std::int64_t key) {
         return lowMask - static_cast<std::uint32_t>(key & lowMask);

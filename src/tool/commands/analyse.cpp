@@ -8,10 +8,10 @@
 #include "league/scoring/results.h"
 #include "text/cp437.h"
 #include "tool/analysis/analysis.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "league/model/league.h"
 #include "league/rules/team_score.h"
 #include "league/scoring/results.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/values.h"
-#include "tool/subcommands.h"
 
 namespace {
 

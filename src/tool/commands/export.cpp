@@ -8,11 +8,11 @@
 #include "disk/input_file.h"
 #include "disk/whole_files.h"
 #include "league/format/league_file.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_json.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

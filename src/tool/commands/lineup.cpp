@@ -12,12 +12,12 @@
 #include "league/scoring/lineup_score.h"
 #include "league/scoring/results.h"
 #include "text/translate.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

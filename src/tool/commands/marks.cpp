@@ -16,6 +16,7 @@
 #include "league/rules/team_score.h"
 #include "league/scoring/lineup_score.h"
 #include "text/text_case.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/published_table.h"
@@ -25,7 +26,6 @@
 #include "tool/io/spreadsheet_rows.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 
@@ -369,13 +369,13 @@ int runMarksImport(const MarksOptions& options) {
 void declareMarks(CLI::App& command, int& exitCode) {
     command.require_subcommand(1);
     auto options = std::make_shared<MarksOptions>();
-    CLI::App* import = command.add_subcommand(
+    CLI::App* importCommand = command.add_subcommand(
         "import",
         "set the marks of one or more matchdays from the command's own CSV, or of one matchday from a "
         "table as the sports sites publish it (CSV, xlsx or ods); other players' entries stay as they are");
-    import->add_option("FILE", options->file, "the league file")->required();
-    addWaitOption(*import, options->wait);
-    import
+    importCommand->add_option("FILE", options->file, "the league file")->required();
+    addWaitOption(*importCommand, options->wait);
+    importCommand
         ->add_option(
             "MARKS", options->csv,
             "the marks file. The command's own CSV: a header row naming the columns "
@@ -387,20 +387,22 @@ void declareMarks(CLI::App& command, int& exitCode) {
             "coach rows (Ruolo ALL) are skipped; Voto is a mark or s.v., sv, 6*, - or empty; each event "
             "column is worth what the rulebook gives it; players not in the squad are skipped")
         ->required();
-    import->add_option("--matchday", options->matchday,
-                       "the matchday of every row when the file has no matchday column (a published table "
-                       "never has one); with one, only the rows of this matchday are imported");
-    import
+    importCommand->add_option(
+        "--matchday", options->matchday,
+        "the matchday of every row when the file has no matchday column (a published table "
+        "never has one); with one, only the rows of this matchday are imported");
+    importCommand
         ->add_option("--sep", options->separator,
                      "field separator of a CSV, one character; without it, ';', ',' or tab as the header "
                      "line has it")
-        ->check([](const std::string& text) { return readSeparator(text) ? std::string() : "one character";
-});
-import->add_option("--sheet", options->sheet, "the sheet of an xlsx or ods file (the first one without it)");
-import->add_option("--rules", options->rules,
-                   "the rulebook (without it, regolamento.toml beside the league file, else the defaults)");
-import->add_flag("--verbose", options->verbose, "list the rows of players not in the squad");
-import->add_flag("--dry-run", options->dryRun, "print what would change and write nothing");
-    import->callback([options, &exitCode] { exitCode = runMarksImport(*options);
-    });
-    }
+        ->check(
+            [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
+    importCommand->add_option("--sheet", options->sheet,
+                              "the sheet of an xlsx or ods file (the first one without it)");
+    importCommand->add_option(
+        "--rules", options->rules,
+        "the rulebook (without it, regolamento.toml beside the league file, else the defaults)");
+    importCommand->add_flag("--verbose", options->verbose, "list the rows of players not in the squad");
+    importCommand->add_flag("--dry-run", options->dryRun, "print what would change and write nothing");
+    importCommand->callback([options, &exitCode] { exitCode = runMarksImport(*options); });
+}

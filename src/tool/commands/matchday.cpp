@@ -9,11 +9,11 @@
 #include "league/model/squad_index.h"
 #include "league/scoring/goals.h"
 #include "text/translate.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "league/reports/stats_reports.h"
 #include "league/scoring/ranking.h"
 #include "text/cp437.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/season_file.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

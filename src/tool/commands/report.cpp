@@ -7,10 +7,10 @@
 
 #include "disk/whole_files.h"
 #include "league/model/league.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/season_report/season_report.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "league/rules/team_score.h"
 #include "league/scoring/goals.h"
 #include "league/scoring/lineup_score.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

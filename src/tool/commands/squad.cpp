@@ -12,13 +12,13 @@
 #include "text/cp437.h"
 #include "text/text_case.h"
 #include "text/translate.h"
+#include "tool/commands/subcommands.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/season_csv.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
-#include "tool/commands/subcommands.h"
 
 namespace {
 

@@ -197,8 +197,9 @@ class SeasonReader {
             problem(path + "." + key, "is longer than " + std::to_string(width) + " characters");
             return;
         }
+        // A record text: blank-padded to its width, with no NUL after it.
         std::memset(field, ' ', width);
-        std::memcpy(field, bytes.data(), bytes.size());
+        bytes.copy(field, bytes.size());
     }
 
     void hex(const Json& object, const char* key, const std::string& path, std::uint8_t* bytes,
@@ -258,7 +259,7 @@ class SeasonReader {
         for (int slot = first; slot <= last; ++slot) std::memset(record.lineup[slot], 0, lineupSlotWidth);
         auto found = json.find(key);
         if (found == json.end()) return;
-        std::size_t wanted = static_cast<std::size_t>(last - first + 1);
+        std::size_t wanted = static_cast<std::size_t>(last - first) + 1;
         if (!found->is_array() || found->size() != wanted)
             return problem(path + "." + key,
                            "is not a list of " + std::to_string(wanted) + " texts or nulls");

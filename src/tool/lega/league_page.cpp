@@ -96,7 +96,7 @@ void writeTableSection(HtmlOut& html, const LeagueResults& results, const std::v
             "<th>GS</th><th>DR</th><th>Punti totali</th></tr></thead>\n<tbody>\n");
     for (std::size_t at = 0; at < rows.size(); ++at) {
         const StandingRow& row = rows[at];
-        html.raw("<tr><td>").integer(static_cast<long long>(at + 1)).raw("</td><td class=\"testo\">");
+        html.raw("<tr><td>").integer(static_cast<long long>(at) + 1).raw("</td><td class=\"testo\">");
         teamLink(html, results, pages, row.team);
         html.raw("</td><td>").integer(row.points).raw("</td><td>").integer(row.played).raw("</td><td>");
         html.integer(row.won).raw("</td><td>").integer(row.drawn).raw("</td><td>").integer(row.lost);

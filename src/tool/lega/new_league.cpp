@@ -71,6 +71,7 @@ int runNew(const NewOptions& options) {
 
     LeagueFolder folder{options.folder, options.matchdays, {}};
     std::vector<std::string> names;
+    names.reserve(rosters.size());
     for (const Roster& roster : rosters) names.push_back(roster.name);
     std::vector<std::string> files = teamFileNames(names);
     for (std::size_t team = 0; team < rosters.size(); ++team)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -70,7 +71,7 @@ TEST(LeagueFileFormat, LengthRulesAndFailures) {
         int matchdaysReplaced;  // from matchday 1
     };
     const Case cases[] = {
-        {"whole", matchdaysEnd + 2 * 203, LoadStatus::loaded, 2, 40},
+        {"whole", matchdaysEnd + std::size_t{2} * 203, LoadStatus::loaded, 2, 40},
         {"one byte of a player", matchdaysEnd + 203 + 1, LoadStatus::loaded, 1, 40},
         {"two bytes of a player", matchdaysEnd + 203 + 2, LoadStatus::loaded, 2, 40},
         {"no players", matchdaysEnd, LoadStatus::loaded, 0, 40},
@@ -125,7 +126,7 @@ TEST(LeagueFileFormat, AReloadReadsIntoTheOldSquadsStorage) {
     EXPECT_EQ(decode(cut, decoded).status, LoadStatus::shortMatchdays);
     Bytes squadImage;
     for (const PlayerRecord& record : decoded.squad) append(squadImage, bytesOf(record));
-    EXPECT_EQ(squadImage, Bytes(before.end() - 5 * 203, before.end()));
+    EXPECT_EQ(squadImage, Bytes(before.end() - std::ptrdiff_t{5} * 203, before.end()));
 }
 
 TEST(LeagueFileFormat, ANewerVersionOrASquadTooLargeToHoldChangesNothing) {

@@ -111,7 +111,7 @@ using rules::DefenceOutcome;
 using rules::FieldedMark;
 
 // A goalkeeper with mark keeper and defenders with the marks given, then two forwards.
-std::vector<FieldedMark> fielded(int keeper, std::vector<int> defenders) {
+std::vector<FieldedMark> fielded(int keeper, const std::vector<int>& defenders) {
     std::vector<FieldedMark> players;
     if (keeper != 0) players.push_back({'P', keeper});
     for (int mark : defenders) players.push_back({'D', mark});

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cstddef>
 
 #include "support/league_bytes.h"
 #include "tool/tool_fixture.h"
@@ -25,7 +26,8 @@ TEST_F(ToolTest, NewLaysTheSquadOutInPlayerRecords) {
     std::string file = readFile("MIA.QDL");
     ASSERT_EQ(file.size(), season::playersStart + 2 * season::playerSize);
     EXPECT_EQ(file.substr(0, 32), std::string("\x04\x01", 2) + "Tavu software QUADRIVELLO 1.1b");
-    EXPECT_EQ(file.substr(32, 40 * 429), std::string(40 * 429, '\0')) << "40 empty matchdays";
+    EXPECT_EQ(file.substr(32, std::size_t{40} * 429), std::string(std::size_t{40} * 429, '\0'))
+        << "40 empty matchdays";
     std::size_t first = season::playerAt(1);
     EXPECT_EQ(text(file, first, 23), "De Rossi, D.       S 7C");
     EXPECT_EQ(text(file, first + 23, 180), std::string(180, '\0'));
@@ -77,7 +79,7 @@ TEST_F(ToolTest, LineupStoresTheSquadNamesInTheirSlots) {
     EXPECT_EQ(text(file, day + season::slot(10), 20), "Colombo             ");
     EXPECT_EQ(text(file, day + season::slot(11), 20), "Ricci               ");
     EXPECT_EQ(text(file, day + season::slot(12), 20), "Marino              ");
-    EXPECT_EQ(text(file, day + season::slot(13), 6 * 20), std::string(6 * 20, ' '))
+    EXPECT_EQ(text(file, day + season::slot(13), std::size_t{6} * 20), std::string(std::size_t{6} * 20, ' '))
         << "the rest of the bench empty";
     EXPECT_EQ(text(file, day + season::slot(0), 20), std::string(20, '\0')) << "slot 0 is never written";
     EXPECT_EQ(text(file, day + season::formation, 5), "4 4 2");
@@ -150,13 +152,17 @@ TEST_F(ToolTest, ConvertGivesTheLoadsConversion) {
     std::string converted = readFile("NEW.QDL");
     Bytes expected = headerBytes(260);
     DiskSizes sizes = diskSizesOf(258);
+    // The count bytes of the old file from offset at.
+    auto slice = [&old](std::size_t at, std::size_t count) {
+        const auto begin = old.begin() + static_cast<std::ptrdiff_t>(at);
+        return Bytes(begin, begin + static_cast<std::ptrdiff_t>(count));
+    };
     std::size_t at = 32;
     for (int k = 1; k <= 30; ++k, at += sizes.matchdayBytes)
-        append(expected,
-               convertedMatchday(Bytes(old.begin() + at, old.begin() + at + sizes.matchdayBytes), 258));
-    append(expected, Bytes(10 * 429, 0));
+        append(expected, convertedMatchday(slice(at, sizes.matchdayBytes), 258));
+    append(expected, Bytes(std::size_t{10} * 429, 0));
     for (int p = 1; p <= 3; ++p, at += sizes.playerBytes)
-        append(expected, convertedPlayer(Bytes(old.begin() + at, old.begin() + at + sizes.playerBytes)));
+        append(expected, convertedPlayer(slice(at, sizes.playerBytes)));
     EXPECT_EQ(converted, std::string(expected.begin(), expected.end()));
     EXPECT_EQ(readFile("OLD.QDL"), std::string(old.begin(), old.end())) << "OLD stays when NEW is given";
     EXPECT_THAT(runTool({"convert", "NEW.QDL"}).out, HasSubstr("already version 1.4"));
@@ -227,7 +233,7 @@ TEST_F(ToolTest, PrintGivesThePrintersLinesAsUtf8) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("Nicolò")) << "code page 437 as UTF-8";
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
-    EXPECT_EQ(run.out.find("\n"), run.out.find("\r\n") + 1) << "every line ends in CR LF";
+    EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1) << "every line ends in CR LF";
     EXPECT_EQ(runTool({"print", leagueName, "lineup"}).exitCode, 1) << "the lineup needs its matchday";
     EXPECT_EQ(runTool({"print", leagueName, "marks", "--matchday", "1"}).exitCode, 0);
     EXPECT_EQ(runTool({"print", leagueName, "player", "--player", "12"}).exitCode, 1)

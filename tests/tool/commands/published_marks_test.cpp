@@ -103,6 +103,7 @@ sheetfile::Rows publishedRows() {
     sheetfile::Rows rows{{"Voti Serie A 2026-27"}, {"Giornata 1"}, {}};
     auto header = [&] {
         std::vector<sheetfile::Cell> cells;
+        cells.reserve(headings.size());
         for (const std::string& heading : headings) cells.emplace_back(heading);
         rows.push_back(cells);
     };

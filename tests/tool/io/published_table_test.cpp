@@ -30,7 +30,7 @@ struct Reading {
     std::vector<std::string> problems;
 };
 
-Reading readPublished(const std::string& bytes, TableOptions options = {}) {
+Reading readPublished(const std::string& bytes, const TableOptions& options = {}) {
     Reading reading;
     Problems problems;
     PublishedTable table("voti", problems, [&](const PublishedRow& row) {

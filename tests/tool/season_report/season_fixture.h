@@ -2,6 +2,7 @@
 // numbers and roles, the mark entries, and the matchday fields the analyses and the page read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -42,7 +43,7 @@ inline void makeSquad(std::initializer_list<Player> players, std::int16_t averag
 inline void setMarks(int player, int matchday, int mark, int bonus = 0, int penalty = 0,
                      bool fielded = false) {
     auto* bytes = reinterpret_cast<std::uint8_t*>(&league.squad[static_cast<std::size_t>(player)]);
-    std::uint8_t* entry = bytes + 23 + 3 * (matchday - 1);
+    std::uint8_t* entry = bytes + 23 + std::ptrdiff_t{3} * (matchday - 1);
     entry[0] = static_cast<std::uint8_t>(mark | (fielded ? 128 : 0));
     entry[1] = static_cast<std::uint8_t>(bonus);
     entry[2] = static_cast<std::uint8_t>(penalty);
