@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "reports/stand_in_spooler.h"
+#include "support/stand_in_spooler.h"
 #include "text/cp437.h"
 
 using platform::PrinterChannel;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "report_fixture.h"
-#include "stand_in_spooler.h"
 #include "support/script_console.h"
+#include "support/stand_in_spooler.h"
 #include "vividav/reports/reports.h"
 
 using namespace vividav::reports;

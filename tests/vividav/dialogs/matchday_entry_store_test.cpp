@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "matchday_entry_fixture.h"
-#include "reports/stand_in_spooler.h"
+#include "support/stand_in_spooler.h"
 #include "text/cp437.h"
 #include "vividav/dialogs/dialogs.h"
 

@@ -12,11 +12,11 @@
 #include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "reports/report_fixture.h"
-#include "reports/stand_in_spooler.h"
 #include "support/script_console.h"
+#include "support/stand_in_spooler.h"
 #include "text/cp437.h"
 #include "text/repeated.h"
+#include "vividav/reports/report_fixture.h"
 #include "vividav/stats/stats.h"
 
 using namespace vividav::stats;

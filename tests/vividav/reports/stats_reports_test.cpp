@@ -9,8 +9,8 @@
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "report_fixture.h"
-#include "stand_in_spooler.h"
 #include "support/script_console.h"
+#include "support/stand_in_spooler.h"
 #include "vividav/reports/reports.h"
 
 using namespace vividav::reports;

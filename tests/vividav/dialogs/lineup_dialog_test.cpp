@@ -14,9 +14,9 @@
 #include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "reports/stand_in_spooler.h"
 #include "support/screen_picture.h"
 #include "support/script_console.h"
+#include "support/stand_in_spooler.h"
 #include "vividav/dialogs/dialogs.h"
 #include "win10/win10.h"
 

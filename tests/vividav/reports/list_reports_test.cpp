@@ -4,8 +4,8 @@
 #include <string>
 
 #include "report_fixture.h"
-#include "stand_in_spooler.h"
 #include "support/script_console.h"
+#include "support/stand_in_spooler.h"
 #include "vividav/reports/reports.h"
 
 using namespace vividav::reports;

@@ -17,8 +17,8 @@
 #include "league/model/league.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "reports/stand_in_spooler.h"
 #include "support/script_console.h"
+#include "support/stand_in_spooler.h"
 #include "vividav/stats/stats.h"
 
 using namespace vividav::stats;
