@@ -91,6 +91,7 @@ TEST(LineupScore, SlotsItCannotScoreAreAllNamed) {
     std::vector<SlotProblem> problems;
     EXPECT_FALSE(workOutScore(1, ScoreRules{}, breakdown, problems));
     std::vector<std::string> lines;
+    lines.reserve(problems.size());
     for (const SlotProblem& problem : problems) lines.push_back(slotProblemText(1, problem));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "matchday 1 slot 4: the starter is missing; set the lineup first",
