@@ -26,7 +26,8 @@ struct Mark {
 // Starters 1 to 11: Rossi P; Bianchi, Verdi, Neri, Gialli D; Russo, Ferrari, Esposito, Romano C;
 // Colombo, Ricci A. Bench 12 to 15: Marino P, Conti D, Greco C, Bruno A. The midfielders and forwards
 // have 6.0 each (36 points together); the goalkeeper and the defenders have the marks given (0: none).
-std::string modifierSeason(int keeper, std::vector<int> defenders, std::vector<Mark> more, bool home = true) {
+std::string modifierSeason(int keeper, const std::vector<int>& defenders, const std::vector<Mark>& more,
+                           bool home = true) {
     std::string file = season::leagueFile({{"Rossi", " 1", 'P'},
                                            {"Bianchi", " 2", 'D'},
                                            {"Verdi", " 3", 'D'},
