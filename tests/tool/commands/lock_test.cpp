@@ -16,6 +16,7 @@ using ::testing::HasSubstr;
 pid_t startTool(std::vector<std::string> arguments, const std::string& out) {
     arguments.insert(arguments.begin(), VIVIDAV_LEAGUE);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& word : arguments) argv.push_back(word.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
