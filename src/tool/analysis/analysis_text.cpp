@@ -8,6 +8,7 @@
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "league/scoring/results.h"
+#include "text/translate.h"
 #include "tool/analysis/analysis.h"
 #include "tool/analysis/analysis_texts.h"
 
@@ -185,7 +186,7 @@ void addRoles(Lines& lines) {
     for (std::size_t index = 0; index < roles.size(); ++index) {
         const RoleFigures& role = roles[index];
         const auto average = [](int count, double value) {
-            return count > 0 ? trimmed(formatUsing("###.##", value)) : std::string();
+            return count > 0 ? shownDecimal(value / 10, 2) : std::string();  // tenths as points
         };
         const std::string cells[] = {std::string(text::roleNames[index]),
                                      std::to_string(role.players),

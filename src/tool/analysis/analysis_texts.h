@@ -39,7 +39,7 @@ constexpr std::string_view home = "casa", away = "fuori";
 // they are not the program's.
 constexpr std::string_view rolesTitleStart = "Medie per ruolo (giornate 1-";
 constexpr std::string_view rolesTitleProgram = ", nel programma 1-30";
-constexpr std::string_view rolesTitleEnd = "; medie in decimi di punto, come sullo schermo)";
+constexpr std::string_view rolesTitleEnd = "; medie in punti)";
 constexpr std::string_view roleColumns[] = {"Ruolo",       "Giocatori", "Presenze", "Media completa",
                                             "Media netta", "Goal",      "Subiti"};
 constexpr std::string_view roleNames[] = {"Portieri", "Difensori", "Centrocampisti", "Attaccanti"};

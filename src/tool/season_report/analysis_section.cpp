@@ -26,7 +26,7 @@ void writeHeadings(HtmlOut& html, const std::string_view (&headings)[N], std::si
 }
 
 void pointsCell(HtmlOut& html, int tenths) {
-    html.raw("<td>").text(trimmed(formatUsing("####.#", tenths / 10.0))).raw("</td>");
+    html.raw("<td>").text(pagePoints(tenths / 10.0, 1)).raw("</td>");
 }
 
 void writeBench(HtmlOut& html) {
@@ -120,7 +120,7 @@ void writeForm(HtmlOut& html) {
 
 void averageCell(HtmlOut& html, int count, double average) {
     html.raw("<td>");
-    if (count > 0) html.text(trimmed(formatUsing("###.##", average)));
+    if (count > 0) html.text(pagePoints(average / 10, 2));  // tenths as points
     html.raw("</td>");
 }
 

@@ -23,7 +23,7 @@ constexpr std::string_view won = "Vinte";
 constexpr std::string_view drawn = "Pareggiate";
 constexpr std::string_view lost = "Perse";
 constexpr std::string_view pointsAverage = "Media per partita";
-constexpr std::string_view pointsAverageUnit = "decimi di punto";
+constexpr std::string_view pointsAverageUnit = "punti";
 constexpr std::string_view englishAverage = "Media inglese";
 constexpr std::string_view goalsFor = "Goal fatti";
 constexpr std::string_view goalsAgainst = "Goal subiti";
@@ -57,9 +57,10 @@ constexpr std::string_view ofTotal = " di ";
 constexpr std::string_view squadTitle = "La rosa";
 constexpr std::string_view squadNoteStart = "Presenze, medie, goal e voti contano le giornate ";
 constexpr std::string_view squadNoteEnd =
-    ". Le medie sono in decimi di punto, "
-    "come nella lista della rosa (62.50 è una media di 6,25); il grafico mostra voto + bonus - malus di "
-    "ogni giornata.";
+    ". Le medie sono in punti (il programma, sullo schermo, le mostra in decimi: 62.50 è una media di "
+    "6,25); il grafico mostra voto + bonus - malus di ogni giornata. Fuori quota è il giocatore (di "
+    "solito un extracomunitario) di cui una formazione può schierarne pochi: la formazione ideale del "
+    "programma ne prende al più tre.";
 constexpr std::string_view squadHeadings[] = {"N°",          "Nome", "Ruolo", "Presenze", "Media completa",
                                               "Media netta", "Goal", "Voti"};
 
@@ -79,7 +80,7 @@ constexpr std::string_view analysisNoteEnd = ". Punti = voto + bonus - malus.";
 constexpr std::string_view benchHeading = "Punti lasciati in panchina";
 constexpr std::string_view benchExplanation =
     "Per ogni giornata giocata: i punti dei giocatori schierati contro il miglior undici del modulo "
-    "giocato, scelto tra tutti i giocatori della rosa con un voto (al più tre della categoria a tetto).";
+    "giocato, scelto tra tutti i giocatori della rosa con un voto (al più tre fuori quota).";
 constexpr std::string_view benchColumns[] = {"Giornata",  "Avversario", "Modulo",
                                              "Schierati", "Migliori",   "Differenza"};
 constexpr std::string_view benchTotal = "Totale";
@@ -89,7 +90,7 @@ constexpr std::string_view opponentsColumns[] = {"Avversario", "V", "N", "P",  "
                                                  "V",          "N", "P", "GF", "GS"};
 constexpr std::string_view formHeading = "La forma delle ultime cinque giornate";
 constexpr std::string_view home = "in casa", away = "fuori";
-constexpr std::string_view capped = "categoria a tetto";
+constexpr std::string_view capped = "fuori quota";
 constexpr std::string_view rolesHeading = "Medie per ruolo";
 constexpr std::string_view rolesColumns[] = {"Ruolo",       "Giocatori", "Presenze",   "Media completa",
                                              "Media netta", "Goal",      "Goal subiti"};

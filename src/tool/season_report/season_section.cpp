@@ -25,13 +25,13 @@ void figure(HtmlOut& html, std::string_view label, std::string_view value) {
     html.text(value).raw("</dd></div>\n");
 }
 
-void playerFigure(HtmlOut& html, std::string_view label, const ChosenPlayer& chosen, double shown) {
+void playerFigure(HtmlOut& html, std::string_view label, const ChosenPlayer& chosen, std::string_view shown) {
     openFigure(html, label);
     if (chosen.index == 0)
         html.text(text::nobody);
     else
         writePlayerName(html, chosen.index);
-    html.raw(" <small>(").text(trimmed(formatFree(shown))).raw(")</small></dd></div>\n");
+    html.raw(" <small>(").text(shown).raw(")</small></dd></div>\n");
 }
 
 }  // namespace
@@ -50,16 +50,19 @@ void writeSeasonSection(HtmlOut& html) {
     figure(html, text::drawn, trimmed(formatFree(countResults(ResultKind::drawn))));
     figure(html, text::lost, trimmed(formatFree(countResults(ResultKind::lost))));
     openFigure(html, text::pointsAverage);
-    html.text(trimmed(formatFree(teamPointsAverage())))
+    html.text(pagePoints(teamPointsAverage() / 10, 2))
         .raw(" <small>")
         .text(text::pointsAverageUnit)
         .raw("</small></dd></div>\n");
     figure(html, text::englishAverage, trimmed(formatFree(englishAverage())));
     figure(html, text::goalsFor, std::to_string(season.goalsFor));
     figure(html, text::goalsAgainst, std::to_string(season.goalsAgainst));
-    const ChosenPlayer best = bestPlayer(), mostPresent = mostPresentPlayer();
-    playerFigure(html, text::bestPlayer, best, best.value / 100.0);
-    playerFigure(html, text::mostPresent, mostPresent, mostPresent.value);
+    const ChosenPlayer best = bestPlayer(),
+                       mostPresent =
+                           mostPresentPlayer();  // The program's best player figure is his average in
+                                                 // hundredths of its tenths: 6.25 points is 6250.
+    playerFigure(html, text::bestPlayer, best, pagePoints(best.value / 1000.0, 2));
+    playerFigure(html, text::mostPresent, mostPresent, trimmed(formatFree(mostPresent.value)));
     html.raw("</dl>\n");
     closeSection(html);
 }

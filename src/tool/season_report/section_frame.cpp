@@ -1,5 +1,6 @@
 // What the sections share: their frame, number texts without padding, players' names.
 #include <cstddef>
+#include <cstdio>
 
 #include "league/model/league.h"
 #include "tool/analysis/analysis.h"
@@ -12,6 +13,14 @@ std::string trimmed(std::string_view numberText) {
     const std::size_t first = numberText.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(numberText.substr(first, numberText.find_last_not_of(' ') - first + 1));
+}
+
+std::string pagePoints(double points, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, points);
+    std::string shown = text;
+    if (const std::size_t dot = shown.find('.'); dot != std::string::npos) shown[dot] = ',';
+    return shown;
 }
 
 void writePlayerName(HtmlOut& html, int player) {

@@ -16,6 +16,8 @@ void writeAnalysisSection(HtmlOut& html);
 
 // A number text of the program (formatFree, formatUsing) without its sign and padding blanks.
 std::string trimmed(std::string_view numberText);
+// Points as the page's readers write them, with the decimal comma: pagePoints(6.25, 2) is "6,25".
+std::string pagePoints(double points, int decimals);
 // A player's name from his record, in UTF-8 and escaped.
 void writePlayerName(HtmlOut& html, int player);
 // The player figures' matchdays in a note: "dalla 1 alla 30" and sameAsProgram when they are the

@@ -35,7 +35,7 @@ SquadAverage listAverageIn(std::int16_t mode, int player) {
 
 void writeAverageCell(HtmlOut& html, const SquadAverage& average) {
     html.raw("<td>");
-    if (average.count > 0) html.text(trimmed(formatUsing("###.##", average.average)));
+    if (average.count > 0) html.text(pagePoints(average.average / 10, 2));  // the list's tenths as points
     html.raw("</td>");
 }
 
@@ -62,8 +62,7 @@ void writePlayerRow(HtmlOut& html, int player) {
     const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
     html.raw("<tr><td>").recordText(fieldText(record.number)).raw("</td><td class=\"testo\">");
     writePlayerName(html, player);
-    if (record.quotaFlag == 'S')
-        html.raw(" <small class=\"tetto\" title=\"").text(text::capped).raw("\">S</small>");
+    if (record.quotaFlag == 'S') html.raw(" <small class=\"tetto\">").text(text::capped).raw("</small>");
     html.raw("</td><td class=\"testo\">").recordText(std::string_view(&record.role, 1)).raw("</td><td>");
     const SquadAverage complete = listAverageIn(AverageModeScope::complete, player);
     html.integer(complete.count).raw("</td>");

@@ -1,5 +1,6 @@
-// The team's trend: points for and against of every played matchday as two lines over matchdays
-// 1 to 40, the goal thresholds drawn across, each matchday's point coloured by its result.
+// The team's trend: points for and against of every played matchday as two lines over the matchdays
+// played or scheduled (those with an opponent), at most 1 to 40, the goal thresholds drawn across,
+// each matchday's point coloured by its result.
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
+#include "league/model/record_text.h"
 #include "league/scoring/results.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
@@ -39,15 +41,32 @@ std::vector<Played> playedMatchdays() {
     return played;
 }
 
-// The scale, in tenths, always shows every goal threshold and is widened in steps of 10 points.
+// The last matchday of the axis: the last one played or given an opponent (a calendar), so that a
+// season of 38 rounds is not drawn over 40 and a season begun is drawn over what is to come.
+int lastShownMatchday() {
+    int last = 1;
+    for (int matchday = 1; matchday <= analysis::lastTeamMatchday; ++matchday)
+        if (isPlayed(matchday) ||
+            !recordText(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].opponent)).empty())
+            last = matchday;
+    return last;
+}
+
+// The scale, in tenths, always shows every goal threshold and is widened in steps of 10 points; the
+// matchdays run from 1 to last.
 struct Scale {
     double low = 600, high = 1000;
-    double x(int matchday) const { return left + inset + (matchday - 1) * (right - left - inset) / 39.0; }
+    int last = analysis::lastTeamMatchday;
+    double x(int matchday) const {
+        return left + inset +
+               (matchday - 1) * (right - left - inset) / static_cast<double>(std::max(last - 1, 1));
+    }
     double y(double tenths) const { return bottom - (tenths - low) * (bottom - top) / (high - low); }
 };
 
 Scale scaleFor(const std::vector<Played>& played) {
     Scale scale;
+    scale.last = lastShownMatchday();
     for (const Played& day : played)
         for (double value : {day.pointsFor, day.pointsAgainst}) {
             scale.low = std::min(scale.low, std::floor(value / 100) * 100);
@@ -77,8 +96,9 @@ void writeAxes(HtmlOut& html, const Scale& scale) {
             .raw("\" font-size=\"13\" text-anchor=\"end\">")
             .integer(std::lround(tenths / 10))
             .raw("</text>\n");
-    for (int matchday = 1; matchday <= analysis::lastTeamMatchday; ++matchday) {
-        if (matchday != 1 && matchday % 5 != 0) continue;
+    for (int matchday = 1; matchday <= scale.last; ++matchday) {
+        if (matchday != 1 && matchday != scale.last && matchday % 5 != 0) continue;
+        if (matchday != scale.last && scale.last - matchday < 3 && matchday != 1) continue;  // kept apart
         html.raw("<text x=\"")
             .fixed(scale.x(matchday), 1)
             .raw("\" y=\"")
@@ -135,9 +155,7 @@ void writePoints(HtmlOut& html, const Scale& scale, const std::vector<Played>& p
         html.raw("\" cx=\"").fixed(scale.x(day.matchday), 1).raw("\" cy=\"").fixed(scale.y(points), 1);
         html.raw(forTeam ? "\" r=\"4.5\"><title>" : "\" r=\"3\"><title>").text(text::matchdayAxis).raw(" ");
         html.integer(day.matchday).raw(", ").recordText(analysis::opponentName(day.matchday)).raw(": ");
-        html.text(trimmed(formatUsing("###.#", points / 10)))
-            .raw(" (")
-            .integer(analysis::goalsForOf(day.matchday));
+        html.text(pagePoints(points / 10, 1)).raw(" (").integer(analysis::goalsForOf(day.matchday));
         html.raw("-").integer(analysis::goalsAgainstOf(day.matchday)).raw(")</title></circle>\n");
     }
 }

@@ -284,7 +284,7 @@ TEST(AnalysisText, AlignedTablesOfASmallSeason) {
     EXPECT_EQ(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
               expectedStart);
     EXPECT_THAT(lines, testing::Contains(
-                           "Portieri               2         3           63.33        63.33     0       0"));
+                           "Portieri               2         3            6.33         6.33     0       0"));
 }
 
 TEST(AnalysisText, MatchdayNotPlayedAndEmptySeason) {

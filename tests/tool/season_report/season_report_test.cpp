@@ -48,13 +48,13 @@ TEST(SeasonPage, SeasonFiguresAsTheProgramShowsThem) {
     const std::string_view season = element(page, "stagione", "</section>");
     // label and value of each figure, as the team statistics window writes them
     const std::pair<const char*, const char*> figures[] = {
-        {"Partite giocate", "3"},          {"Vinte", "2"},          {"Pareggiate", "0"}, {"Perse", "1"},
-        {"Media per partita", "658.3333"}, {"Media inglese", "-1"}, {"Goal fatti", "3"}, {"Goal subiti", "2"},
+        {"Partite giocate", "3"},       {"Vinte", "2"},          {"Pareggiate", "0"}, {"Perse", "1"},
+        {"Media per partita", "65,83"}, {"Media inglese", "-1"}, {"Goal fatti", "3"}, {"Goal subiti", "2"},
     };
     for (const auto& [label, value] : figures)
         EXPECT_THAT(std::string(season), HasSubstr(std::string(label) + "</dt><dd>" + value)) << label;
     // Rossi averages (130 + 90) / 2 = 110 in complete mode; Bianchi and Rossi have two presences each.
-    EXPECT_THAT(std::string(season), HasSubstr("Giocatore migliore</dt><dd>Rossi <small>(110)</small>"));
+    EXPECT_THAT(std::string(season), HasSubstr("Giocatore migliore</dt><dd>Rossi <small>(11,00)</small>"));
     EXPECT_THAT(std::string(season), HasSubstr("Giocatore più presente</dt><dd>Bianchi <small>(2)</small>"));
     EXPECT_THAT(std::string(season), HasSubstr("dalla 1 alla 40"));
     EXPECT_THAT(std::string(season), HasSubstr("dalla 1 alla 30"));
@@ -66,13 +66,35 @@ TEST(SeasonPage, SquadRowsCarryTheSquadListFigures) {
     const std::string page = seasonReport::seasonReportHtml("");
     const std::string_view squad = element(page, "tabella-rosa", "</table>");
     EXPECT_EQ(count(squad, "<tr>"), 4);  // the heading and three players
-    // Rossi, capped: 2 presences, complete (130 + 90) / 2, net (70 + 60) / 2, 3 goals; his bars of 13
-    // and 9 points on the scale of 3 to 12 points in 1 to 24 units: 24, and 1 + 6 / 9 x 23 = 16.3.
-    EXPECT_THAT(std::string(squad),
-                HasSubstr("<td>9</td><td class=\"testo\">Rossi <small class=\"tetto\" title=\"categoria a "
-                          "tetto\">S</small></td><td class=\"testo\">A</td><td>2</td>"
-                          "<td>110.00</td><td>65.00</td><td>3</td>"));
+    // Rossi, capped (in plain words): 2 presences, complete (13 + 9) / 2, net (7 + 6) / 2 points, 3 goals;
+    // his bars of 13 and 9 points on the scale of 3 to 12 points in 1 to 24 units: 24, and 1 + 6 / 9 x 23
+    // = 16.3.
+    EXPECT_THAT(
+        std::string(squad),
+        HasSubstr("<td>9</td><td class=\"testo\">Rossi <small class=\"tetto\">fuori quota</small></td>"
+                  "<td class=\"testo\">A</td><td>2</td><td>11,00</td><td>6,50</td><td>3</td>"));
     EXPECT_THAT(std::string(squad), HasSubstr("d=\"M1 25v-24M7 25v-16.3\""));
+}
+
+// The trend's matchdays run to the last one played or given an opponent: a season of four is drawn
+// across the chart, the calendar of a 38-round season over 38.
+TEST(SeasonPage, TheTrendSpansTheMatchdaysPlayedOrScheduled) {
+    struct Case {
+        int scheduledUpTo;  // an opponent on every matchday up to it; 0: none beyond the played
+        const char* fourthAt;
+        const char* lastLabel;
+    };
+    for (const Case& c : {Case{0, "cx=\"640.0\"", ">4</text>"}, Case{38, "cx=\"114.4\"", ">38</text>"}}) {
+        SCOPED_TRACE(c.scheduledUpTo);
+        smallSeason();
+        for (int matchday = 5; matchday <= c.scheduledUpTo; ++matchday)
+            setMatchday(matchday, {.opponent = "Delta", .pointsFor = ""});
+        const std::string page = seasonReport::seasonReportHtml("");
+        const std::string_view trend = element(page, "grafico-andamento", "</svg>");
+        EXPECT_THAT(std::string(trend), HasSubstr(c.fourthAt));
+        EXPECT_THAT(std::string(trend), HasSubstr(c.lastLabel));
+        EXPECT_THAT(std::string(trend), Not(HasSubstr(">40</text>")));
+    }
 }
 
 TEST(SeasonPage, RecordTextsEscapedAndInUtf8) {
