@@ -29,9 +29,12 @@ struct Cell {
     std::string text;
 };
 
+// A number as a spreadsheet shows it, to 15 significant digits: a mark worked out by a formula as
+// 6.4999999999999991 is the 6.5 its sheet shows.
 std::string numberText(double value) {
     char buffer[32];
-    auto [end, failure] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, failure] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (failure != std::errc()) return {};
     return std::string(buffer, end);
 }

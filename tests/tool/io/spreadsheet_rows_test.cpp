@@ -44,6 +44,19 @@ TEST(SpreadsheetRows, BothFormatsGiveTheSameRows) {
     EXPECT_EQ(spreadsheetKind("Nome;Voto\n"), SpreadsheetKind::none);
 }
 
+TEST(SpreadsheetRows, NumbersAreReadAsTheSheetShowsThem) {
+    // A mark a formula worked out carries the binary noise of its sum; the sheet shows 15 digits.
+    const sheetfile::Sheets noisy{
+        {"Voti",
+         {{number("6.4999999999999991"), number("6.0000000000000009"), number("101"), number("0.5")}}}};
+    for (const std::string& bytes : {sheetfile::xlsxOf(noisy), sheetfile::odsOf(noisy)}) {
+        Read read = readRows(bytes);
+        ASSERT_TRUE(read.good) << read.error;
+        ASSERT_EQ(read.rows.size(), 1u);
+        EXPECT_EQ(read.rows[0].second, (std::vector<std::string>{"6.5", "6", "101", "0.5"}));
+    }
+}
+
 TEST(SpreadsheetRows, ASheetByName) {
     for (const std::string& bytes : {sheetfile::xlsxOf(sample), sheetfile::odsOf(sample)}) {
         Read read = readRows(bytes, "Altro");
