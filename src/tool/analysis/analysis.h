@@ -4,6 +4,7 @@
 // rest on the scoring operations (effectiveMark, presenceCount, goals, squadListAverage).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,9 +64,17 @@ struct BenchMatchday {
     std::vector<ElevenPlace> best;  // in the formation's role order, best first within a role
     int fieldedPoints = 0;
     int bestPoints = 0;
+    // The fielded players by role (P, D, C, A) and capped, beside the formation's places, to tell why
+    // the fielded eleven may score more than the best one (it broke the formation or the capped limit).
+    std::array<int, 4> fieldedByRole{}, places{};
+    int fieldedCapped = 0;
     int leftOnBench() const { return bestPoints - fieldedPoints; }
 };
 BenchMatchday benchOfMatchday(int matchday, bool listFielded = true);
+// Why the fielded players are not an eleven the best one is chosen among, when they are not (more
+// than 11, more of a role than the formation's places, more than 3 capped), or why the best eleven
+// scores less (it fills every place, with players of negative points too); empty otherwise. ASCII.
+std::string fieldedNote(const BenchMatchday& bench);
 
 struct BenchSeason {
     std::vector<BenchMatchday> matchdays;  // every played matchday 1..40, in order

@@ -76,10 +76,12 @@ void addBenchSeason(Lines& lines) {
     for (const BenchMatchday& bench : season.matchdays) {
         const std::string number = std::to_string(bench.matchday), fielded = points(bench.fieldedPoints);
         const std::string opponent = opponentName(bench.matchday);
-        if (bench.knownFormation)
+        if (bench.knownFormation) {
+            const std::string note = fieldedNote(bench);
             lines.push_back(benchRow(number, opponent, bench.formation, fielded, points(bench.bestPoints),
-                                     points(bench.leftOnBench())));
-        else
+                                     points(bench.leftOnBench())) +
+                            (note.empty() ? "" : "  (" + note + ")"));
+        } else
             lines.push_back(benchRow(number, opponent, bench.formation, fielded, "", "") + "  " +
                             text::unknownFormation);
     }

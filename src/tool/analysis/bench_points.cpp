@@ -61,15 +61,16 @@ void readSquad(int matchday, const Formation* formation, bool listFielded, Bench
         const MarkEntry& entry = entryOf(player, matchday);
         if (entry.markByte == 0) continue;  // neither fielded nor marked
         const ElevenPlace place{player, effectiveMark(player, matchday)};
+        const PlayerRecord& record = playerRecord(player);
+        const std::size_t role = roleLetters.find(textcase::upperAscii(record.role));
         if (isFielded(entry)) {
+            if (role != std::string_view::npos) ++bench.fieldedByRole[role];
+            if (record.quotaFlag == 'S') ++bench.fieldedCapped;
             ++bench.fieldedCount;
             bench.fieldedPoints += place.points;
             if (listFielded) bench.fielded.push_back(place);
         }
-        if (formation == nullptr || markOf(entry) == 0) continue;
-        const PlayerRecord& record = playerRecord(player);
-        const std::size_t role = roleLetters.find(textcase::upperAscii(record.role));
-        if (role == std::string_view::npos) continue;
+        if (formation == nullptr || markOf(entry) == 0 || role == std::string_view::npos) continue;
         RolePool& pool = pools[role];
         if (record.quotaFlag == 'S')
             offer(pool.capped, place, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
@@ -145,9 +146,26 @@ BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
     bench.knownFormation = formation != nullptr;
     RolePools pools = emptyPools(formation != nullptr ? formation->rolePattern : std::string_view());
     readSquad(matchday, formation, listFielded, bench, pools);
+    for (std::size_t role = 0; role < pools.size(); ++role) bench.places[role] = pools[role].places;
     if (formation != nullptr) bench.best = bestEleven(pools);
     for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
     return bench;
+}
+
+std::string fieldedNote(const BenchMatchday& bench) {
+    if (!bench.knownFormation) return "";
+    if (bench.fieldedCount > startersPerFormation)
+        return "schierati " + std::to_string(bench.fieldedCount) + " giocatori, il modulo ne ha 11";
+    static constexpr const char* roleNames[] = {"portieri", "difensori", "centrocampisti", "attaccanti"};
+    for (std::size_t role = 0; role < roleLetters.size(); ++role)
+        if (bench.fieldedByRole[role] > bench.places[role])
+            return "schierati " + std::to_string(bench.fieldedByRole[role]) + " " + roleNames[role] +
+                   ", il modulo " + bench.formation + " ne ha " + std::to_string(bench.places[role]);
+    if (bench.fieldedCapped > cappedPlayersAllowed)
+        return "schierati " + std::to_string(bench.fieldedCapped) +
+               " fuori quota, il miglior undici ne prende al massimo 3";
+    if (bench.leftOnBench() < 0) return "il miglior undici copre ogni posto, anche con punti negativi";
+    return "";
 }
 
 BenchSeason benchOfSeason() {

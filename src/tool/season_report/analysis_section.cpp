@@ -52,7 +52,10 @@ void writeBench(HtmlOut& html) {
         pointsCell(html, bench.fieldedPoints);
         if (bench.knownFormation) {
             pointsCell(html, bench.bestPoints);
-            pointsCell(html, bench.leftOnBench());
+            const std::string note = fieldedNote(bench);
+            html.raw("<td>").text(pagePoints(bench.leftOnBench() / 10.0, 1));
+            if (!note.empty()) html.raw(" <small class=\"nota\">").text(note).raw("</small>");
+            html.raw("</td>");
         } else {
             html.raw("<td colspan=\"2\">").text(text::unknownFormation).raw("</td>");
         }

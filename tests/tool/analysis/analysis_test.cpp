@@ -130,6 +130,54 @@ TEST(BenchPoints, BestElevenOfTheFormationPlayed) {
     }
 }
 
+// Fielded players that the best eleven could never be (too many of a role, more than three capped)
+// score more than it: the comparison says why instead of leaving a bare negative figure.
+TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
+    struct NoteCase {
+        const char* what;
+        void (*season)();
+        const char* note;
+    };
+    for (const NoteCase& c : {
+             NoteCase{"two goalkeepers fielded",
+                      [] {
+                          makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
+                          setMatchday(1, {.opponent = "Rivali", .pointsFor = "700"});
+                          setFielded(1, 1, 60);
+                          setFielded(2, 1, 70);
+                      },
+                      "schierati 2 portieri, il modulo 4 4 2 ne ha 1"},
+             NoteCase{"four capped players in a 4 3 3",
+                      [] {
+                          makeSquad({{"A1", 'A', 'S'}, {"A2", 'A', 'S'}, {"A3", 'A', 'S'}, {"C1", 'C', 'S'}});
+                          setMatchday(1, {.opponent = "Rivali", .pointsFor = "700", .formation = "4 3 3"});
+                          for (int player = 1; player <= 3; ++player) setFielded(player, 1, 70);
+                          setFielded(4, 1, 80);
+                      },
+                      "schierati 4 fuori quota, il miglior undici ne prende al massimo 3"},
+             NoteCase{"a sound eleven",
+                      [] {
+                          makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
+                          setMatchday(1, {.opponent = "Rivali", .pointsFor = "700"});
+                          setFielded(1, 1, 60);
+                          setMarks(2, 1, 70);
+                      },
+                      ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        c.season();
+        const BenchMatchday bench = analysis::benchOfMatchday(1);
+        EXPECT_EQ(analysis::fieldedNote(bench), c.note);
+        if (bench.leftOnBench() < 0) {
+            EXPECT_STRNE(c.note, "");
+        }
+        if (*c.note != '\0') {
+            EXPECT_THAT(analysis::analysisLines(0),
+                        testing::Contains(testing::HasSubstr(std::string("(") + c.note + ")")));
+        }
+    }
+}
+
 TEST(BenchPoints, SeasonSumsPlayedMatchdaysOfKnownFormationsUpToForty) {
     makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
     setMatchday(1, {.opponent = "Uno", .pointsFor = "700"});
