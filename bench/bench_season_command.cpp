@@ -172,12 +172,25 @@ void BM_Score(benchmark::State& state) {
     runEach(state, {"score", season().path("BIG.QDL"), "5"});
 }
 
+// The bytes of the files in a folder, for a rate beside the flushed write's.
+std::size_t folderBytes(const std::string& folder) {
+    std::size_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        bytes += sizeOf(entry.path().string());
+    return bytes;
+}
+
 void BM_ExportCsv(benchmark::State& state) {
     runEach(state, {"export", season().path("BIG.QDL"), "--out", season().path("csv")});
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * folderBytes(season().path("csv"))));
 }
 
 void BM_ExportJson(benchmark::State& state) {
     runEach(state, {"export", season().path("BIG.QDL"), "--format", "json", "--out", season().path("json2")});
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * folderBytes(season().path("json2"))));
 }
 
 void BM_ReportHtml(benchmark::State& state) {

@@ -4,10 +4,12 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 
 #include "disk/whole_files.h"
+#include "league/model/record_text.h"
 #include "tool/io/values.h"
 
 namespace {
@@ -90,6 +92,11 @@ bool needsGuard(std::string_view field) {
     const std::string_view rest = field.substr(quotes);
     return !rest.empty() && std::string_view("=+-@\t\r").find(rest.front()) != std::string_view::npos &&
            !isNumber(rest);
+}
+
+// Whether a field beginning with c may need a guard: needsGuard's first test, without a search.
+bool mayBeFormula(char c) {
+    return c == '\'' || c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
 }  // namespace
@@ -233,31 +240,61 @@ std::string_view CsvTable::field(const CsvRow& row, std::string_view column) con
 }
 
 void CsvWriter::row(std::span<const std::string> fields) {
+    for (const std::string& text : fields) field(text);
+    endRow();
+}
+
+void CsvWriter::field(std::string_view text) {
     std::string& line = out_;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += separator_;
-        // A field a spreadsheet would run as a formula gets a leading quote, inside quotes; reading
-        // the table back takes it off again.
-        const bool guarded = needsGuard(fields[i]);
-        if (guarded) guarded_ = "'" + fields[i];
-        const std::string& field = guarded ? guarded_ : fields[i];
-        // Quoted too: blanks and tabs at either end, which a reader trims from a bare field, and the
-        // one empty field of a row, which would otherwise make an empty line that readers skip.
-        auto blank = [](char c) { return c == ' ' || c == '\t'; };
-        // And a byte-order mark that would begin the text, which the reader takes for the file's.
-        const bool byteOrderMark = line.empty() && field.starts_with("\xEF\xBB\xBF");
-        bool needsQuotes = guarded || byteOrderMark || (field.empty() && fields.size() == 1) ||
-                           (!field.empty() && (blank(field.front()) || blank(field.back())));
-        for (char c : field)
-            if (c == separator_ || c == '"' || c == '\r' || c == '\n') needsQuotes = true;
-        if (!needsQuotes) {
-            line += field;
-            continue;
-        }
-        buffer_.resize(field.size() * 2 + 2);
-        line.append(buffer_.data(), csv_write(buffer_.data(), buffer_.size(), field.data(), field.size()));
+    if (fieldsInRow_++ > 0) line += separator_;
+    // A field a spreadsheet would run as a formula gets a leading quote, inside quotes; reading
+    // the table back takes it off again.
+    const bool guarded = !text.empty() && mayBeFormula(text.front()) && needsGuard(text);
+    if (guarded) {
+        guarded_.assign(1, '\'');
+        guarded_ += text;
+        text = guarded_;
     }
-    line += '\n';
+    // Quoted too: blanks and tabs at either end, which a reader trims from a bare field, and the
+    // one empty field of a row (endRow quotes it once the row is known to hold no other), which would
+    // otherwise make an empty line that readers skip.
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // And a byte-order mark that would begin the text, which the reader takes for the file's.
+    const bool byteOrderMark = line.empty() && text.starts_with("\xEF\xBB\xBF");
+    bool needsQuotes =
+        guarded || byteOrderMark || (!text.empty() && (blank(text.front()) || blank(text.back())));
+    for (std::size_t i = 0; i < text.size() && !needsQuotes; ++i) {
+        const char c = text[i];
+        needsQuotes = c == separator_ || c == '"' || c == '\r' || c == '\n';
+    }
+    lastEmptyBare_ = text.empty() && !needsQuotes;
+    if (!needsQuotes) {
+        line += text;
+        return;
+    }
+    buffer_.resize(text.size() * 2 + 2);
+    line.append(buffer_.data(), csv_write(buffer_.data(), buffer_.size(), text.data(), text.size()));
+}
+
+void CsvWriter::number(long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    field(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void CsvWriter::recordField(std::string_view bytes) {
+    const std::string_view text = recordText(bytes);
+    // Plain ASCII is its own UTF-8, control codes included, as shownText passes them through.
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return field(shownText(bytes));
+    field(text);
+}
+
+void CsvWriter::endRow() {
+    if (fieldsInRow_ == 1 && lastEmptyBare_) out_ += "\"\"";
+    out_ += '\n';
+    fieldsInRow_ = 0;
+    lastEmptyBare_ = false;
 }
 
 std::optional<char> readSeparator(std::string_view text) {

@@ -63,16 +63,26 @@ class CsvTable {
     std::size_t lineCount_ = 0;
 };
 
-// Appends rows as CSV to a text, quoting only the fields that need it; lines end in "\n".
+// Appends rows as CSV to a text, quoting only the fields that need it; lines end in "\n". A row is
+// given whole, or field by field straight into the text (field, number, then endRow), which makes
+// no string of its own for a field.
 class CsvWriter {
   public:
     CsvWriter(std::string& out, char separator) : out_(out), separator_(separator) {}
     void row(std::span<const std::string> fields);
     void row(std::initializer_list<std::string> fields) { row(std::span(fields.begin(), fields.size())); }
 
+    void field(std::string_view text);
+    void number(long value);
+    // A record text as shownText gives it (code page 437 to UTF-8, up to a NUL, trailing blanks off).
+    void recordField(std::string_view bytes);
+    void endRow();
+
   private:
     std::string& out_;
     char separator_;
+    std::size_t fieldsInRow_ = 0;
+    bool lastEmptyBare_ = false;  // the row's last field was empty and written bare
     std::string buffer_;
     std::string guarded_;
 };

@@ -2,6 +2,7 @@
 #include "tool/io/season_csv.h"
 
 #include <array>
+#include <charconv>
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
@@ -27,20 +28,59 @@ bool decimalComma(char separator) {
     return separator == ';';
 }
 
-std::string yesNo(bool value) {
+std::string_view yesNo(bool value) {
     return value ? "yes" : "no";
+}
+
+// playerNumber without a string of its own.
+std::string_view numberText(const PlayerRecord& player) {
+    const std::string_view number(player.number, sizeof player.number);
+    return trimmed(number.substr(0, number.find('\0')));
+}
+
+// A number of tenths as pointsText writes it, straight into the row.
+void points(CsvWriter& csv, int tenths, bool comma) {
+    char text[16];
+    char* end = text;
+    if (tenths < 0) *end++ = '-';
+    const int size = tenths < 0 ? -tenths : tenths;
+    end = std::to_chars(end, text + sizeof text, size / 10).ptr;
+    if (size % 10 != 0) {
+        *end++ = comma ? ',' : '.';
+        *end++ = static_cast<char>('0' + size % 10);
+    }
+    csv.field(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+// Room enough for the marks table, so that it is never copied as it grows: each mark's row holds
+// its player's name and at most 40 bytes more.
+std::size_t marksCsvRoom() {
+    std::size_t room = 64;
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        std::size_t entries = 0;
+        for (const MarkEntry& entry : player.marks)
+            entries += entry.markByte != 0 || entry.bonus != 0 || entry.penalty != 0;
+        room += entries * (recordText(std::string_view(player.name, sizeof player.name)).size() + 40);
+    }
+    return room;
 }
 
 }  // namespace
 
 std::string squadCsv(char separator) {
     std::string out;
+    out.reserve(static_cast<std::size_t>(squadSize()) * (sizeof(PlayerRecord::name) + 16) + 64);
     CsvWriter csv(out, separator);
     csv.row({"number", "name", "role", "capped"});
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
-        csv.row({playerNumber(player), field(player.name), std::string(1, textcase::upperAscii(player.role)),
-                 yesNo(isCapped(player))});
+        csv.field(numberText(player));
+        csv.recordField(std::string_view(player.name, sizeof player.name));
+        const char role = textcase::upperAscii(player.role);
+        csv.field(std::string_view(&role, 1));
+        csv.field(yesNo(isCapped(player)));
+        csv.endRow();
     }
     return out;
 }
@@ -57,11 +97,11 @@ std::string matchdaysCsv(char separator) {
             return pointsText(static_cast<int>(roundHalfEven(value)), decimalComma(separator));
         };
         csv.row({std::to_string(day), field(record.opponent),
-                 yesNo(textcase::upperAscii(record.venue) == 'C'), points(record.pointsFor),
+                 std::string(yesNo(textcase::upperAscii(record.venue) == 'C')), points(record.pointsFor),
                  points(record.pointsAgainst),
                  std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsFor, 1)))),
                  std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsAgainst, 1)))),
-                 field(record.matchDate), field(record.formation), yesNo(isPlayed(day))});
+                 field(record.matchDate), field(record.formation), std::string(yesNo(isPlayed(day)))});
     }
     return out;
 }
@@ -84,21 +124,25 @@ std::string marksCsv(char separator) {
     const SquadIndex index;
     const bool comma = decimalComma(separator);
     std::string out;
+    out.reserve(marksCsvRoom());
     CsvWriter csv(out, separator);
     csv.row({"matchday", "player", "mark", "bonus", "penalty", "fielded"});
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
-        std::string who;
+        const bool byNumber = index.nameShared(i) && !index.numberShared(i);
         for (int day = 1; day <= matchdayCount; ++day) {
             const MarkEntry& entry = player.marks[day - 1];
             if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
-            if (who.empty()) {
-                bool byNumber = index.nameShared(i) && !index.numberShared(i);
-                who = byNumber ? playerNumber(player) : field(player.name);
-            }
-            csv.row({std::to_string(day), who, pointsText(markOf(entry), comma),
-                     pointsText(entry.bonus, comma), pointsText(entry.penalty, comma),
-                     yesNo(isFielded(entry))});
+            csv.number(day);
+            if (byNumber)
+                csv.field(numberText(player));
+            else
+                csv.recordField(std::string_view(player.name, sizeof player.name));
+            points(csv, markOf(entry), comma);
+            points(csv, entry.bonus, comma);
+            points(csv, entry.penalty, comma);
+            csv.field(yesNo(isFielded(entry)));
+            csv.endRow();
         }
     }
     return out;

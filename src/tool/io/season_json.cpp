@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -97,7 +98,15 @@ void appendFieldJson(std::string& out, std::string_view field) {
     while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     static constexpr char digits[] = "0123456789abcdef";
     out += '"';
-    for (char c : field) {
+    auto plain = [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+    };
+    // The plain ASCII a field begins with (most often all of it) goes in as it is.
+    std::size_t run = 0;
+    while (run < field.size() && plain(field[run])) ++run;
+    out.append(field.data(), run);
+    for (char c : field.substr(run)) {
         auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -113,6 +122,25 @@ void appendFieldJson(std::string& out, std::string_view field) {
         }
     }
     out += '"';
+}
+
+void appendNumber(std::string& out, int value) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// Room enough for the squad's lines, so that the text is never copied as it grows: a player's line
+// holds his texts and at most 80 bytes a mark.
+std::size_t squadJsonRoom() {
+    std::size_t room = 0;
+    for (int i = 1; i <= squadSize(); ++i) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        std::size_t entries = 0;
+        for (const MarkEntry& entry : player.marks)
+            entries += entry.markByte != 0 || entry.bonus != 0 || entry.penalty != 0;
+        room += 120 + 6 * (sizeof player.name + sizeof player.number) + 80 * entries;
+    }
+    return room;
 }
 
 // One player as one line of JSON. Written here field by field rather than through a JSON object,
@@ -133,10 +161,15 @@ void appendPlayerJson(std::string& out, const PlayerRecord& player) {
         if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
         out += first ? "" : ",";
         first = false;
-        out += "{\"matchday\":" + std::to_string(k + 1) + ",\"mark\":" + std::to_string(markOf(entry)) +
-               ",\"fielded\":" + (isFielded(entry) ? "true" : "false") +
-               ",\"bonus\":" + std::to_string(entry.bonus) + ",\"penalty\":" + std::to_string(entry.penalty) +
-               "}";
+        out += "{\"matchday\":";
+        appendNumber(out, k + 1);
+        out += ",\"mark\":";
+        appendNumber(out, markOf(entry));
+        out += isFielded(entry) ? ",\"fielded\":true,\"bonus\":" : ",\"fielded\":false,\"bonus\":";
+        appendNumber(out, entry.bonus);
+        out += ",\"penalty\":";
+        appendNumber(out, entry.penalty);
+        out += '}';
     }
     out += "]}";
 }
@@ -153,7 +186,7 @@ std::string seasonJson(const std::string& signature) {
         text += day < matchdayCount ? ",\n" : "\n";
     }
     text += "],\n\"squad\": [";
-    text.reserve(text.size() + league.squad.size() * 160);
+    text.reserve(text.size() + squadJsonRoom());
     for (int i = 1; i <= squadSize(); ++i) {
         text += i > 1 ? ",\n" : "\n";
         appendPlayerJson(text, league.squad[static_cast<std::size_t>(i)]);

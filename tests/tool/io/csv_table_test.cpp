@@ -7,6 +7,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,67 @@ TEST(CsvTable, WhatTheWriterQuotesComesBackAsItWas) {
     std::string text;
     CsvWriter(text, ',').row({"plain", "6.5"});
     EXPECT_EQ(text, "plain,6.5\n");  // nothing quoted that needs no quotes
+}
+
+// Rows written field by field, as the exports write them, get the quoting and the formula guard of a
+// whole row; numbers are their digits; a record text stops at its NUL, loses its trailing blanks and
+// is written as UTF-8.
+TEST(CsvWriter, FieldByFieldQuotesAndGuardsAsAWholeRow) {
+    struct Case {
+        const char* what;
+        char separator;
+        std::function<void(CsvWriter&)> write;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"formulas guarded, signed numbers bare", ',',
+         [](CsvWriter& csv) {
+             csv.field("=SUM(A1)");
+             csv.field("-5");
+             csv.number(-12);
+             csv.field("'=x");
+             csv.field("'plain");
+             csv.field("@cmd");
+         },
+         "\"'=SUM(A1)\",-5,-12,\"''=x\",'plain,\"'@cmd\"\n"},
+        {"separator, quote, blanks and line end quoted", ';',
+         [](CsvWriter& csv) {
+             csv.field("6,5");
+             csv.field("a;b");
+             csv.field(" x");
+             csv.field("say \"hi\"");
+             csv.field("two\nlines");
+         },
+         "6,5;\"a;b\";\" x\";\"say \"\"hi\"\"\";\"two\nlines\"\n"},
+        {"a lone empty field quoted", ',', [](CsvWriter& csv) { csv.field(""); }, "\"\"\n"},
+        {"empty fields beside others bare", ',',
+         [](CsvWriter& csv) {
+             csv.field("");
+             csv.field("");
+         },
+         ",\n"},
+        {"a byte-order mark opening the text", ',', [](CsvWriter& csv) { csv.field("\xEF\xBB\xBFx"); },
+         "\"\xEF\xBB\xBFx\"\n"},
+        {"record texts", ',',
+         [](CsvWriter& csv) {
+             csv.recordField(std::string_view("Ros\"si  \0zz", 11));
+             csv.recordField(
+                 "\x8A"
+                 "ABC ");
+             csv.recordField(std::string_view("\0\0", 2));
+             csv.recordField("=1+1");
+         },
+         "\"Ros\"\"si\",\xC3\xA8"
+         "ABC,,\"'=1+1\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        CsvWriter csv(text, c.separator);
+        c.write(csv);
+        csv.endRow();
+        EXPECT_EQ(text, c.expected);
+    }
 }
 
 }  // namespace
