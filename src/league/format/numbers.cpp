@@ -211,6 +211,15 @@ std::int16_t readInt16(std::string_view text) {
 }
 
 std::string formatFree(double value) {
+    // A whole number well inside the doubles' exact integers is its digits, 0 and -0 alike " 0 ".
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char text[24];
+        text[0] = value < 0 ? '-' : ' ';
+        char* end =
+            std::to_chars(text + 1, text + sizeof text - 1, static_cast<long long>(std::fabs(value))).ptr;
+        *end++ = ' ';
+        return std::string(text, end);
+    }
     if (!std::isfinite(value)) return nonFiniteText(value);
     DecimalText decimal = shortestDecimal(value);
     if (value != std::trunc(value)) roundToDigits(decimal, 7);

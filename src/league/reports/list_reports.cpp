@@ -3,7 +3,10 @@
 #include "league/reports/list_reports.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
@@ -49,6 +52,21 @@ const std::string& countText(int count) {
     return texts[static_cast<std::size_t>(count)];
 }
 
+// "   ##.##" of an average. A squad of a million players holds a few thousand averages at most, so
+// each text is made once and kept in a small table of those last seen, by the average's bits.
+std::string_view averageText(double average) {
+    struct Kept {
+        std::uint64_t bits = 0;
+        bool made = false;
+        std::string text;
+    };
+    static std::array<Kept, 4096> kept;
+    const auto bits = std::bit_cast<std::uint64_t>(average);
+    Kept& slot = kept[(bits ^ (bits >> 23) ^ (bits >> 47)) % kept.size()];
+    if (!slot.made || slot.bits != bits) slot = {bits, true, formatUsing("   ##.##", average)};
+    return slot.text;
+}
+
 // A player's line, put together in text, which keeps its storage from line to line: a squad of a
 // million players is printed without strings made and freed for the pieces of each line. "*"
 // fielded, "+" a mark in the championship only, blank nothing at all, for matchdays 1 to 30.
@@ -61,13 +79,15 @@ void putSquadLine(std::string& text, int index) {
     text += ' ';
     text += player.role;
     text += "   ";
+    char presences[presenceMatchdays];
     for (int k = 1; k <= presenceMatchdays; ++k) {
         const MarkEntry& entry = player.marks[k - 1];
-        text += entry.markByte == 0 ? ' ' : (isFielded(entry) ? '*' : '+');
+        presences[k - 1] = entry.markByte == 0 ? ' ' : (isFielded(entry) ? '*' : '+');
     }
+    text.append(presences, sizeof presences);
     const SquadAverage figures = squadPrintAverage(index);
     text += countText(figures.count);
-    if (figures.count > 0) text += formatUsing("   ##.##", figures.average);
+    if (figures.count > 0) text += averageText(figures.average);
     text += "   ";
 }
 

@@ -27,12 +27,22 @@ bool isGoalkeeper(const PlayerRecord& player) {
     return textcase::upperAscii(player.role) == 'P';
 }
 
-std::string rankingLine(int index) {
+// A player's line, put together in text, which keeps its storage from line to line.
+void putRankingLine(std::string& text, int index) {
     const PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
-    std::string text = "  " + fieldText(player.number) + "  " + fieldText(player.name) +
-                       std::string(12, ' ') + std::string(1, player.role) + std::string(7, ' ');
-    text += isGoalkeeper(player) ? formatFree(goalsConceded(index)) : std::string(3, ' ');
-    return text + std::string(5, ' ') + formatFree(goalsScored(index));
+    text.assign("  ");
+    text.append(player.number, sizeof player.number);
+    text += "  ";
+    text.append(player.name, sizeof player.name);
+    text.append(12, ' ');
+    text += player.role;
+    text.append(7, ' ');
+    if (isGoalkeeper(player))
+        text += formatFree(goalsConceded(index));
+    else
+        text.append(3, ' ');
+    text.append(5, ' ');
+    text += formatFree(goalsScored(index));
 }
 
 // ---- Player graph ----
@@ -86,8 +96,11 @@ void writeGoalRankingReport(ReportSink& sink, const std::vector<int>& rankingOrd
     sink.line(statsReportTexts().rankingTitle);
     sink.line("");
     writeSeparator(sink);
-    for (std::size_t position = 1; position < rankingOrder.size(); ++position)
-        sink.line(rankingLine(rankingOrder[position]));
+    std::string line;
+    for (std::size_t position = 1; position < rankingOrder.size(); ++position) {
+        putRankingLine(line, rankingOrder[position]);
+        sink.line(line);
+    }
     writeSeparator(sink);
 }
 
