@@ -49,14 +49,31 @@ figcaption { font-weight: bold; margin-bottom: 0.3rem; }
   padding: 0 0.3rem; }
 .esito.vinta { background: #2e7d32; } .esito.pareggiata { background: #8d8d8d; } .esito.persa { background: #c62828; }
 rect.barra { fill: #17406d; } #grafico-portieri rect.barra { fill: #c77700; }
-.voti { stroke: #17406d; stroke-width: 1.4; }
-.mini { width: 7.5rem; height: 2rem; background: #f6f8fa; }
+.voti { stroke: #17406d; stroke-width: 2.4; }
+.mini { width: 15rem; max-width: 100%; height: auto; background: #f6f8fa; }
+.mini text { fill: #555; }
+.sufficienza { stroke: #9aa7b4; stroke-width: 0.5; stroke-dasharray: 2 1.5; }
 #forma { list-style: none; padding-left: 0; }
 .tetto { color: #8a5a00; font-weight: bold; }
 .legenda span { margin-right: 1rem; white-space: nowrap; }
 .legenda i { display: inline-block; width: 0.8rem; height: 0.8rem; border-radius: 50%; vertical-align: middle;
   margin-right: 0.25rem; }
-@media (max-width: 40rem) { body { padding: 0.4rem; } table { font-size: 0.8rem; } }
+@media (max-width: 40rem) {
+  body { padding: 0.4rem; } table { font-size: 0.8rem; }
+  #grafico-andamento { min-width: 0; }
+  /* The squad as a card a player: number, name and role, then his figures under their headings, then
+     his chart, so that nothing needs scrolling sideways. */
+  table.rosa thead { display: none; }
+  table.rosa, table.rosa tbody { display: block; }
+  table.rosa tr { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 0.3rem;
+    border-bottom: 1px solid #c8d3df; padding: 0.3rem 0; }
+  table.rosa td { border: none; padding: 0.1rem 0; text-align: left; white-space: normal; }
+  table.rosa td.nome { grid-column: span 2; font-weight: bold; }
+  table.rosa td[data-voce]::before { content: attr(data-voce); display: block; font-size: 0.7rem;
+    color: #555; }
+  table.rosa td.grafico { grid-column: 1 / -1; }
+  .mini { width: 100%; }
+}
 @page { size: A4; margin: 14mm; }
 @media print {
   body { max-width: none; padding: 0; font-size: 9.5pt; }

@@ -91,6 +91,7 @@ constexpr std::string_view opponentsColumns[] = {"Avversario", "V", "N", "P",  "
 constexpr std::string_view formHeading = "La forma delle ultime cinque giornate";
 constexpr std::string_view home = "in casa", away = "fuori";
 constexpr std::string_view capped = "fuori quota";
+constexpr std::string_view marksChart = "Voto + bonus - malus di ogni giornata, da 3 a 12 punti";
 constexpr std::string_view rolesHeading = "Medie per ruolo";
 constexpr std::string_view rolesColumns[] = {"Ruolo",       "Giocatori", "Presenze",   "Media completa",
                                              "Media netta", "Goal",      "Goal subiti"};

@@ -24,35 +24,62 @@ namespace text = seasonReportText;
 
 using analysis::AverageModeScope;
 // The chart's scale runs from 3 to 12 points, where the marks differ; a mark outside is drawn at the
-// nearest end, one of 3 or less as a stub.
+// nearest end, one of 3 or less as a stub. Each matchday is a bar of its own, 4 units apart, right of
+// the scale's labels (3, 6 and 12 points) and the dashed line of a pass mark of 6.
 constexpr int chartLow = 30, chartHigh = 120, chartHeight = 24;
-constexpr std::string_view footAndUp = " 25v-";  // every bar stands on the foot of the 26-unit box
+constexpr int chartFoot = 27, chartLeft = 14, barStep = 4;
+
+// A height on the scale in tenths of a unit, 10 to 240, for a mark in tenths of a point.
+int barTenths(int mark) {
+    const int shown = std::clamp(mark, chartLow, chartHigh) - chartLow;
+    return 10 + shown * (chartHeight - 1) * 10 / (chartHigh - chartLow);
+}
 
 SquadAverage listAverageIn(std::int16_t mode, int player) {
     AverageModeScope scope(mode);
     return squadListAverage(player);
 }
 
-void writeAverageCell(HtmlOut& html, const SquadAverage& average) {
-    html.raw("<td>");
+// A figure's cell, which carries its heading for the phone's cards (where the headings are hidden).
+HtmlOut& labelledCell(HtmlOut& html, std::size_t column) {
+    return html.raw("<td data-voce=\"").text(text::squadHeadings[column]).raw("\">");
+}
+
+void writeAverageCell(HtmlOut& html, std::size_t column, const SquadAverage& average) {
+    labelledCell(html, column);
     if (average.count > 0) html.text(pagePoints(average.average / 10, 2));  // the list's tenths as points
     html.raw("</td>");
 }
 
-// One vertical bar a matchday with a mark above 0 (mark + bonus - penalty): height in twentieths of
-// the 26-unit box, a matchday at every second unit.
+// One vertical bar a matchday with a mark above 0 (mark + bonus - penalty), over its scale.
 void writeMarksChart(HtmlOut& html, int player) {
     AverageModeScope scope(AverageModeScope::complete);
     const int last = analysis::lastPlayerMatchday();
-    html.raw("<svg class=\"mini\" viewBox=\"0 0 ")
-        .integer(2 * last + 2)
-        .raw(" 26\" preserveAspectRatio=\"none\"><path class=\"voti\" d=\"");
+    const int width = chartLeft + barStep * last;
+    html.raw("<svg class=\"mini\" viewBox=\"0 0 ").integer(width).raw(" 30\" role=\"img\" aria-label=\"");
+    html.text(text::marksChart).raw("\">");
+    for (int points : {3, 6, 12}) {
+        const int tenths = barTenths(points * 10);
+        html.raw("<text x=\"11\" y=\"")
+            .fixed(chartFoot - tenths / 10.0 + 2.5, 1)
+            .raw("\" font-size=\"7\" text-anchor=\"end\">")
+            .integer(points)
+            .raw("</text>");
+    }
+    const double pass = chartFoot - barTenths(60) / 10.0;
+    html.raw("<path class=\"sufficienza\" d=\"M")
+        .integer(chartLeft)
+        .raw(" ")
+        .fixed(pass, 1)
+        .raw("H")
+        .integer(width);
+    html.raw("\"/><path class=\"voti\" d=\"");
     for (int matchday = 1; matchday <= last; ++matchday) {
         const int mark = effectiveMark(player, matchday);
         if (mark <= 0) continue;
-        const int shown = std::clamp(mark, chartLow, chartHigh) - chartLow;
-        const int tenths = 10 + shown * (chartHeight - 1) * 10 / (chartHigh - chartLow);  // 1 to 24 units
-        html.raw("M").integer(2 * matchday - 1).raw(footAndUp).integer(tenths / 10);
+        const int tenths = barTenths(mark);  // 1 to 24 units
+        html.raw("M").integer(chartLeft + barStep * (matchday - 1) + barStep / 2).raw(" ").integer(chartFoot);
+        html.raw("v-").integer(tenths / 10);
         if (tenths % 10 != 0) html.raw(".").integer(tenths % 10);
     }
     html.raw("\"/></svg>");
@@ -60,21 +87,22 @@ void writeMarksChart(HtmlOut& html, int player) {
 
 void writePlayerRow(HtmlOut& html, int player) {
     const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-    html.raw("<tr><td>").recordText(fieldText(record.number)).raw("</td><td class=\"testo\">");
+    html.raw("<tr><td>").recordText(fieldText(record.number)).raw("</td><td class=\"testo nome\">");
     writePlayerName(html, player);
     if (record.quotaFlag == 'S') html.raw(" <small class=\"tetto\">").text(text::capped).raw("</small>");
-    html.raw("</td><td class=\"testo\">").recordText(std::string_view(&record.role, 1)).raw("</td><td>");
+    html.raw("</td><td class=\"testo\">").recordText(std::string_view(&record.role, 1));
     const SquadAverage complete = listAverageIn(AverageModeScope::complete, player);
-    html.integer(complete.count).raw("</td>");
-    writeAverageCell(html, complete);
-    writeAverageCell(html, listAverageIn(AverageModeScope::net, player));
-    html.raw("<td>").integer(std::llround(goalsScored(player))).raw("</td><td>");
+    html.raw("</td>");
+    labelledCell(html, 3).integer(complete.count).raw("</td>");
+    writeAverageCell(html, 4, complete);
+    writeAverageCell(html, 5, listAverageIn(AverageModeScope::net, player));
+    labelledCell(html, 6).integer(std::llround(goalsScored(player))).raw("</td><td class=\"grafico\">");
     writeMarksChart(html, player);
     html.raw("</td></tr>\n");
 }
 
 void writeSquadTable(HtmlOut& html, std::string_view id, const std::vector<int>& players) {
-    html.raw("<div class=\"scorre\"><table id=\"").raw(id).raw("\">\n<thead><tr>");
+    html.raw("<div class=\"scorre\"><table class=\"rosa\" id=\"").raw(id).raw("\">\n<thead><tr>");
     for (std::size_t column = 0; column < std::size(text::squadHeadings); ++column)
         html.raw(column == 1 || column == 2 || column == 7 ? "<th class=\"testo\">" : "<th>")
             .text(text::squadHeadings[column])

@@ -26,6 +26,7 @@ namespace {
 using namespace seasonFixture;
 using pageText::count;
 using pageText::element;
+using testing::HasSubstr;
 
 void writePage(const std::filesystem::path& file, const std::string& title) {
     std::ofstream out(file);
@@ -164,6 +165,48 @@ TEST(SeasonPageInBrowser, DemoSeasonKeptAsScreenshotsAndPrint) {
     const std::string print = "--no-pdf-header-footer --print-to-pdf=" + (out / "demo_season.pdf").string();
     EXPECT_EQ(headlessBrowser::chromium(scratch.path(), print, out / "demo_season.html").status, 0);
     EXPECT_GE(pdfPages(out / "demo_season.pdf"), 5);  // each of the five sections starts a page
+}
+
+// On a phone 390 px wide no chart reaches past the screen and every figure of the squad (presences,
+// averages, goals) is in view without scrolling sideways. Headless Chromium lays a window out no
+// narrower than 500 px, so the page is shown in a frame 390 px wide; the page itself has no script,
+// so its copy there gets one that measures it and posts what sticks out to the frame's holder.
+TEST(SeasonPageInBrowser, OnAPhoneNothingIsWiderThanTheScreen) {
+    ScratchFolder scratch;
+    const std::filesystem::path build = VIVIDAV_BINARY_DIR;
+    ASSERT_NO_FATAL_FAILURE(loadDemoSeason(build / "demo" / "DEMO.QDL"));
+    ASSERT_NO_FATAL_FAILURE(writePage(scratch.path() / "page.html", "DEMO.QDL"));
+    std::ifstream in(scratch.path() / "page.html", std::ios::binary);
+    std::string page((std::istreambuf_iterator<char>(in)), {});
+    const std::string measure = R"(<script>
+addEventListener('load', () => {
+  const width = document.documentElement.clientWidth, out = [];
+  document.querySelectorAll('svg').forEach((svg, k) => {
+    const box = svg.getBoundingClientRect();
+    if (box.right > width + 0.5 || box.left < -0.5) out.push('chart ' + (svg.id || k) + ' ' + box.right);
+  });
+  document.querySelectorAll('#tabella-rosa td').forEach((td) => {
+    const box = td.getBoundingClientRect();
+    if (box.right > width + 0.5) out.push('cell ' + td.textContent + ' ' + box.right);
+  });
+  parent.postMessage('width ' + width + '; outside: ' + out.join(', ') + ';', '*');
+});
+</script>)";
+    page.insert(page.rfind("</body>"), measure);
+    std::ofstream(scratch.path() / "measured.html", std::ios::binary) << page;
+    std::ofstream(scratch.path() / "phone.html", std::ios::binary)
+        << "<!DOCTYPE html><html><body style=\"margin:0\"><pre id=\"misure\"></pre>"
+           "<iframe src=\"measured.html\" style=\"width:390px;height:900px;border:0\"></iframe><script>"
+           "addEventListener('message', (e) => { document.getElementById('misure').textContent = e.data; });"
+           "</script></body></html>";
+    const headlessBrowser::Run run = headlessBrowser::chromium(
+        scratch.path(),
+        "--hide-scrollbars --allow-file-access-from-files --virtual-time-budget=10000 --dump-dom",
+        scratch.path() / "phone.html");
+    ASSERT_EQ(run.status, 0);
+    const std::string measured(pageText::between(run.output, "<pre id=\"misure\">", "</pre>"));
+    EXPECT_THAT(measured, HasSubstr("width 390;")) << "the phone's width";
+    EXPECT_THAT(measured, HasSubstr("outside: ;"));
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ TEST_F(ReportCommands, ALongerSeasonCountsTheRulebooksMatchdaysAndSaysWhereThePr
     };
     ASSERT_EQ(tool::runTool({"report", "DEMO.QDL", "--html", "30.html"}).exitCode, 0);
     const std::string programs = tool::readFile("30.html");
-    EXPECT_THAT(villaRow(programs), HasSubstr("<td>9</td><td>6,94</td><td>5,94</td><td>3</td>"));
+    EXPECT_THAT(villaRow(programs),
+                HasSubstr("\"Presenze\">9</td><td data-voce=\"Media completa\">6,94</td><td "
+                          "data-voce=\"Media netta\">5,94</td><td data-voce=\"Goal\">3</td>"));
     EXPECT_THAT(programs, HasSubstr("contano le giornate dalla 1 alla 30, come nel programma."));
 
     tool::writeFile("regolamento.toml",
@@ -79,10 +81,12 @@ TEST_F(ReportCommands, ALongerSeasonCountsTheRulebooksMatchdaysAndSaysWhereThePr
     EXPECT_THAT(
         longer,
         HasSubstr("<title>Il resoconto della stagione - Atletico Brianza - Fantalega 2026-27</title>"));
-    EXPECT_THAT(villaRow(longer), HasSubstr("<td>10</td><td>7,35</td><td>6,15</td><td>4</td>"));
+    EXPECT_THAT(villaRow(longer),
+                HasSubstr("\"Presenze\">10</td><td data-voce=\"Media completa\">7,35</td><td "
+                          "data-voce=\"Media netta\">6,15</td><td data-voce=\"Goal\">4</td>"));
     EXPECT_EQ(pageText::count(longer, "dalla 1 alla 38 (il programma conta solo dalla 1 alla 30)"), 4)
         << "the notes of the season, the scorers, the squad and the analyses";
-    EXPECT_EQ(pageText::count(longer, "viewBox=\"0 0 78 26\""), 25)
+    EXPECT_EQ(pageText::count(longer, "viewBox=\"0 0 166 30\""), 25)
         << "a mark chart of 38 matchdays a player";
 
     const tool::RunResult analyse = tool::runTool({"analyse", "DEMO.QDL"});

@@ -71,9 +71,13 @@ TEST(SeasonPage, SquadRowsCarryTheSquadListFigures) {
     // = 16.3.
     EXPECT_THAT(
         std::string(squad),
-        HasSubstr("<td>9</td><td class=\"testo\">Rossi <small class=\"tetto\">fuori quota</small></td>"
-                  "<td class=\"testo\">A</td><td>2</td><td>11,00</td><td>6,50</td><td>3</td>"));
-    EXPECT_THAT(std::string(squad), HasSubstr("d=\"M1 25v-24M7 25v-16.3\""));
+        HasSubstr(
+            "<td>9</td><td class=\"testo nome\">Rossi <small class=\"tetto\">fuori quota</small></td>"
+            "<td class=\"testo\">A</td><td data-voce=\"Presenze\">2</td><td data-voce=\"Media "
+            "completa\">11,00</td><td data-voce=\"Media netta\">6,50</td><td data-voce=\"Goal\">3</td>"));
+    // Matchdays 1 and 4, 4 units apart right of the scale's 14, on the foot at 27.
+    EXPECT_THAT(std::string(squad), HasSubstr("class=\"voti\" d=\"M16 27v-24M28 27v-16.3\""));
+    EXPECT_THAT(std::string(squad), HasSubstr(">12</text>")) << "the chart's scale";
 }
 
 // The trend's matchdays run to the last one played or given an opponent: a season of four is drawn
