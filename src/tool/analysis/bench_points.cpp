@@ -54,29 +54,28 @@ RolePools emptyPools(std::string_view rolePattern) {
     return pools;
 }
 
-// The one pass over the squad: who was fielded, and the best candidates of each role.
-void readSquad(int matchday, const Formation* formation, bool listFielded, BenchMatchday& bench,
-               RolePools& pools) {
-    for (int player = 1; player <= squadSize(); ++player) {
-        const MarkEntry& entry = entryOf(player, matchday);
-        if (entry.markByte == 0) continue;  // neither fielded nor marked
-        const ElevenPlace place{player, effectiveMark(player, matchday)};
-        const PlayerRecord& record = playerRecord(player);
-        const std::size_t role = roleLetters.find(textcase::upperAscii(record.role));
-        if (isFielded(entry)) {
-            if (role != std::string_view::npos) ++bench.fieldedByRole[role];
-            if (record.quotaFlag == 'S') ++bench.fieldedCapped;
-            ++bench.fieldedCount;
-            bench.fieldedPoints += place.points;
-            if (listFielded) bench.fielded.push_back(place);
-        }
-        if (formation == nullptr || markOf(entry) == 0 || role == std::string_view::npos) continue;
-        RolePool& pool = pools[role];
-        if (record.quotaFlag == 'S')
-            offer(pool.capped, place, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
-        else
-            offer(pool.uncapped, place, static_cast<std::size_t>(pool.places));
+// One player of the squad on one matchday: whether he was fielded, and whether he is among the best
+// candidates of his role.
+void readPlayer(int player, int matchday, const Formation* formation, bool listFielded, BenchMatchday& bench,
+                RolePools& pools) {
+    const MarkEntry& entry = entryOf(player, matchday);
+    if (entry.markByte == 0) return;  // neither fielded nor marked
+    const ElevenPlace place{player, effectiveMark(player, matchday)};
+    const PlayerRecord& record = playerRecord(player);
+    const std::size_t role = roleLetters.find(textcase::upperAscii(record.role));
+    if (isFielded(entry)) {
+        if (role != std::string_view::npos) ++bench.fieldedByRole[role];
+        if (record.quotaFlag == 'S') ++bench.fieldedCapped;
+        ++bench.fieldedCount;
+        bench.fieldedPoints += place.points;
+        if (listFielded) bench.fielded.push_back(place);
     }
+    if (formation == nullptr || markOf(entry) == 0 || role == std::string_view::npos) return;
+    RolePool& pool = pools[role];
+    if (record.quotaFlag == 'S')
+        offer(pool.capped, place, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
+    else
+        offer(pool.uncapped, place, static_cast<std::size_t>(pool.places));
 }
 
 // What a role gives when it takes a given number of capped players: its places filled, then its
@@ -136,20 +135,39 @@ std::vector<ElevenPlace> bestEleven(const RolePools& pools) {
     return eleven;
 }
 
+// A matchday's bench as the squad is read: what it has so far, its formation and its candidates.
+struct MatchdayWork {
+    BenchMatchday bench;
+    const Formation* formation = nullptr;
+    RolePools pools;
+};
+
+MatchdayWork startMatchday(int matchday) {
+    MatchdayWork work;
+    work.bench.matchday = matchday;
+    work.bench.formation =
+        recordText(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].formation));
+    work.formation = findFormation(work.bench.formation);
+    work.bench.knownFormation = work.formation != nullptr;
+    work.pools = emptyPools(work.formation != nullptr ? work.formation->rolePattern : std::string_view());
+    return work;
+}
+
+BenchMatchday finishMatchday(MatchdayWork& work) {
+    BenchMatchday& bench = work.bench;
+    for (std::size_t role = 0; role < work.pools.size(); ++role) bench.places[role] = work.pools[role].places;
+    if (work.formation != nullptr) bench.best = bestEleven(work.pools);
+    for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
+    return std::move(bench);
+}
+
 }  // namespace
 
 BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
-    BenchMatchday bench;
-    bench.matchday = matchday;
-    bench.formation = recordText(fieldText(league.matchdays[static_cast<std::size_t>(matchday)].formation));
-    const Formation* formation = findFormation(bench.formation);
-    bench.knownFormation = formation != nullptr;
-    RolePools pools = emptyPools(formation != nullptr ? formation->rolePattern : std::string_view());
-    readSquad(matchday, formation, listFielded, bench, pools);
-    for (std::size_t role = 0; role < pools.size(); ++role) bench.places[role] = pools[role].places;
-    if (formation != nullptr) bench.best = bestEleven(pools);
-    for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
-    return bench;
+    MatchdayWork work = startMatchday(matchday);
+    for (int player = 1; player <= squadSize(); ++player)
+        readPlayer(player, matchday, work.formation, listFielded, work.bench, work.pools);
+    return finishMatchday(work);
 }
 
 std::string fieldedNote(const BenchMatchday& bench) {
@@ -168,11 +186,17 @@ std::string fieldedNote(const BenchMatchday& bench) {
     return "";
 }
 
+// Every played matchday in one pass over the squad, each player's record read once for all of them.
 BenchSeason benchOfSeason() {
+    std::vector<MatchdayWork> works;
+    for (int matchday = 1; matchday <= lastTeamMatchday; ++matchday)
+        if (isPlayed(matchday)) works.push_back(startMatchday(matchday));
+    for (int player = 1; player <= squadSize(); ++player)
+        for (MatchdayWork& work : works)
+            readPlayer(player, work.bench.matchday, work.formation, false, work.bench, work.pools);
     BenchSeason season;
-    for (int matchday = 1; matchday <= lastTeamMatchday; ++matchday) {
-        if (!isPlayed(matchday)) continue;
-        BenchMatchday bench = benchOfMatchday(matchday, false);
+    for (MatchdayWork& work : works) {
+        BenchMatchday bench = finishMatchday(work);
         if (bench.knownFormation) {
             season.fieldedPoints += bench.fieldedPoints;
             season.bestPoints += bench.bestPoints;
