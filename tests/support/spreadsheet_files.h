@@ -119,9 +119,11 @@ inline std::string columnName(std::size_t column) {
 
 inline const char* xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
-// An xlsx workbook: texts in the shared strings (written after the sheets, as some programs do),
-// numbers as values, rows numbered by r, empty rows left out.
-inline std::string xlsxOf(const Sheets& sheets) {
+// The parts of an xlsx workbook: texts in the shared strings (written after the sheets, as some
+// programs do), or with inlineStrings in the cells themselves (t="inlineStr", as streaming writers
+// put them); numbers as values, rows numbered by r, empty rows left out.
+inline std::vector<std::pair<std::string, std::string>> xlsxParts(const Sheets& sheets,
+                                                                  bool inlineStrings = false) {
     const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     const std::string relations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     std::vector<std::string> strings;
@@ -166,6 +168,9 @@ inline std::string xlsxOf(const Sheets& sheets) {
                 const std::string at = columnName(c) + row;
                 if (cell.number) {
                     sheet += "<c r=\"" + at + "\"><v>" + cell.text + "</v></c>";
+                } else if (inlineStrings) {
+                    sheet +=
+                        "<c r=\"" + at + "\" t=\"inlineStr\"><is><t>" + escaped(cell.text) + "</t></is></c>";
                 } else {
                     sheet += "<c r=\"" + at + "\" t=\"s\"><v>" + std::to_string(strings.size()) + "</v></c>";
                     strings.push_back(cell.text);
@@ -197,7 +202,11 @@ inline std::string xlsxOf(const Sheets& sheets) {
     parts.emplace_back("xl/_rels/workbook.xml.rels", workbookRelations);
     for (auto& part : sheetParts) parts.push_back(std::move(part));
     parts.emplace_back("xl/sharedStrings.xml", shared);
-    return zipOf(parts);
+    return parts;
+}
+
+inline std::string xlsxOf(const Sheets& sheets, bool inlineStrings = false) {
+    return zipOf(xlsxParts(sheets, inlineStrings));
 }
 
 // An ods document: the mimetype first and stored, as the format asks; numbers as float cells with

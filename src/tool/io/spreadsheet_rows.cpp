@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tool/io/xlsx_inline_strings.h"
+
 namespace {
 
 namespace ss = orcus::spreadsheet;
@@ -178,7 +180,10 @@ class Factory final : public ss::iface::import_factory {
         names.emplace_back(name);
         bool kept = !chosen && (wanted_.empty() || name == wanted_);
         sheets_.push_back(std::make_unique<Sheet>(kept));
-        if (kept) chosen = sheets_.back().get();
+        if (kept) {
+            chosen = sheets_.back().get();
+            chosenIndex = sheets_.size() - 1;
+        }
         return sheets_.back().get();
     }
     ss::iface::import_sheet* get_sheet(std::string_view name) override {
@@ -195,6 +200,7 @@ class Factory final : public ss::iface::import_factory {
     SharedStrings strings;
     std::vector<std::string> names;
     Sheet* chosen = nullptr;
+    std::size_t chosenIndex = 0;  // in the workbook's order
 
   private:
     std::string wanted_;
@@ -273,6 +279,10 @@ bool readSheetRows(std::string_view bytes, SpreadsheetKind kind, std::string_vie
         }
         return false;
     }
+    if (kind == SpreadsheetKind::xlsx)  // the cells liborcus passes over
+        for (const InlineStringCell& cell : xlsxInlineStrings(bytes, factory.chosenIndex))
+            factory.chosen->keep(static_cast<ss::row_t>(cell.row), static_cast<ss::col_t>(cell.column), false,
+                                 0, cell.text);
     if (factory.chosen->tooLarge) {
         error = "has more than " + std::to_string(cellLimit) + " cells in its sheet";
         return false;

@@ -1,5 +1,6 @@
 // The rows of one sheet of an xlsx or ods spreadsheet as texts, read through liborcus: a text cell
-// as it is, a number as its shortest decimal text (6.5, 3), a formula as its stored result.
+// as it is (an xlsx text in its cell itself too), a number as its decimal text to the 15 digits a
+// sheet shows (6.5, 3), a formula as its stored result.
 #pragma once
 
 #include <functional>

@@ -44,6 +44,31 @@ TEST(SpreadsheetRows, BothFormatsGiveTheSameRows) {
     EXPECT_EQ(spreadsheetKind("Nome;Voto\n"), SpreadsheetKind::none);
 }
 
+TEST(SpreadsheetRows, TextsInTheCellsThemselvesAreRead) {
+    // A streaming writer puts every text in its cell (t="inlineStr"), in the second sheet here.
+    const std::vector<std::pair<long, std::vector<std::string>>> expected{{1, {"niente"}}};
+    Read read = readRows(sheetfile::xlsxOf(sample, true), "Altro");
+    ASSERT_TRUE(read.good) << read.error;
+    EXPECT_EQ(read.rows, expected);
+    read = readRows(sheetfile::xlsxOf(sample, true));
+    ASSERT_TRUE(read.good) << read.error;
+    ASSERT_EQ(read.rows.size(), 4u);
+    EXPECT_EQ(read.rows[2].second, (std::vector<std::string>{"Montipò", "P", "6.5"}));
+    // Rich-text runs joined, a phonetic run left out, a row and a cell without their reference
+    // following the ones before, an entity decoded.
+    auto parts = sheetfile::xlsxParts({{"Voti", {{"Nome", "Voto"}}}}, true);
+    std::string& sheet = parts[4].second;
+    ASSERT_EQ(parts[4].first, "xl/worksheets/sheet1.xml");
+    sheet.replace(sheet.find("</sheetData>"), 0,
+                  "<row><c r=\"A2\" t=\"inlineStr\"><is><r><t>MONTIPO</t></r><r><rPr><b/></rPr>"
+                  "<t xml:space=\"preserve\">' </t></r><rPh><t>x</t></rPh></is></c><c t=\"inlineStr\">"
+                  "<is><t>6 &amp; mezzo</t></is></c></row>");
+    read = readRows(sheetfile::zipOf(parts));
+    ASSERT_TRUE(read.good) << read.error;
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[1], (std::pair<long, std::vector<std::string>>{2, {"MONTIPO' ", "6 & mezzo"}}));
+}
+
 TEST(SpreadsheetRows, NumbersAreReadAsTheSheetShowsThem) {
     // A mark a formula worked out carries the binary noise of its sum; the sheet shows 15 digits.
     const sheetfile::Sheets noisy{
