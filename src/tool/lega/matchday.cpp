@@ -30,8 +30,34 @@ struct TeamRun {
     League season;
     int opponent = -1;  // index in the league; -1 on a rest
     bool home = false;
-    int total = 0;  // tenths
+    int total = 0;                     // tenths
+    std::vector<std::string> takenBy;  // for each row of the marks file, the player it gave its marks to
 };
+
+// A published row is one footballer: two teams may take it only for players of the same name (a
+// league whose squads share players); players of two names are two footballers, one of them wrong.
+bool eachRowOnePlayer(const MatchdayOptions& options, const std::vector<MarksRow>& rows,
+                      const std::vector<TeamRun>& runs, Problems& problems) {
+    bool good = true;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const TeamRun* first = nullptr;
+        for (const TeamRun& run : runs) {
+            if (r >= run.takenBy.size() || run.takenBy[r].empty()) continue;
+            if (first == nullptr) {
+                first = &run;
+            } else if (!sameRecordName(first->takenBy[r], run.takenBy[r])) {
+                problems.addAt(options.marks, rows[r].line,
+                               "'" + cp437::toUtf8(rows[r].name) + "' is " +
+                                   cp437::toUtf8(first->takenBy[r]) + " of " + first->name + " and " +
+                                   cp437::toUtf8(run.takenBy[r]) + " of " + run.name +
+                                   "; give the whole name or settle it in the rulebook's [nomi]");
+                good = false;
+                break;
+            }
+        }
+    }
+    return good;
+}
 
 // The team's opponent on the matchday from its own record: a team of the league or the rest.
 bool readFixture(const LeagueFolder& folder, int matchday, TeamRun& run, Problems& problems) {
@@ -57,7 +83,7 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
         !setLineup(options.matchday, *lineup, options.lineups + ":" + std::to_string(lineup->line), problems))
         good = false;
     std::vector<MarkEntry> entries;
-    if (!teamMarks(rows, rulebook, options.marks, run.name, entries, problems)) good = false;
+    if (!teamMarks(rows, rulebook, options.marks, run.name, entries, run.takenBy, problems)) good = false;
     if (!good) return false;
     for (std::size_t i = 1; i < league.squad.size(); ++i)
         league.squad[i].marks[options.matchday - 1] = entries[i];
@@ -144,7 +170,9 @@ int runMatchday(const MatchdayOptions& options) {
         runs[team].name = cp437::toUtf8(folder.teams[team].name);
         good = scoreTeam(options, folder, rulebook, rows, lineups[team], runs[team], problems) && good;
     }
-    if (!good || !storePairings(options.matchday, runs, problems)) return problems.report(std::cerr);
+    if (!good || !eachRowOnePlayer(options, rows, runs, problems) ||
+        !storePairings(options.matchday, runs, problems))
+        return problems.report(std::cerr);
     for (TeamRun& run : runs) {
         league = std::move(run.season);
         if (!saveSeason(run.path, problems)) return problems.report(std::cerr);

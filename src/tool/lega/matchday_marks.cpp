@@ -133,12 +133,15 @@ bool readMarksRows(const std::string& path, std::optional<char> separator, const
 }
 
 bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook& rulebook, const std::string& path,
-               const std::string& team, std::vector<MarkEntry>& entries, Problems& problems) {
+               const std::string& team, std::vector<MarkEntry>& entries, std::vector<std::string>& takenBy,
+               Problems& problems) {
     entries.assign(league.squad.size(), MarkEntry{});
+    takenBy.assign(rows.size(), std::string());
     std::vector<long> namedOn(league.squad.size(), 0);
     SquadIndex index;
     bool good = true;
-    for (const MarksRow& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const MarksRow& row = rows[r];
         const std::string where = path + ":" + std::to_string(row.line) + ": " + team;
         int player = playerOf(row, rulebook, index, where, problems);
         if (player < 0) good = false;
@@ -151,6 +154,7 @@ bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook& ruleboo
             continue;
         }
         namedOn[at] = row.line;
+        takenBy[r] = playerName(league.squad[at]);
         entries[at] = makeMarkEntry(row.mark, false, row.bonus, row.penalty);
     }
     return good;

@@ -28,8 +28,10 @@ bool readMarksRows(const std::string& path, std::optional<char> separator, const
 // The mark entries of matchday for every player of the one league's squad (index 1..n; entry 0 of
 // players the file does not name): each row that names one of them, by the rulebook's aliases and
 // the names rule; team names the team in the problems. A row naming two players, or a player named
-// by two rows, is a problem. Rows of no player are left for the other teams.
+// by two rows, is a problem. Rows of no player are left for the other teams. takenBy gets, for each
+// row, the name (code page 437) of the player it gave its marks to, empty for none.
 bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook& rulebook, const std::string& path,
-               const std::string& team, std::vector<MarkEntry>& entries, Problems& problems);
+               const std::string& team, std::vector<MarkEntry>& entries, std::vector<std::string>& takenBy,
+               Problems& problems);
 
 }  // namespace lega

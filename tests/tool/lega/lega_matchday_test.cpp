@@ -353,3 +353,54 @@ TEST_F(LegaMatchdayTest, TheTeamsOwnLineupsServeWithoutALineupsFile) {
 
 }  // namespace
 }  // namespace tool
+
+namespace tool {
+namespace {
+
+// A published row is one footballer. Two teams whose players of different names it fits would each
+// take his marks, one of them wrongly: refused, and settled by the rulebook's [nomi]; players of the
+// same name in two teams (squads sharing players) both take it.
+TEST(LegaMatchdayRows, ARowThatFitsPlayersOfTwoNamesInTwoTeamsIsRefused) {
+    ScratchFolder folder;
+    const std::string roles = "PDDDDCCCCAA";
+    std::string rose = "team,number,name,role,capped\n", lineups = "team,formation,starters,bench\n";
+    std::string marks = "Cod.;Ruolo;Nome;Voto;Gf\n";
+    for (const std::string team : {"Alfa", "Beta"}) {
+        lineups += team + ",4 4 2,";
+        for (std::size_t k = 0; k < roles.size(); ++k) {
+            const std::string name = k == 9    ? (team == "Alfa" ? "Zapata D." : "Zapata C.")
+                                     : k == 10 ? "Rossi"
+                                               : team + roles[k] + std::to_string(k);
+            rose += team + "," + std::to_string(k + 1) + "," + name + "," + roles[k] + ",no\n";
+            lineups += (k ? "|" : "") + name;
+            if (k < 9) marks += "1;" + std::string(1, roles[k]) + ";" + name + ";6;0\n";
+        }
+        lineups += ",\n";
+    }
+    marks += "9;A;ZAPATA;8;2\n10;A;ROSSI;7;0\n";
+    writeFile("rose.csv", rose);
+    writeFile("formazioni.csv", lineups);
+    writeFile("voti.csv", marks);
+    ASSERT_EQ(runTool({"lega", "new", "Z", "--squads", "rose.csv", "--matchdays", "2"}).exitCode, 0);
+    const std::string alfa = readFile("Z/ALFA.QDL"), beta = readFile("Z/BETA.QDL");
+    const std::vector<std::string> matchday{"lega",    "matchday", "Z",         "1",
+                                            "--marks", "voti.csv", "--lineups", "formazioni.csv"};
+    RunResult run = runTool(matchday);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "voti.csv:20: 'ZAPATA' is Zapata D. of Alfa and Zapata C. of Beta; give the whole name "
+              "or settle it in the rulebook's [nomi]\n")
+        << "Rossi, one name in both squads, is no problem";
+    EXPECT_EQ(readFile("Z/ALFA.QDL"), alfa);
+    EXPECT_EQ(readFile("Z/BETA.QDL"), beta);
+
+    writeFile("Z/regolamento.toml", "[nomi]\n\"ZAPATA\" = \"Zapata D.\"\n");
+    run = runTool(matchday);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Nine players of 6, Rossi 7; Alfa's Zapata 8 with two goals (6 points of bonus).
+    EXPECT_EQ(readFile("Z/ALFA.QDL").substr(season::matchdayAt(1) + season::pointsFor, 6), "750610");
+    EXPECT_EQ(readFile("Z/BETA.QDL").substr(season::matchdayAt(1) + season::pointsFor, 6), "610750");
+}
+
+}  // namespace
+}  // namespace tool
