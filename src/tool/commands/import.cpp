@@ -1,4 +1,5 @@
-// `import` makes a league file of an exported JSON season, checking all of it before writing.
+// `import` makes a league file of an exported season, its JSON or the folder of its CSV tables,
+// checking all of it before writing.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -6,7 +7,10 @@
 #include "disk/input_file.h"
 #include "disk/whole_files.h"
 #include "league/model/league.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
+#include "tool/io/csv_table.h"
+#include "tool/io/season_csv_folder.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_json.h"
 #include "tool/io/season_json_fast.h"
@@ -19,9 +23,27 @@ struct ImportOptions {
     std::string json;
     std::string file;
     bool force = false;
+    std::string separator = ",";
 };
 
+// The season from export's CSV tables in a folder.
+int runImportFolder(const ImportOptions& options) {
+    Problems problems;
+    disk::FileLock lock;  // from the read to the rename
+    if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
+    if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
+        problems.add(options.file, tr("exists already; give --force to replace it"));
+        return problems.report(std::cerr);
+    }
+    if (!readSeasonCsvFolder(options.json, *readSeparator(options.separator), problems))
+        return problems.report(std::cerr);
+    if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
+    std::cout << options.file << ": " << squadSize() << " players\n";
+    return exitDone;
+}
+
 int runImport(const ImportOptions& options) {
+    if (isSeasonCsvFolder(options.json)) return runImportFolder(options);
     Problems problems;
     disk::FileLock lock;  // from the read to the rename
     if (!lockSeason(options.file, options.wait, lock, problems)) return problems.report(std::cerr);
@@ -56,9 +78,14 @@ int runImport(const ImportOptions& options) {
 
 void declareImport(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ImportOptions>();
-    command.add_option("JSON", options->json, "a season exported with --format json")->required();
+    command
+        .add_option("SEASON", options->json,
+                    tr("a season exported with --format json (its season.json), or the folder of the CSV "
+                       "tables export writes (squad.csv, matchdays.csv, lineups.csv, marks.csv)"))
+        ->required();
     command.add_option("FILE", options->file, "the league file to write (version 1.4)")->required();
     command.add_flag("--force", options->force, "replace FILE when it exists");
     addWaitOption(command, options->wait);
+    addSeparatorOption(command, options->separator);
     command.callback([options, &exitCode] { exitCode = runImport(*options); });
 }
