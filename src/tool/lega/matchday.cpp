@@ -73,6 +73,14 @@ bool readFixture(const LeagueFolder& folder, int matchday, TeamRun& run, Problem
     return false;
 }
 
+// Whether any starter's slot of the matchday names a player.
+bool hasStarters(int matchday) {
+    const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
+    for (int slot = 1; slot <= 11; ++slot)  // slots 1 to 11; the bench follows
+        if (!recordText(std::string_view(record.lineup[slot], lineupSlotWidth)).empty()) return true;
+    return false;
+}
+
 // One team: its lineup, its marks and its points, in the one league; kept in run.season.
 bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const rules::Rulebook& rulebook,
                const std::vector<MarksRow>& rows, const std::optional<TeamLineup>& lineup, TeamRun& run,
@@ -90,6 +98,11 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
     if (run.opponent < 0) {  // a rest: the marks of its players, no points
         run.season = league;
         return true;
+    }
+    if (!hasStarters(options.matchday)) {  // told once, not slot by slot
+        problems.add(run.name, "matchday " + std::to_string(options.matchday) +
+                                   " has no lineup: set it with lineup set, or give them all with --lineups");
+        return false;
     }
     ScoreBreakdown breakdown;
     std::vector<SlotProblem> lineupProblems;

@@ -333,6 +333,14 @@ TEST_F(LegaMatchdayTest, TheRulebooksNamesSettleWhoAPublishedNameIs) {
 }
 
 TEST_F(LegaMatchdayTest, TheTeamsOwnLineupsServeWithoutALineupsFile) {
+    writeFile("voti.csv", marksFile(1));
+    RunResult none = runTool({"lega", "matchday", "L", "1", "--marks", "voti.csv"});
+    EXPECT_EQ(none.exitCode, 1);
+    std::string once;  // a line a team, not one a slot
+    for (const std::string& team : teams)
+        once +=
+            team + ": matchday 1 has no lineup: set it with lineup set, or give them all with --lineups\n";
+    EXPECT_EQ(none.err, once);
     for (const std::string& team : teams) {
         std::vector<std::string> arguments{"lineup",      "set",   fileOf(team), "1",
                                            "--formation", "4 4 2", "--starters"};
