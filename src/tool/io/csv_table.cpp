@@ -245,8 +245,23 @@ void CsvWriter::row(std::span<const std::string> fields) {
 }
 
 void CsvWriter::field(std::string_view text) {
-    std::string& line = out_;
-    if (fieldsInRow_++ > 0) line += separator_;
+    if (fieldsInRow_++ > 0) out_ += separator_;
+    append(out_, text, out_.empty());
+}
+
+std::string CsvWriter::cell(std::string_view text) {
+    std::string written;
+    append(written, text, false);
+    return written;
+}
+
+void CsvWriter::cellField(std::string_view cell) {
+    if (fieldsInRow_++ > 0) out_ += separator_;
+    out_ += cell;
+    lastEmptyBare_ = cell.empty();
+}
+
+void CsvWriter::append(std::string& line, std::string_view text, bool opensText) {
     // A field a spreadsheet would run as a formula gets a leading quote, inside quotes; reading
     // the table back takes it off again.
     const bool guarded = !text.empty() && mayBeFormula(text.front()) && needsGuard(text);
@@ -260,7 +275,7 @@ void CsvWriter::field(std::string_view text) {
     // otherwise make an empty line that readers skip.
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     // And a byte-order mark that would begin the text, which the reader takes for the file's.
-    const bool byteOrderMark = line.empty() && text.starts_with("\xEF\xBB\xBF");
+    const bool byteOrderMark = opensText && text.starts_with("\xEF\xBB\xBF");
     bool needsQuotes =
         guarded || byteOrderMark || (!text.empty() && (blank(text.front()) || blank(text.back())));
     for (std::size_t i = 0; i < text.size() && !needsQuotes; ++i) {

@@ -77,8 +77,15 @@ class CsvWriter {
     // A record text as shownText gives it (code page 437 to UTF-8, up to a NUL, trailing blanks off).
     void recordField(std::string_view bytes);
     void endRow();
+    // What field writes of text in a row of more than one field, past the start of the text: for a
+    // value written again and again, made once and put in with cellField.
+    std::string cell(std::string_view text);
+    void cellField(std::string_view cell);
 
   private:
+    // Appends text as a field to into, quoted or guarded as it needs; opensText: it begins the text.
+    void append(std::string& into, std::string_view text, bool opensText);
+
     std::string& out_;
     char separator_;
     std::size_t fieldsInRow_ = 0;

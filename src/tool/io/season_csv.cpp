@@ -2,7 +2,6 @@
 #include "tool/io/season_csv.h"
 
 #include <array>
-#include <charconv>
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
@@ -36,20 +35,6 @@ std::string_view yesNo(bool value) {
 std::string_view numberText(const PlayerRecord& player) {
     const std::string_view number(player.number, sizeof player.number);
     return trimmed(number.substr(0, number.find('\0')));
-}
-
-// A number of tenths as pointsText writes it, straight into the row.
-void points(CsvWriter& csv, int tenths, bool comma) {
-    char text[16];
-    char* end = text;
-    if (tenths < 0) *end++ = '-';
-    const int size = tenths < 0 ? -tenths : tenths;
-    end = std::to_chars(end, text + sizeof text, size / 10).ptr;
-    if (size % 10 != 0) {
-        *end++ = comma ? ',' : '.';
-        *end++ = static_cast<char>('0' + size % 10);
-    }
-    csv.field(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 // Room enough for the marks table, so that it is never copied as it grows: each mark's row holds
@@ -127,21 +112,30 @@ std::string marksCsv(char separator) {
     out.reserve(marksCsvRoom());
     CsvWriter csv(out, separator);
     csv.row({"matchday", "player", "mark", "bonus", "penalty", "fielded"});
+    // The few values of the rows, each written once: the matchdays, the points of a byte, yes and no.
+    std::vector<std::string> days(matchdayCount + 1), tenths(256);
+    for (int day = 1; day <= matchdayCount; ++day)
+        days[static_cast<std::size_t>(day)] = csv.cell(std::to_string(day));
+    for (int value = 0; value < 256; ++value)
+        tenths[static_cast<std::size_t>(value)] = csv.cell(pointsText(value, comma));
+    const std::string yes = csv.cell("yes"), no = csv.cell("no");
+    std::string who;
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
-        const bool byNumber = index.nameShared(i) && !index.numberShared(i);
+        who.clear();
         for (int day = 1; day <= matchdayCount; ++day) {
             const MarkEntry& entry = player.marks[day - 1];
             if (entry.markByte == 0 && entry.bonus == 0 && entry.penalty == 0) continue;
-            csv.number(day);
-            if (byNumber)
-                csv.field(numberText(player));
-            else
-                csv.recordField(std::string_view(player.name, sizeof player.name));
-            points(csv, markOf(entry), comma);
-            points(csv, entry.bonus, comma);
-            points(csv, entry.penalty, comma);
-            csv.field(yesNo(isFielded(entry)));
+            if (who.empty()) {
+                const bool byNumber = index.nameShared(i) && !index.numberShared(i);
+                who = csv.cell(byNumber ? playerNumber(player) : field(player.name));
+            }
+            csv.cellField(days[static_cast<std::size_t>(day)]);
+            csv.cellField(who);
+            csv.cellField(tenths[static_cast<std::size_t>(markOf(entry))]);
+            csv.cellField(tenths[entry.bonus]);
+            csv.cellField(tenths[entry.penalty]);
+            csv.cellField(isFielded(entry) ? yes : no);
             csv.endRow();
         }
     }

@@ -215,6 +215,11 @@ TEST(CsvWriter, FieldByFieldQuotesAndGuardsAsAWholeRow) {
          },
          "\"Ros\"\"si\",\xC3\xA8"
          "ABC,,\"'=1+1\"\n"},
+        {"cells made once, as fields write them", '.',
+         [](CsvWriter& csv) {
+             for (const char* text : {"6.5", "=x", "", "a"}) csv.cellField(csv.cell(text));
+         },
+         "\"6.5\".\"'=x\"..a\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
