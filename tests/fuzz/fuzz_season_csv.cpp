@@ -32,7 +32,8 @@ void readRaw(const std::string& text) {
     }
     fuzz::writeInput("squad.csv", reinterpret_cast<const unsigned char*>(text.data()), text.size());
     Problems problems;
-    const bool read = readSquadCsv("squad.csv", ',', problems);
+    std::vector<std::string> notes;
+    const bool read = readSquadCsv("squad.csv", ',', false, notes, problems);
     if (read == problems.any()) __builtin_trap();  // read exactly when nothing was wrong
     if (read && static_cast<std::size_t>(squadSize()) > text.size()) __builtin_trap();
 }
