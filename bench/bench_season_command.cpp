@@ -147,6 +147,13 @@ void BM_ReadOnce(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// What a benchmark wrote is removed once it is measured: where the temporary folder is memory (a
+// tmpfs, as on CI) each output of a million players would otherwise stay there to the end.
+void removeOutput(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 // Yardstick of a write: the league file's bytes written to a new file and flushed (dd conv=fsync).
 void BM_WriteAndFlushOnce(benchmark::State& state) {
     const std::string out = season().path("dd.out");
@@ -158,6 +165,7 @@ void BM_WriteAndFlushOnce(benchmark::State& state) {
         ::close(fd);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    removeOutput(out);
 }
 
 void BM_Check(benchmark::State& state) {
@@ -185,22 +193,26 @@ void BM_ExportCsv(benchmark::State& state) {
     runEach(state, {"export", season().path("BIG.QDL"), "--out", season().path("csv")});
     state.SetBytesProcessed(
         static_cast<std::int64_t>(state.iterations() * folderBytes(season().path("csv"))));
+    removeOutput(season().path("csv"));
 }
 
 void BM_ExportJson(benchmark::State& state) {
     runEach(state, {"export", season().path("BIG.QDL"), "--format", "json", "--out", season().path("json2")});
     state.SetBytesProcessed(
         static_cast<std::int64_t>(state.iterations() * folderBytes(season().path("json2"))));
+    removeOutput(season().path("json2"));
 }
 
 void BM_ReportHtml(benchmark::State& state) {
     runEach(state, {"report", season().path("BIG.QDL"), "--html", season().path("page.html")});
+    removeOutput(season().path("page.html"));
 }
 
 void BM_ImportJson(benchmark::State& state) {
     runEach(state, {"import", season().path("json/season.json"), season().path("IMPORTED.QDL"), "--force"});
     state.SetBytesProcessed(
         static_cast<std::int64_t>(state.iterations() * sizeOf(season().path("json/season.json"))));
+    removeOutput(season().path("IMPORTED.QDL"));
 }
 
 }  // namespace
