@@ -60,9 +60,10 @@ std::string_view averageText(double average) {
         bool made = false;
         std::string text;
     };
-    static std::array<Kept, 4096> kept;
+    constexpr int slotBits = 12;
+    static std::array<Kept, std::size_t{1} << slotBits> kept;
     const auto bits = std::bit_cast<std::uint64_t>(average);
-    Kept& slot = kept[(bits ^ (bits >> 23) ^ (bits >> 47)) % kept.size()];
+    Kept& slot = kept[(bits * 0x9E3779B97F4A7C15u) >> (64 - slotBits)];  // the top bits of a mixed product
     if (!slot.made || slot.bits != bits) slot = {bits, true, formatUsing("   ##.##", average)};
     return slot.text;
 }
