@@ -82,6 +82,10 @@ std::string fillIn(std::string_view message, std::initializer_list<std::string> 
 
 }  // namespace language
 
+bool usesDecimalComma() {
+    return trc("decimal separator", ".") == ",";
+}
+
 std::string shownDecimal(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);

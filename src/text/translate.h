@@ -70,6 +70,8 @@ constexpr const char* trLater(const char* msgid) {
     return msgid;
 }
 
+// Whether numbers shown to a person take a decimal comma (Italian) instead of the point.
+bool usesDecimalComma();
 // A number as a person reads it, with the given decimals: "76.5" in English, "76,5" in Italian.
 std::string shownDecimal(double value, int decimals);
 // Tenths of a point (765) as points with one decimal (76.5).

@@ -31,8 +31,9 @@ inline void writeFile(const std::filesystem::path& path, std::string_view text) 
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The command with arguments, run in the current folder; what it printed goes through two files.
-inline RunResult runTool(const std::vector<std::string>& arguments) {
+// The command with arguments, run in the current folder under the environment given (the test's own
+// unless told); what it printed goes through two files.
+inline RunResult runTool(const std::vector<std::string>& arguments, char** environment = environ) {
     std::vector<std::string> words{VIVIDAV_LEAGUE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -46,7 +47,7 @@ inline RunResult runTool(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addopen(&actions, 2, ".tool-err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     RunResult run;
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment) == 0) {
         int status = 0;
         if (waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     }
@@ -56,6 +57,24 @@ inline RunResult runTool(const std::vector<std::string>& arguments) {
     std::filesystem::remove(".tool-out");
     std::filesystem::remove(".tool-err");
     return run;
+}
+
+// The command run under the locale variables given ("LANG=it_IT.UTF-8"): the test's own LC_ALL,
+// LC_MESSAGES, LANG and LANGUAGE are left out, the rest of its environment kept.
+inline RunResult runToolUnder(const std::vector<std::string>& locale,
+                              const std::vector<std::string>& arguments) {
+    std::vector<std::string> variables = locale;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        bool localeVariable = false;
+        for (std::string_view name : {"LC_ALL=", "LC_MESSAGES=", "LANG=", "LANGUAGE="})
+            if (entry.starts_with(name)) localeVariable = true;
+        if (!localeVariable) variables.emplace_back(entry);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    return runTool(arguments, environment.data());
 }
 
 }  // namespace tool

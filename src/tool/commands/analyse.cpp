@@ -7,6 +7,7 @@
 #include "league/model/league.h"
 #include "league/scoring/results.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/analysis/analysis.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
@@ -30,8 +31,7 @@ int runAnalyse(const AnalyseOptions& options) {
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
     league.playerMatchdays = rulebook.playerMatchdays;
     if (options.matchday && !isPlayed(*options.matchday)) {
-        problems.add("",
-                     "matchday " + std::to_string(*options.matchday) + " is not played (its points are 0)");
+        problems.add("", tr("matchday {1} is not played (its points are 0)", *options.matchday));
         return problems.report(std::cerr);
     }
     league.averageMode = -1;  // points are mark + bonus - penalty, whatever the program shows
@@ -44,16 +44,16 @@ int runAnalyse(const AnalyseOptions& options) {
 
 void declareAnalyse(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<AnalyseOptions>();
-    command.add_option("FILE", options->file, "the league file")->required();
+    command.add_option("FILE", options->file, tr("the league file"))->required();
     command.add_option("--matchday", options->matchday,
-                       "also list that played matchday's two elevens player by player, 1 to 40");
+                       tr("also list that played matchday's two elevens player by player, 1 to 40"));
     command.add_option(
         "--rules", options->rules,
-        "the rulebook, a TOML file (its giornate_giocatore); else regolamento.toml in the league "
-        "file's folder, else the defaults");
+        tr("the rulebook, a TOML file (its giornate_giocatore); else regolamento.toml in the league "
+           "file's folder, else the defaults"));
     command.footer(
-        "Points left on the bench (the best eleven of the formation played against the players fielded), "
-        "the record against each opponent at home and away with the last five, and the averages by "
-        "role, as aligned text in Italian.");
+        tr("Points left on the bench (the best eleven of the formation played against the players fielded), "
+           "the record against each opponent at home and away with the last five, and the averages by "
+           "role, as aligned text in Italian."));
     command.callback([options, &exitCode] { exitCode = runAnalyse(*options); });
 }

@@ -7,6 +7,7 @@
 #include "league/model/league.h"
 #include "league/rules/team_score.h"
 #include "league/scoring/results.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
@@ -27,9 +28,10 @@ std::vector<std::string> stalePoints(const rules::Rulebook& rulebook) {
         const int stored = rules::storedPoints(day);
         const std::optional<int> now = rules::lineupTotal(day, rulebook);
         if (!now || *now == stored) continue;
-        findings.push_back("matchday " + std::to_string(day) + " points for: " + pointsText(stored) +
-                           " stored, but its lineup and marks score " + pointsText(*now) +
-                           " under the rulebook; `score " + std::to_string(day) + " --write` stores them");
+        findings.push_back(
+            tr("matchday {1} points for: {2} stored, but its lineup and marks score {3} under the "
+               "rulebook; `score {1} --write` stores them",
+               day, shownPoints(stored), shownPoints(*now)));
     }
     return findings;
 }
@@ -45,7 +47,7 @@ int runCheck(const CheckOptions& options) {
     std::vector<std::string> findings = checkLeague(facts.size, facts.version);
     for (std::string& finding : stalePoints(rulebook)) findings.push_back(std::move(finding));
     for (const std::string& finding : findings) std::cout << options.file << ": " << finding << "\n";
-    if (findings.empty()) std::cout << options.file << ": nothing to report\n";
+    if (findings.empty()) std::cout << options.file << ": " << tr("nothing to report") << "\n";
     return findings.empty() ? exitDone : exitRefused;
 }
 
@@ -53,17 +55,17 @@ int runCheck(const CheckOptions& options) {
 
 void declareCheck(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<CheckOptions>();
-    command.add_option("FILE", options->file, "the league file")->required();
+    command.add_option("FILE", options->file, tr("the league file"))->required();
     command.add_option(
         "--rules", options->rules,
-        "the rulebook, a TOML file; else regolamento.toml in the league file's folder, else the "
-        "defaults");
-    command.footer(
+        tr("the rulebook, a TOML file; else regolamento.toml in the league file's folder, else the "
+           "defaults"));
+    command.footer(tr(
         "Lists the old version, a length that is not a whole number of records, control characters in "
         "texts,\n"
         "points that are not whole tenths, goal digits that are not those of the points, formations other\n"
         "than the program's seven, lineup names of no squad player, players of the same name, roles other\n"
         "than P, D, C, A, bonus or penalty bytes above 127, and played matchdays whose stored points are\n"
-        "not what their lineup and marks score under the rulebook. Exit status 1 when anything is listed.");
+        "not what their lineup and marks score under the rulebook. Exit status 1 when anything is listed."));
     command.callback([options, &exitCode] { exitCode = runCheck(*options); });
 }

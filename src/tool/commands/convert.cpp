@@ -6,6 +6,7 @@
 
 #include "league/format/league_file.h"
 #include "league/model/league.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
@@ -29,15 +30,15 @@ int runConvert(const ConvertOptions& options) {
     if (!loadSeason(options.old, problems, false, &facts)) return problems.report(std::cerr);
     const std::string& target = options.converted.empty() ? options.old : options.converted;
     if (target != options.old && std::filesystem::exists(leagueFilePath(target)) && !options.force) {
-        problems.add(target, "exists already; give --force to replace it");
+        problems.add(target, tr("exists already; give --force to replace it"));
         return problems.report(std::cerr);
     }
     if (facts.version == leagueFileVersion && target == options.old) {
-        std::cout << options.old << ": already version 1.4; nothing to do\n";
+        std::cout << options.old << ": " << tr("already version 1.4; nothing to do") << "\n";
         return exitDone;
     }
     if (!saveSeason(target, problems)) return problems.report(std::cerr);
-    std::cout << target << ": version 1.4, " << squadSize() << " players\n";
+    std::cout << target << ": " << tr("version 1.4, {1} players", squadSize()) << "\n";
     return exitDone;
 }
 
@@ -45,12 +46,13 @@ int runConvert(const ConvertOptions& options) {
 
 void declareConvert(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ConvertOptions>();
-    command.add_option("OLD", options->old, "the league file of an old version")->required();
-    command.add_option("NEW", options->converted, "where to write version 1.4 (default: over OLD, safely)");
-    command.add_flag("--force", options->force, "replace NEW when it exists");
+    command.add_option("OLD", options->old, tr("the league file of an old version"))->required();
+    command.add_option("NEW", options->converted,
+                       tr("where to write version 1.4 (default: over OLD, safely)"));
+    command.add_flag("--force", options->force, tr("replace NEW when it exists"));
     addWaitOption(command, options->wait);
-    command.footer(
+    command.footer(tr(
         "Matchdays 31 to 40 come out empty; a version 1.1 or 1.2 file gets the date \"  -  -    \", and a\n"
-        "version 1.1 file blank bench slots 17 and 18, as the program's conversion gives.");
+        "version 1.1 file blank bench slots 17 and 18, as the program's conversion gives."));
     command.callback([options, &exitCode] { exitCode = runConvert(*options); });
 }

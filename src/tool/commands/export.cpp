@@ -8,6 +8,7 @@
 #include "disk/input_file.h"
 #include "disk/whole_files.h"
 #include "league/format/league_file.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/season_csv.h"
@@ -28,7 +29,7 @@ struct ExportOptions {
 bool writeText(const std::filesystem::path& path, const std::string& text, Problems& problems) {
     std::string error;
     if (disk::sameFile(path.string(), leagueBeingExported)) {
-        problems.add(path.string(), "is the league file itself; nothing was written");
+        problems.add(path.string(), tr("is the league file itself; nothing was written"));
         return false;
     }
     // An exported table is no league file: a link planted where it goes is not written through.
@@ -45,7 +46,7 @@ int runExport(const ExportOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(options.out, error);
     if (error) {
-        problems.add(options.out, "cannot be made: " + error.message());
+        problems.add(options.out, tr("cannot be made: {1}", error.message()));
         return problems.report(std::cerr);
     }
     const std::filesystem::path folder(options.out);
@@ -71,20 +72,22 @@ int runExport(const ExportOptions& options) {
 
 void declareExport(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ExportOptions>();
-    command.add_option("FILE", options->file, "the league file")->required();
+    command.add_option("FILE", options->file, tr("the league file"))->required();
     command
-        .add_option("--format", options->format,
-                    "csv: squad.csv, matchdays.csv, lineups.csv and marks.csv; json: season.json, from which "
-                    "`import` gives back the league file byte for byte")
+        .add_option(
+            "--format", options->format,
+            tr("csv: squad.csv, matchdays.csv, lineups.csv and marks.csv; json: season.json, from which "
+               "`import` gives back the league file byte for byte"))
         ->check(CLI::IsMember({"csv", "json"}))
         ->capture_default_str();
-    command.add_option("--out", options->out, "the folder to write into (made when missing)")
+    command.add_option("--out", options->out, tr("the folder to write into (made when missing)"))
         ->capture_default_str();
     command
         .add_option("--sep", options->separator,
-                    "CSV field separator, one character; with ';' points get the decimal comma")
+                    tr("CSV field separator, one character; with ';' points get the decimal comma"))
         ->capture_default_str()
-        ->check(
-            [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
+        ->check([](const std::string& text) {
+            return readSeparator(text) ? std::string() : tr("one character");
+        });
     command.callback([options, &exitCode] { exitCode = runExport(*options); });
 }

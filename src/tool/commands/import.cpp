@@ -38,7 +38,7 @@ int runImportFolder(const ImportOptions& options) {
     if (!readSeasonCsvFolder(options.json, *readSeparator(options.separator), problems))
         return problems.report(std::cerr);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << options.file << ": " << squadSize() << " players\n";
+    std::cout << options.file << ": " << tr("{1} players", squadSize()) << "\n";
     return exitDone;
 }
 
@@ -60,17 +60,17 @@ int runImport(const ImportOptions& options) {
         return problems.report(std::cerr);
     }
     if (disk::sameFile(options.json, leagueFilePath(options.file))) {
-        problems.add(options.file, "is the JSON being imported; the league file needs a name of its own");
+        problems.add(options.file, tr("is the JSON being imported; the league file needs a name of its own"));
         return problems.report(std::cerr);
     }
     if (std::filesystem::exists(leagueFilePath(options.file)) && !options.force) {
-        problems.add(options.file, "exists already; give --force to replace it");
+        problems.add(options.file, tr("exists already; give --force to replace it"));
         return problems.report(std::cerr);
     }
     std::string signature;
     if (!readSeasonJson(text, options.json, signature, problems)) return problems.report(std::cerr);
     if (!saveSeason(options.file, problems, &signature)) return problems.report(std::cerr);
-    std::cout << options.file << ": " << squadSize() << " players\n";
+    std::cout << options.file << ": " << tr("{1} players", squadSize()) << "\n";
     return exitDone;
 }
 
@@ -83,8 +83,8 @@ void declareImport(CLI::App& command, int& exitCode) {
                     tr("a season exported with --format json (its season.json), or the folder of the CSV "
                        "tables export writes (squad.csv, matchdays.csv, lineups.csv, marks.csv)"))
         ->required();
-    command.add_option("FILE", options->file, "the league file to write (version 1.4)")->required();
-    command.add_flag("--force", options->force, "replace FILE when it exists");
+    command.add_option("FILE", options->file, tr("the league file to write (version 1.4)"))->required();
+    command.add_flag("--force", options->force, tr("replace FILE when it exists"));
     addWaitOption(command, options->wait);
     addSeparatorOption(command, options->separator);
     command.callback([options, &exitCode] { exitCode = runImport(*options); });

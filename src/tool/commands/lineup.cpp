@@ -39,7 +39,7 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
                                const SquadIndex& index, std::set<int>& taken, Problems& problems) {
     std::vector<int> players;
     for (std::size_t k = 0; k < typed.size(); ++k) {
-        std::string where = std::string(part) + " " + std::to_string(k + 1);
+        std::string where = tr("{1} {2}", tr(std::string(part).c_str()), k + 1);
         std::string bytes;
         std::string error;
         if (!cp437FromUtf8(typed[k], bytes, error)) {
@@ -65,7 +65,7 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
             continue;
         }
         if (!taken.insert(player).second) {
-            problems.add(where, "'" + typed[k] + "' is in the lineup twice");
+            problems.add(where, tr("'{1}' is in the lineup twice", typed[k]));
             continue;
         }
         players.push_back(player);
@@ -127,9 +127,9 @@ int runLineupSet(const LineupOptions& options) {
         if (!formation) problems.add("", error);
     }
     if (options.starters && options.starters->size() != starterSlots)
-        problems.add("", "the lineup needs 11 starters, not " + std::to_string(options.starters->size()));
+        problems.add("", tr("the lineup needs 11 starters, not {1}", options.starters->size()));
     if (options.bench && options.bench->size() > benchSlots)
-        problems.add("", "the bench holds at most 7 players, not " + std::to_string(options.bench->size()));
+        problems.add("", tr("the bench holds at most 7 players, not {1}", options.bench->size()));
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
     SquadIndex index;
     std::set<int> taken;
@@ -137,9 +137,10 @@ int runLineupSet(const LineupOptions& options) {
     if (!options.bench) keptPlayers(record, starterSlots + 1, lineupSlots - 1, index, taken);
     std::vector<int> starters, bench;
     if (options.starters)
-        starters = lineupPlayers(*options.starters, "starter", options.matchday, index, taken, problems);
+        starters =
+            lineupPlayers(*options.starters, trLater("starter"), options.matchday, index, taken, problems);
     if (options.bench)
-        bench = lineupPlayers(*options.bench, "bench", options.matchday, index, taken, problems);
+        bench = lineupPlayers(*options.bench, trLater("bench"), options.matchday, index, taken, problems);
     if (problems.any()) return problems.report(std::cerr);
     rules::Rulebook rulebook;
     Problems rulebookProblems;  // a wrong rulebook only keeps the note on the points back
@@ -151,11 +152,17 @@ int runLineupSet(const LineupOptions& options) {
     if (options.bench) setSlots(record, starterSlots + 1, bench, benchSlots);
     const std::optional<int> after = scored ? rules::lineupTotal(options.matchday, rulebook) : std::nullopt;
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "matchday " << options.matchday << ":";
-    if (formation) std::cout << " formation " << *formation << (options.starters || options.bench ? "," : "");
-    if (options.starters) std::cout << " 11 starters" << (options.bench ? " and" : "");
-    if (options.bench) std::cout << " " << bench.size() << " on the bench";
-    std::cout << "\n" << (scored ? stalePointsNote(options, before, after) : "");
+    std::string players;
+    if (options.starters && options.bench)
+        players = tr("11 starters and {1} on the bench", bench.size());
+    else if (options.starters)
+        players = tr("11 starters");
+    else if (options.bench)
+        players = tr("{1} on the bench", bench.size());
+    std::string told = formation ? tr("formation {1}", *formation) : players;
+    if (formation && !players.empty()) told += ", " + players;
+    std::cout << tr("matchday {1}: {2}", options.matchday, told) << "\n"
+              << (scored ? stalePointsNote(options, before, after) : "");
     return exitDone;
 }
 
@@ -166,9 +173,9 @@ void declareLineup(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<LineupOptions>();
     CLI::App* set = command.add_subcommand(
         "set", tr("set the formation, the starters or the bench of matchday N; what is not given stays"));
-    set->add_option("FILE", options->file, "the league file")->required();
+    set->add_option("FILE", options->file, tr("the league file"))->required();
     addWaitOption(*set, options->wait);
-    set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
+    set->add_option("N", options->matchday, tr("the matchday, 1 to 40"))->required();
     set->add_option("--formation", options->formation,
                     tr("the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 "
                        "or 442"));
@@ -177,7 +184,7 @@ void declareLineup(CLI::App& command, int& exitCode) {
     auto bench = std::make_shared<std::vector<std::string>>();
     CLI::Option* startersOption =
         set->add_option("--starters", *starters,
-                        "the eleven starters in slot order, by name or list number, separated by commas")
+                        tr("the eleven starters in slot order, by name or list number, separated by commas"))
             ->delimiter(',');
     CLI::Option* benchOption =
         set->add_option("--bench", *bench,

@@ -16,6 +16,7 @@
 #include "league/rules/team_score.h"
 #include "league/scoring/lineup_score.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/csv_table.h"
@@ -61,8 +62,8 @@ std::optional<int> rowPoints(std::string_view text, std::string_view what, std::
 }
 
 std::string entryText(const MarkEntry& entry) {
-    return pointsText(markOf(entry)) + " +" + pointsText(entry.bonus) + " -" + pointsText(entry.penalty) +
-           (isFielded(entry) ? " fielded" : "");
+    return shownPoints(markOf(entry)) + " +" + shownPoints(entry.bonus) + " -" + shownPoints(entry.penalty) +
+           (isFielded(entry) ? " " + tr("fielded") : "");
 }
 
 // Reads every row into changes; problems name the file and line.
@@ -93,33 +94,32 @@ bool readOwnLayout(const MarksOptions& options, char separator, std::vector<Mark
         std::string name;
         int player = 0;
         if (!cp437FromUtf8(table.field(row, "player"), name, error)) {
-            refuse("player: " + error);
+            refuse(tr("player: {1}", error));
         } else if ((player = index.find(name, error)) == 0) {
             refuse(error);
         }
-        auto mark = rowPoints(table.field(row, "mark"), "mark", error);
+        auto mark = rowPoints(table.field(row, "mark"), trLater("mark"), error);
         if (!mark) refuse(error);
-        auto bonus = rowPoints(table.field(row, "bonus"), "bonus", error);
+        auto bonus = rowPoints(table.field(row, "bonus"), trLater("bonus"), error);
         if (!bonus) refuse(error);
-        auto penalty = rowPoints(table.field(row, "penalty"), "penalty", error);
+        auto penalty = rowPoints(table.field(row, "penalty"), trLater("penalty"), error);
         if (!penalty) refuse(error);
         auto fielded = readFlag(table.field(row, "fielded"), error);
-        if (!fielded) refuse("fielded " + error);
+        if (!fielded) refuse(tr("fielded {1}", error));
         if (player == 0 || !mark || !bonus || !penalty || !fielded) return;
         std::vector<long>& lines = seen[static_cast<std::size_t>(*matchday)];
         if (lines.empty()) lines.resize(league.squad.size(), 0);
         long& earlier = lines[static_cast<std::size_t>(player)];
         if (earlier != 0)
-            return refuse("player '" + std::string(trimmed(table.field(row, "player"))) +
-                          "' is already in matchday " + std::to_string(*matchday) + " on line " +
-                          std::to_string(earlier));
+            return refuse(tr("player '{1}' is already in matchday {2} on line {3}",
+                             trimmed(table.field(row, "player")), *matchday, earlier));
         earlier = row.line;
         changes.push_back(MarkChange{*matchday, player, makeMarkEntry(*mark, *fielded, *bonus, *penalty),
                                      !table.hasColumn("fielded")});
     };
     if (!table.read(options.csv, separator, required, optional, problems, eachRow)) return false;
     if (!table.hasColumn("matchday") && !options.matchday) {
-        problems.add(options.csv, "has no matchday column; give --matchday N");
+        problems.add(options.csv, tr("has no matchday column; give --matchday N"));
         return false;
     }
     return good;
@@ -144,7 +144,7 @@ int publishedPlayer(const SquadIndex& index, const rules::Rulebook& rulebook, co
             !cp437Closest(alias.squadName, squadName, changes, error))
             continue;
         if (int player = index.byRule(squadName, candidates)) return player;
-        note = "[nomi] gives '" + alias.squadName + "' for '" + utf8Name + "', who is not in the squad";
+        note = tr("[nomi] gives '{1}' for '{2}', who is not in the squad", alias.squadName, utf8Name);
         return 0;
     }
     if (int player = index.byRule(name, candidates)) return player;
@@ -171,7 +171,7 @@ bool readPublishedLayout(const MarksOptions& options, const rules::Rulebook& rul
                          bool csvFile, std::vector<MarkChange>& changes, ImportFacts& facts,
                          Problems& problems) {
     if (!options.matchday) {
-        problems.add(options.csv, "is a published table of one matchday; give --matchday N");
+        problems.add(options.csv, tr("is a published table of one matchday; give --matchday N"));
         return false;
     }
     const int matchday = *options.matchday;
@@ -202,11 +202,10 @@ bool readPublishedLayout(const MarksOptions& options, const rules::Rulebook& rul
             return refuse(error);
         long& earlier = lines[static_cast<std::size_t>(player)];
         if (earlier != 0)
-            return refuse(
-                "'" + row.name + "' is " +
-                shownText(std::string_view(league.squad[static_cast<std::size_t>(player)].name, nameWidth)) +
-                ", already on line " + std::to_string(earlier) +
-                "; tell them apart in the rulebook's [nomi]");
+            return refuse(tr(
+                "'{1}' is {2}, already on line {3}; tell them apart in the rulebook's [nomi]", row.name,
+                shownText(std::string_view(league.squad[static_cast<std::size_t>(player)].name, nameWidth)),
+                earlier));
         earlier = row.line;
         int mark = vote ? *vote : rules::markWithoutVote(rulebook, events);
         changes.push_back(MarkChange{
@@ -248,7 +247,9 @@ bool readChanges(const MarksOptions& options, const rules::Rulebook& rulebook,
                 if (!first) return;
                 first = false;
                 for (const std::string& field : row.fields) {
-                    if (textcase::equalIgnoringCase(trimmed(field), "player")) ownLayout = true;
+                    if (textcase::equalIgnoringCase(trimmed(field), "player") ||
+                        textcase::equalIgnoringCase(trimmed(field), "giocatore"))
+                        ownLayout = true;
                 }
             },
             ignored);
@@ -267,11 +268,15 @@ std::string uncountedNotes(const std::vector<MarkChange>& changes, const rules::
             continue;
         noted[static_cast<std::size_t>(change.matchday)] = true;
         const bool counted = change.matchday <= rulebook.playerMatchdays;
-        notes += "matchday " + std::to_string(change.matchday) +
-                 ": the full-screen program counts players' " + "figures over matchdays 1 to " +
-                 std::to_string(programPlayerMatchdays) + " and will not count it; report and analyse " +
-                 (counted ? "do" : "do not either") +
-                 " (giornate_giocatore = " + std::to_string(rulebook.playerMatchdays) + ")\n";
+        notes +=
+            (counted ? tr("matchday {1}: the full-screen program counts players' figures over matchdays 1 to "
+                          "{2} and will not count it; report and analyse do (giornate_giocatore = {3})",
+                          change.matchday, programPlayerMatchdays, rulebook.playerMatchdays)
+                     : tr("matchday {1}: the full-screen program counts players' figures over matchdays 1 to "
+                          "{2} and will not count it; report and analyse do not either (giornate_giocatore = "
+                          "{3})",
+                          change.matchday, programPlayerMatchdays, rulebook.playerMatchdays)) +
+            "\n";
     }
     return notes;
 }
@@ -339,21 +344,28 @@ int runMarksImport(const MarksOptions& options) {
         ++changed;
         if (options.dryRun) {
             const PlayerRecord& player = league.squad[static_cast<std::size_t>(change.player)];
-            out += "matchday " + std::to_string(change.matchday) + ", " +
-                   shownText(std::string_view(player.name, sizeof player.name)) + ": " + entryText(entry) +
-                   " -> " + entryText(change.entry) + "\n";
+            out += tr("matchday {1}, {2}: {3} -> {4}", change.matchday,
+                      shownText(std::string_view(player.name, sizeof player.name)), entryText(entry),
+                      entryText(change.entry)) +
+                   "\n";
         }
         entry = change.entry;
     }
     if (!options.dryRun && changed > 0 && !saveSeason(options.file, problems))
         return problems.report(std::cerr);
-    out += std::to_string(changed) + (changed == 1 ? " mark entry " : " mark entries ") +
-           (options.dryRun ? "would change; nothing written" : "changed") + "\n";
+    const long count = static_cast<long>(changed);
+    out += (options.dryRun ? trn("{1} mark entry would change; nothing written",
+                                 "{1} mark entries would change; nothing written", count)
+                           : trn("{1} mark entry changed", "{1} mark entries changed", count)) +
+           "\n";
     if (!facts.skipped.empty()) {
-        out += std::to_string(facts.skipped.size()) +
-               (facts.skipped.size() == 1 ? " player not in the squad skipped"
-                                          : " players not in the squad skipped") +
-               (options.verbose ? ":\n" : " (--verbose lists them)\n");
+        const long skipped = static_cast<long>(facts.skipped.size());
+        out +=
+            (options.verbose ? trn("{1} player not in the squad skipped:",
+                                   "{1} players not in the squad skipped:", skipped)
+                             : trn("{1} player not in the squad skipped (--verbose lists them)",
+                                   "{1} players not in the squad skipped (--verbose lists them)", skipped)) +
+            "\n";
         if (options.verbose)
             for (const std::string& skipped : facts.skipped) out += "  " + options.csv + ":" + skipped + "\n";
     }
@@ -371,38 +383,40 @@ void declareMarks(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<MarksOptions>();
     CLI::App* importCommand = command.add_subcommand(
         "import",
-        "set the marks of one or more matchdays from the command's own CSV, or of one matchday from a "
-        "table as the sports sites publish it (CSV, xlsx or ods); other players' entries stay as they are");
-    importCommand->add_option("FILE", options->file, "the league file")->required();
+        tr("set the marks of one or more matchdays from the command's own CSV, or of one matchday from a "
+           "table as the sports sites publish it (CSV, xlsx or ods); other players' entries stay as they "
+           "are"));
+    importCommand->add_option("FILE", options->file, tr("the league file"))->required();
     addWaitOption(*importCommand, options->wait);
     importCommand
         ->add_option(
             "MARKS", options->csv,
-            "the marks file. The command's own CSV: a header row naming the columns "
-            "matchday,player,mark,bonus,penalty,fielded (player and mark required); player is a name or "
-            "a list number; mark, bonus and penalty are points such as 6.5 or 6,5 (at most 12.7; empty "
-            "is 0); fielded is yes/no, 1/0 or * (empty is no; without the column the flags stay). "
-            "A published table (CSV, xlsx, ods): title rows, then a header naming Nome and Voto among "
-            "Cod., Ruolo, Gf, Gs, Rp, Rs, Rf, Au, Amm, Esp, Ass...; club rows, repeated headers and "
-            "coach rows (Ruolo ALL) are skipped; Voto is a mark or s.v., sv, 6*, - or empty; each event "
-            "column is worth what the rulebook gives it; players not in the squad are skipped")
+            tr("the marks file. The command's own CSV: a header row naming the columns "
+               "matchday,player,mark,bonus,penalty,fielded (player and mark required); player is a name or "
+               "a list number; mark, bonus and penalty are points such as 6.5 or 6,5 (at most 12.7; empty "
+               "is 0); fielded is yes/no, 1/0 or * (empty is no; without the column the flags stay). "
+               "A published table (CSV, xlsx, ods): title rows, then a header naming Nome and Voto among "
+               "Cod., Ruolo, Gf, Gs, Rp, Rs, Rf, Au, Amm, Esp, Ass...; club rows, repeated headers and "
+               "coach rows (Ruolo ALL) are skipped; Voto is a mark or s.v., sv, 6*, - or empty; each event "
+               "column is worth what the rulebook gives it; players not in the squad are skipped"))
         ->required();
     importCommand->add_option(
         "--matchday", options->matchday,
-        "the matchday of every row when the file has no matchday column (a published table "
-        "never has one); with one, only the rows of this matchday are imported");
+        tr("the matchday of every row when the file has no matchday column (a published table "
+           "never has one); with one, only the rows of this matchday are imported"));
     importCommand
         ->add_option("--sep", options->separator,
-                     "field separator of a CSV, one character; without it, ';', ',' or tab as the header "
-                     "line has it")
-        ->check(
-            [](const std::string& text) { return readSeparator(text) ? std::string() : "one character"; });
+                     tr("field separator of a CSV, one character; without it, ';', ',' or tab as the header "
+                        "line has it"))
+        ->check([](const std::string& text) {
+            return readSeparator(text) ? std::string() : tr("one character");
+        });
     importCommand->add_option("--sheet", options->sheet,
-                              "the sheet of an xlsx or ods file (the first one without it)");
+                              tr("the sheet of an xlsx or ods file (the first one without it)"));
     importCommand->add_option(
         "--rules", options->rules,
-        "the rulebook (without it, regolamento.toml beside the league file, else the defaults)");
-    importCommand->add_flag("--verbose", options->verbose, "list the rows of players not in the squad");
-    importCommand->add_flag("--dry-run", options->dryRun, "print what would change and write nothing");
+        tr("the rulebook (without it, regolamento.toml beside the league file, else the defaults)"));
+    importCommand->add_flag("--verbose", options->verbose, tr("list the rows of players not in the squad"));
+    importCommand->add_flag("--dry-run", options->dryRun, tr("print what would change and write nothing"));
     importCommand->callback([options, &exitCode] { exitCode = runMarksImport(*options); });
 }

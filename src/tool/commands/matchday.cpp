@@ -50,16 +50,16 @@ int runMatchdaySet(const MatchdayOptions& options) {
     std::string error;
     if (!matchdayInRange(options.matchday, error)) problems.add("", error);
     if (!loadSeason(options.file, problems, true)) return problems.report(std::cerr);
-    auto opponent = optionText(options.opponent, opponentWidth, "opponent", problems);
-    auto date = optionText(options.date, dateWidth, "date", problems);
+    auto opponent = optionText(options.opponent, opponentWidth, trLater("opponent"), problems);
+    auto date = optionText(options.date, dateWidth, trLater("date"), problems);
     std::optional<std::string> formation;
     if (options.formation && !(formation = readFormation(*options.formation, options.force, error)))
         problems.add("", error);
-    auto pointsFor = optionPoints(options.pointsFor, "points for", problems);
+    auto pointsFor = optionPoints(options.pointsFor, trLater("points for"), problems);
     if (pointsFor == 0)
         problems.add("", tr("points for 0 would mark the matchday as not played: the program counts a "
                             "matchday as played when its points are not 0"));
-    auto pointsAgainst = optionPoints(options.pointsAgainst, "points against", problems);
+    auto pointsAgainst = optionPoints(options.pointsAgainst, trLater("points against"), problems);
     if (problems.any()) return problems.report(std::cerr);
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(options.matchday)];
     if (opponent) setFieldText(record.opponent, *opponent);
@@ -71,8 +71,9 @@ int runMatchdaySet(const MatchdayOptions& options) {
     if (formation) setFieldText(record.formation, *formation);
     deriveGoals(record);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "matchday " << options.matchday << ": goals " << record.goalsFor << "-"
-              << record.goalsAgainst << "\n";
+    std::cout << tr("matchday {1}: goals {2}-{3}", options.matchday, std::string(1, record.goalsFor),
+                    std::string(1, record.goalsAgainst))
+              << "\n";
     return exitDone;
 }
 
@@ -81,19 +82,20 @@ int runMatchdaySet(const MatchdayOptions& options) {
 void declareMatchday(CLI::App& command, int& exitCode) {
     command.require_subcommand(1);
     auto options = std::make_shared<MatchdayOptions>();
-    CLI::App* set = command.add_subcommand("set",
-                                           "set fields of matchday N; the goal digits follow from the points "
-                                           "as the matchday entry derives them");
-    set->add_option("FILE", options->file, "the league file")->required();
+    CLI::App* set =
+        command.add_subcommand("set", tr("set fields of matchday N; the goal digits follow from the points "
+                                         "as the matchday entry derives them"));
+    set->add_option("FILE", options->file, tr("the league file"))->required();
     addWaitOption(*set, options->wait);
-    set->add_option("N", options->matchday, "the matchday, 1 to 40")->required();
-    set->add_option("--opponent", options->opponent, "the opponent's name, at most 19 characters");
-    CLI::Option* home = set->add_flag("--home", options->home, "a home match (venue C)");
-    set->add_flag("--away", options->away, "an away match (venue T)")->excludes(home);
+    set->add_option("N", options->matchday, tr("the matchday, 1 to 40"))->required();
+    set->add_option("--opponent", options->opponent, tr("the opponent's name, at most 19 characters"));
+    CLI::Option* home = set->add_flag("--home", options->home, tr("a home match (venue C)"));
+    set->add_flag("--away", options->away, tr("an away match (venue T)"))->excludes(home);
     set->add_option("--for", options->pointsFor,
                     tr("the team's points, such as 72.5 (more than 0, at most 99.9)"));
-    set->add_option("--against", options->pointsAgainst, "the opponent's points, such as 65 (at most 99.9)");
-    set->add_option("--date", options->date, "the date, free text of at most 10 characters (dd-mm-yyyy)");
+    set->add_option("--against", options->pointsAgainst,
+                    tr("the opponent's points, such as 65 (at most 99.9)"));
+    set->add_option("--date", options->date, tr("the date, free text of at most 10 characters (dd-mm-yyyy)"));
     set->add_option("--formation", options->formation,
                     tr("the formation: 4 4 2, 4 3 3, 5 4 1, 5 3 2, 6 3 1, 3 4 3 or 3 5 2, also written 4-4-2 "
                        "or 442"));

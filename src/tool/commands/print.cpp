@@ -12,6 +12,7 @@
 #include "league/reports/stats_reports.h"
 #include "league/scoring/ranking.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/season_file.h"
 #include "tool/io/utf8_text.h"
@@ -59,9 +60,9 @@ int runPrint(const PrintOptions& options) {
     const Report report = reportNames.at(name);
     bool needsMatchday = report == Report::lineup || report == Report::marks;
     std::string error;
-    if (needsMatchday && !options.matchday) problems.add("", "this report needs --matchday N");
+    if (needsMatchday && !options.matchday) problems.add("", tr("this report needs --matchday N"));
     if (options.matchday && !matchdayInRange(*options.matchday, error)) problems.add("", error);
-    if (report == Report::player && !options.player) problems.add("", "this report needs --player P");
+    if (report == Report::player && !options.player) problems.add("", tr("this report needs --player P"));
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
     league.averageMode = options.net ? 0 : -1;
     league.currentMatchday = static_cast<std::int32_t>(options.matchday.value_or(1));
@@ -107,21 +108,22 @@ int runPrint(const PrintOptions& options) {
 
 void declarePrint(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<PrintOptions>();
-    command.add_option("FILE", options->file, "the league file")->required();
+    command.add_option("FILE", options->file, tr("the league file"))->required();
     command
-        .add_option("REPORT", options->reportName,
-                    "matchdays (the matchday list), squad (the squad list), lineup, marks (a matchday's "
-                    "marks), goals (the goal ranking), player (a player's graph), trend (the team's trend)")
+        .add_option(
+            "REPORT", options->reportName,
+            tr("matchdays (the matchday list), squad (the squad list), lineup, marks (a matchday's "
+               "marks), goals (the goal ranking), player (a player's graph), trend (the team's trend)"))
         ->required()
         ->check(CLI::IsMember({"matchdays", "squad", "lineup", "marks", "goals", "player", "trend"},
                               CLI::ignore_case));
     command.add_option("--matchday", options->matchday,
-                       "the matchday of the lineup and marks reports, 1 to 40");
+                       tr("the matchday of the lineup and marks reports, 1 to 40"));
     command.add_option("--player", options->player,
-                       "the player of the player report, by name or list number");
+                       tr("the player of the player report, by name or list number"));
     command.add_flag("--net", options->net,
-                     "net averages (marks only) instead of complete ones, as Vis. medie");
+                     tr("net averages (marks only) instead of complete ones, as Vis. medie"));
     command.footer(
-        "The lines are those the printer gets: UTF-8, each ended by carriage return and line feed.");
+        tr("The lines are those the printer gets: UTF-8, each ended by carriage return and line feed."));
     command.callback([options, &exitCode] { exitCode = runPrint(*options); });
 }

@@ -7,6 +7,7 @@
 
 #include "disk/whole_files.h"
 #include "league/model/league.h"
+#include "text/translate.h"
 #include "tool/commands/subcommands.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
@@ -39,7 +40,7 @@ bool namesTheLeague(const std::string& page, const std::string& file) {
 int runReport(const ReportOptions& options) {
     Problems problems;
     if (namesTheLeague(options.html, options.file))
-        problems.add(options.html, "is the league file itself; the page needs a name of its own");
+        problems.add(options.html, tr("is the league file itself; the page needs a name of its own"));
     rules::Rulebook rulebook;
     if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
@@ -55,21 +56,21 @@ int runReport(const ReportOptions& options) {
 
 void declareReport(CLI::App& command, int& exitCode) {
     auto options = std::make_shared<ReportOptions>();
-    command.add_option("FILE", options->file, "the league file")->required();
-    command.add_option("--html", options->html, "the page to write, for example season.html")->required();
+    command.add_option("FILE", options->file, tr("the league file"))->required();
+    command.add_option("--html", options->html, tr("the page to write, for example season.html"))->required();
     command.add_flag(
         "--full", options->full,
-        "list every player of the squad, however many (past 300 the page lists the best and the most "
-        "present and counts the rest)");
+        tr("list every player of the squad, however many (past 300 the page lists the best and the most "
+           "present and counts the rest)"));
     command.add_option("--rules", options->rules,
-                       "the rulebook, a TOML file (its team, title and giornate_giocatore); else "
-                       "regolamento.toml in the league file's folder, else the defaults");
-    command.footer(
+                       tr("the rulebook, a TOML file (its team, title and giornate_giocatore); else "
+                          "regolamento.toml in the league file's folder, else the defaults"));
+    command.footer(tr(
         "One self-contained HTML page in Italian (inline style sheet and SVG charts, no script, nothing "
         "fetched): the season's figures, the team's trend, the goal-scorer ranking, the squad and the "
         "analyses. Player figures count the rulebook's giornate_giocatore matchdays (30, as the program, "
         "unless it says otherwise). It prints on A4, a section a page. The page is written beside its name "
         "and renamed over "
-        "it only when complete.");
+        "it only when complete."));
     command.callback([options, &exitCode] { exitCode = runReport(*options); });
 }

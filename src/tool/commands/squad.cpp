@@ -27,18 +27,24 @@ namespace {
 int runList(const std::string& file) {
     Problems problems;
     if (!loadSeason(file, problems, false)) return problems.report(std::cerr);
-    std::string out = "N°  Name                 Role  Capped  Presences  Average\n";
+    // Translators: the columns of squad list; each heading keeps its width (the numbers are right-aligned
+    // under Presences and Average).
+    std::string out = tr("N°  Name                 Role  Capped  Presences  Average") + "\n";
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
         SquadAverage average = squadListAverage(i);
         char averageText[16] = "    -";
         if (average.count > 0)
-            std::snprintf(averageText, sizeof averageText, "%7.2f", average.average / 10.0);
+            std::snprintf(averageText, sizeof averageText, "%7s",
+                          shownDecimal(average.average / 10.0, 2).c_str());
         std::string padded = shownPadded(std::string_view(player.name, sizeof player.name), nameWidth + 1);
+        // Padded by characters, not bytes: the Italian yes is "sì".
+        std::string capped = isCapped(player) ? tr("yes") : tr("no");
+        capped += std::string(6 - std::min<std::size_t>(6, utf8Length(capped)), ' ');
         char line[160];
-        std::snprintf(line, sizeof line, "%-2s  %s %c     %-6s  %9d  %s", playerNumber(player).c_str(),
-                      padded.c_str(), player.role >= ' ' ? player.role : ' ', isCapped(player) ? "yes" : "no",
-                      average.count, averageText);
+        std::snprintf(line, sizeof line, "%-2s  %s %c     %s  %9d  %s", playerNumber(player).c_str(),
+                      padded.c_str(), player.role >= ' ' ? player.role : ' ', capped.c_str(), average.count,
+                      averageText);
         out += line;
         if (int last = soldAfter(player); last >= 0) out += "  " + tr("sold after matchday {1}", last);
         out += "\n";
@@ -70,7 +76,7 @@ int chosenPlayer(const std::string& text, Problems& problems) {
     std::string bytes;
     std::string error;
     if (!cp437FromUtf8(text, bytes, error)) {
-        problems.add("player '" + text + "'", error);
+        problems.add(tr("player '{1}'", text), error);
         return 0;
     }
     int player = SquadIndex().find(bytes, error);
@@ -82,7 +88,7 @@ int chosenPlayer(const std::string& text, Problems& problems) {
 void checkUnique(const std::optional<std::string>& name, int except, Problems& problems) {
     if (!name) return;
     if (playerWithName(*name, except) != 0) {
-        problems.add("", "a player named '" + cp437::toUtf8Text(*name) + "' is in the squad already");
+        problems.add("", tr("a player named '{1}' is in the squad already", cp437::toUtf8Text(*name)));
         return;
     }
     if (int other = SquadIndex().tooAlikeWith(*name, except))
@@ -92,10 +98,10 @@ void checkUnique(const std::optional<std::string>& name, int except, Problems& p
 std::optional<std::string> checkedName(const std::string& text, bool strict, std::vector<std::string>& notes,
                                        Problems& problems) {
     std::string error;
-    auto name = readNameText(trimmed(text), nameWidth, "name", strict, notes, error);
+    auto name = readNameText(trimmed(text), nameWidth, trLater("name"), strict, notes, error);
     if (name && name->empty()) {
         name.reset();
-        error = "the name is empty";
+        error = tr("the name is empty");
     }
     if (!name) problems.add("", error);
     return name;
@@ -121,7 +127,7 @@ std::optional<bool> cappedValue(const std::string& text, bool given, Problems& p
     if (!given) return std::nullopt;
     std::string error;
     auto capped = readFlag(text, error);
-    if (!capped) problems.add("", "capped " + error);
+    if (!capped) problems.add("", tr("capped {1}", error));
     return capped;
 }
 
@@ -147,7 +153,7 @@ int runAdd(const PlayerOptions& options) {
     if (problems.any()) return problems.report(std::cerr);
     league.squad.push_back(makePlayer(*name, *number, *role, capped.value_or(false)));
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "added player " << squadSize() << ": " << shownText(std::string_view(*name)) << "\n";
+    std::cout << tr("added player {1}: {2}", squadSize(), shownText(std::string_view(*name))) << "\n";
     printNotes(notes);
     return exitDone;
 }
@@ -266,8 +272,10 @@ int runEdit(const PlayerOptions& options) {
     if (capped) player.quotaFlag = *capped ? 'S' : ' ';
     if (sold && !*sold) setSoldAfter(player, -1);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "changed player " << index;
-    if (renamed > 0) std::cout << "; " << renamed << " lineup slots renamed with him";
+    std::cout << tr("changed player {1}", index);
+    if (renamed > 0)
+        std::cout << "; "
+                  << trn("{1} lineup slot renamed with him", "{1} lineup slots renamed with him", renamed);
     std::cout << "\n";
     printNotes(notes);
     return exitDone;
@@ -290,7 +298,7 @@ int runRemove(const PlayerOptions& options) {
         shownText(std::string_view(league.squad[static_cast<std::size_t>(index)].name, nameWidth));
     league.squad.erase(league.squad.begin() + index);
     if (!saveSeason(options.file, problems)) return problems.report(std::cerr);
-    std::cout << "removed player " << index << ": " << name << "\n";
+    std::cout << tr("removed player {1}: {2}", index, name) << "\n";
     if (!changes.empty()) std::cout << changes << "\n";
     return exitDone;
 }
@@ -331,18 +339,18 @@ void declareSquad(CLI::App& command, int& exitCode) {
     command.require_subcommand(1);
     auto listFile = std::make_shared<std::string>();
     CLI::App* list = command.add_subcommand(
-        "list", "the squad as a table: number, name, role, capped, presences, average");
-    list->add_option("FILE", *listFile, "the league file")->required();
+        "list", tr("the squad as a table: number, name, role, capped, presences, average"));
+    list->add_option("FILE", *listFile, tr("the league file"))->required();
     list->callback([listFile, &exitCode] { exitCode = runList(*listFile); });
 
     auto add = std::make_shared<PlayerOptions>();
     CLI::App* addCommand =
-        command.add_subcommand("add", "add a player to the squad (he starts without marks)");
-    addCommand->add_option("FILE", add->file, "the league file")->required();
+        command.add_subcommand("add", tr("add a player to the squad (he starts without marks)"));
+    addCommand->add_option("FILE", add->file, tr("the league file"))->required();
     addWaitOption(*addCommand, add->wait);
-    addCommand->add_option("--name", add->name, "the player's name, at most 19 characters")->required();
-    addCommand->add_option("--number", add->number, "his list number, at most 2 characters")->required();
-    addCommand->add_option("--role", add->role, "P goalkeeper, D defender, C midfielder, A forward")
+    addCommand->add_option("--name", add->name, tr("the player's name, at most 19 characters"))->required();
+    addCommand->add_option("--number", add->number, tr("his list number, at most 2 characters"))->required();
+    addCommand->add_option("--role", add->role, tr("P goalkeeper, D defender, C midfielder, A forward"))
         ->required();
     addStrictOption(*addCommand, add->strict);
     addCappedOption(*addCommand, add->capped);
@@ -352,13 +360,13 @@ void declareSquad(CLI::App& command, int& exitCode) {
     auto edit = std::make_shared<PlayerOptions>();
     CLI::App* editCommand = command.add_subcommand(
         "edit",
-        "change a player's name, number, role or capped flag; his marks stay, lineups follow a new name");
-    editCommand->add_option("FILE", edit->file, "the league file")->required();
+        tr("change a player's name, number, role or capped flag; his marks stay, lineups follow a new name"));
+    editCommand->add_option("FILE", edit->file, tr("the league file"))->required();
     addWaitOption(*editCommand, edit->wait);
-    editCommand->add_option("PLAYER", edit->player, "the player, by name or list number")->required();
-    editCommand->add_option("--name", edit->name, "new name, at most 19 characters");
-    editCommand->add_option("--number", edit->number, "new list number, at most 2 characters");
-    editCommand->add_option("--role", edit->role, "new role: P, D, C or A");
+    editCommand->add_option("PLAYER", edit->player, tr("the player, by name or list number"))->required();
+    editCommand->add_option("--name", edit->name, tr("new name, at most 19 characters"));
+    editCommand->add_option("--number", edit->number, tr("new list number, at most 2 characters"));
+    editCommand->add_option("--role", edit->role, tr("new role: P, D, C or A"));
     addStrictOption(*editCommand, edit->strict);
     addCappedOption(*editCommand, edit->capped);
     editCommand->add_flag("--force", edit->force, tr("give him a list number another player has"));
@@ -382,9 +390,9 @@ void declareSquad(CLI::App& command, int& exitCode) {
     CLI::App* removeCommand = command.add_subcommand(
         "remove", tr("remove a player; refused when he has marks or lineup slots, unless "
                      "--force (squad sell keeps them)"));
-    removeCommand->add_option("FILE", remove->file, "the league file")->required();
+    removeCommand->add_option("FILE", remove->file, tr("the league file"))->required();
     addWaitOption(*removeCommand, remove->wait);
-    removeCommand->add_option("PLAYER", remove->player, "the player, by name or list number")->required();
+    removeCommand->add_option("PLAYER", remove->player, tr("the player, by name or list number"))->required();
     removeCommand->add_flag("--force", remove->force, tr("remove him even though his marks and lineups go"));
     removeCommand->callback([remove, &exitCode] { exitCode = runRemove(*remove); });
 }

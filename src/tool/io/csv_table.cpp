@@ -10,12 +10,50 @@
 
 #include "disk/whole_files.h"
 #include "league/model/record_text.h"
+#include "text/translate.h"
 #include "tool/io/values.h"
 
 namespace {
 
+// The Italian heading a table takes in place of each English one (export writes the English ones).
+struct Heading {
+    std::string_view english;
+    std::string_view italian;
+};
+constexpr Heading italianHeadings[] = {
+    {"matchday", "giornata"},
+    {"player", "giocatore"},
+    {"mark", "voto"},
+    {"penalty", "malus"},
+    {"fielded", "in_campo"},
+    {"number", "numero"},
+    {"name", "nome"},
+    {"role", "ruolo"},
+    {"capped", "tetto"},
+    {"capped", "fuori_quota"},
+    {"team", "squadra"},
+    {"opponent", "avversario"},
+    {"home", "casa"},
+    {"points_for", "punti_fatti"},
+    {"points_against", "punti_subiti"},
+    {"goals_for", "gol_fatti"},
+    {"goals_against", "gol_subiti"},
+    {"date", "data"},
+    {"formation", "modulo"},
+    {"played", "giocata"},
+    {"slot", "posto"},
+    {"starters", "titolari"},
+    {"bench", "panchina"},
+};
+
+std::string_view italianHeading(std::string_view english) {
+    for (const Heading& heading : italianHeadings)
+        if (heading.english == english) return heading.italian;
+    return {};
+}
+
 std::string fieldTooLong() {
-    return "a field longer than " + std::to_string(csvFieldLimit) + " bytes, more than any value of a season";
+    return tr("a field longer than {1} bytes, more than any value of a season", csvFieldLimit);
 }
 
 struct ParseState {
@@ -35,7 +73,7 @@ void endField(void* data, std::size_t size, void* state) {
     }
     std::vector<std::string>& fields = parse->current.fields;
     if (parse->fieldCount == csvRowFieldLimit) {
-        parse->refused = "more than " + std::to_string(csvRowFieldLimit) + " fields in one row";
+        parse->refused = tr("more than {1} fields in one row", csvRowFieldLimit);
         return;
     }
     if (parse->fieldCount == fields.size()) fields.emplace_back();
@@ -57,11 +95,12 @@ void endRow(int, void* state) {
 // name, the rest counted.
 std::string unknownColumns(const std::vector<std::string_view>& names) {
     constexpr std::size_t named = 5;
-    std::string text = names.size() == 1 ? "unknown column " : "unknown columns ";
+    std::string list;
     for (std::size_t i = 0; i < names.size() && i < named; ++i)
-        text += (i == 0 ? "'" : ", '") + std::string(names[i]) + "'";
-    if (names.size() > named) text += " and " + std::to_string(names.size() - named) + " more";
-    return text;
+        list += (i == 0 ? "'" : ", '") + std::string(names[i]) + "'";
+    if (names.size() > named) return tr("unknown columns {1} and {2} more", list, names.size() - named);
+    return trn("unknown column {2}", "unknown columns {2}", static_cast<long>(names.size()), names.size(),
+               list);
 }
 
 std::string lowerCase(std::string_view text) {
@@ -115,7 +154,7 @@ bool parseCsv(std::string_view text, char separator, const std::function<void(co
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        error = "out of memory";
+        error = tr("out of memory");
         return false;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
@@ -138,7 +177,7 @@ bool parseCsv(std::string_view text, char separator, const std::function<void(co
     if (good && !state.refused.empty()) good = false;
     if (!good) {
         const std::string why = state.refused.empty() ? csv_strerror(csv_error(&parser)) : state.refused;
-        error = "line " + std::to_string(state.line) + ": " + why;
+        error = tr("line {1}: {2}", state.line, why);
     }
     csv_free(&parser);
     return good;
@@ -150,10 +189,10 @@ bool CsvTable::fitsHeader(const CsvRow& row, char separator, Problems& problems)
     std::size_t used = row.fields.size();
     while (used > columns_.size() && trimmed(row.fields[used - 1]).empty()) --used;
     if (used <= columns_.size()) return true;
-    std::string what = std::to_string(used) + " fields, but the header names " +
-                       std::to_string(columns_.size()) + " columns";
+    std::string what = tr("{1} fields, but the header names {2} columns", used, columns_.size());
     if (separator == ',')
-        what += "; a value with a comma in a comma-separated file must be quoted (a decimal comma: \"6,5\")";
+        what +=
+            tr("; a value with a comma in a comma-separated file must be quoted (a decimal comma: \"6,5\")");
     problems.addAt(path_, row.line, what);
     return false;
 }
@@ -175,8 +214,15 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
         return std::find(required.begin(), required.end(), name) != required.end() ||
                std::find(optional.begin(), optional.end(), name) != optional.end();
     };
+    // A heading in Italian stands for its English one when the table knows that one.
+    auto english = [&](std::string name) {
+        for (const Heading& heading : italianHeadings)
+            if (name == heading.italian && !known(name) && known(heading.english))
+                return std::string(heading.english);
+        return name;
+    };
     auto takeHeader = [&](const CsvRow& row) {
-        for (const std::string& name : row.fields) columns_.push_back(lowerCase(name));
+        for (const std::string& name : row.fields) columns_.push_back(english(lowerCase(name)));
         std::vector<std::string_view> unknown;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::string& name = columns_[i];
@@ -187,9 +233,8 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
             const auto first = std::find(columns_.begin(), columns_.begin() + static_cast<long>(i), name);
             if (first != columns_.begin() + static_cast<long>(i)) {
                 problems.addAt(path, row.line,
-                               "column '" + name + "' is given twice (columns " +
-                                   std::to_string(first - columns_.begin() + 1) + " and " +
-                                   std::to_string(i + 1) + ")");
+                               tr("column '{1}' is given twice (columns {2} and {3})", name,
+                                  first - columns_.begin() + 1, i + 1));
                 good = false;
             }
         }
@@ -199,7 +244,10 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
         }
         for (std::string_view name : required) {
             if (hasColumn(name)) continue;
-            problems.addAt(path, row.line, "no column '" + std::string(name) + "'");
+            const std::string_view italian = italianHeading(name);
+            problems.addAt(path, row.line,
+                           italian.empty() ? tr("no column '{1}'", name)
+                                           : tr("no column '{1}' (or '{2}')", name, italian));
             good = false;
         }
     };
@@ -222,7 +270,7 @@ bool CsvTable::read(const std::string& path, char separator, std::span<const std
         return false;
     }
     if (header) {
-        problems.add(path, "is empty; the first line names the columns");
+        problems.add(path, tr("is empty; the first line names the columns"));
         return false;
     }
     return good && rowsFit;

@@ -11,6 +11,7 @@
 #include "league/model/squad_index.h"
 #include "league/scoring/results.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/utf8_text.h"

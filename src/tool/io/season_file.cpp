@@ -8,6 +8,7 @@
 #include "disk/whole_files.h"
 #include "league/format/league_file.h"
 #include "league/model/league.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, S
     if (bytes.size() >= leagueHeaderBytes && currentOnly) {
         int version = headerVersion(bytes.first<leagueHeaderBytes>());
         if (version < leagueFileVersion) {
-            problems.add(path, "is an old version (" + versionText(version) +
-                                   "); convert it first with: vividav-league convert " + path);
+            problems.add(path,
+                         tr("is an old version ({1}); convert it first with: vividav-league convert {2}",
+                            versionText(version), path));
             return false;
         }
     }
@@ -43,19 +45,18 @@ bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, S
         case LoadStatus::loaded:
             break;
         case LoadStatus::noHeader:
-            problems.add(path, "is no league file: shorter than its 32-byte header");
+            problems.add(path, tr("is no league file: shorter than its 32-byte header"));
             return false;
         case LoadStatus::newerVersion:
-            problems.add(path, "is of version " + versionText(version) +
-                                   ", newer than 1.4, which this program writes");
+            problems.add(path, tr("is of version {1}, newer than 1.4, which this program writes",
+                                  versionText(version)));
             return false;
         case LoadStatus::shortMatchdays:
-            problems.add(path,
-                         "ends inside its matchday records (" + std::to_string(bytes.size()) + " bytes)");
+            problems.add(path, tr("ends inside its matchday records ({1} bytes)", bytes.size()));
             return false;
         case LoadStatus::playerReadError:
         case LoadStatus::squadTooLarge:
-            problems.add(path, "holds more players than fit in memory");
+            problems.add(path, tr("holds more players than fit in memory"));
             return false;
     }
     if (facts != nullptr) {

@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "text/translate.h"
 #include "tool/io/season_file.h"
 
 void addWaitOption(CLI::App& command, double& seconds) {
     command
-        .add_option("--wait", seconds,
-                    "seconds to wait for the league file while another program (another vividav-league, or "
-                    "vividav saving it) is changing it; then nothing is written and the exit status is 1")
+        .add_option(
+            "--wait", seconds,
+            tr("seconds to wait for the league file while another program (another vividav-league, or "
+               "vividav saving it) is changing it; then nothing is written and the exit status is 1"))
         ->capture_default_str()
         ->check(CLI::Range(0.0, 3600.0));
 }
@@ -27,12 +29,12 @@ bool lockSeason(const std::string& name, double seconds, disk::FileLock& lock, P
             return true;
         case disk::LockStatus::busy:
             problems.add(path,
-                         "is in use by another program; nothing was written (try again, or give --wait "
-                         "with more seconds)");
+                         tr("is in use by another program; nothing was written (try again, or give --wait "
+                            "with more seconds)"));
             return false;
         case disk::LockStatus::failed:
             if (result.error == EACCES) return true;  // unreadable: the read says so
-            problems.add(path, std::string("cannot be locked: ") + std::strerror(result.error));
+            problems.add(path, tr("cannot be locked: {1}", std::strerror(result.error)));
             return false;
     }
     return false;

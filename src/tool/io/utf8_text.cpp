@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "text/cp437.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -22,19 +23,25 @@ bool cp437FromUtf8(std::string_view utf8, std::string& bytes, std::string& error
         std::size_t start = i;
         char32_t codePoint = cp437::decodeUtf8(utf8, i);
         if (codePoint == cp437::invalidCodePoint) {
-            error = "byte " + std::to_string(start + 1) + " is not UTF-8";
+            error = tr("byte {1} is not UTF-8", start + 1);
             return false;
         }
         unsigned char byte = 0;
         if (!cp437::fromUnicode(codePoint, byte)) {
-            error = "character " + std::to_string(column) + " '" +
-                    std::string(utf8.substr(start, i - start)) + "' (" + codePointName(codePoint) +
-                    ") is not in code page 437";
+            error = tr("character {1} '{2}' ({3}) is not in code page 437", column,
+                       utf8.substr(start, i - start), codePointName(codePoint));
             return false;
         }
         bytes += static_cast<char>(byte);
     }
     return true;
+}
+
+std::size_t utf8Length(std::string_view utf8) {
+    std::size_t length = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++length;
+    return length;
 }
 
 std::string exactUtf8(std::string_view bytes) {

@@ -10,6 +10,9 @@
 // and where: "character 5 'ł' (U+0142) is not in code page 437" or "byte 3 is not UTF-8".
 bool cp437FromUtf8(std::string_view utf8, std::string& bytes, std::string& error);
 
+// The characters of a UTF-8 text (its bytes other than continuation bytes), for padding a column.
+std::size_t utf8Length(std::string_view utf8);
+
 // Code page 437 to UTF-8 so that every byte comes back: NUL and the control codes stay the control
 // characters U+0000 to U+001F and U+007F, every other byte is its glyph.
 std::string exactUtf8(std::string_view bytes);

@@ -18,7 +18,12 @@ std::string quoted(std::string_view value) {
     if (value.size() <= shown + 20) return "'" + std::string(value) + "'";
     std::size_t cut = shown;
     while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-    return "'" + std::string(value.substr(0, cut)) + "...' (" + std::to_string(value.size()) + " bytes)";
+    return tr("'{1}...' ({2} bytes)", value.substr(0, cut), value.size());
+}
+
+// The name of a value in a message (what the caller marked with trLater), in the user's language.
+std::string named(std::string_view what) {
+    return tr(std::string(what).c_str());
 }
 
 bool allDigits(std::string_view text) {
@@ -44,17 +49,17 @@ std::optional<int> readPoints(std::string_view text, int limit, std::string_view
     bool wellFormed =
         anyDigit && allDigits(whole) && whole.size() <= 4 && (tenths.empty() || allDigits(tenths));
     if (!wellFormed) {
-        error = std::string(what) + " " + quoted(value) + " is not a number of points (6.5 or 6,5)";
+        error = tr("{1} {2} is not a number of points (6.5 or 6,5)", named(what), quoted(value));
         return std::nullopt;
     }
     if (tenths.size() > 1) {
-        error = std::string(what) + " " + quoted(value) + " has more than one decimal place";
+        error = tr("{1} {2} has more than one decimal place", named(what), quoted(value));
         return std::nullopt;
     }
     int result = std::stoi(std::string(whole)) * 10 + (tenths.empty() ? 0 : tenths[0] - '0');
     if (result > limit) {
-        error = std::string(what) + " " + std::string(value) + " is above " + pointsText(limit) +
-                ", the most the file can hold";
+        error =
+            tr("{1} {2} is above {3}, the most the file can hold", named(what), value, shownPoints(limit));
         return std::nullopt;
     }
     return result;
@@ -70,18 +75,24 @@ std::string pointsText(int tenths, bool decimalComma) {
     return text;
 }
 
+std::string shownPoints(int tenths) {
+    return pointsText(tenths, usesDecimalComma());
+}
+
 std::optional<bool> readFlag(std::string_view text, std::string& error) {
     std::string value = textcase::inCapitals(trimmed(text));
-    if (value == "YES" || value == "1" || value == "*") return true;
+    // Italian as well: sì (si, SÌ) and no.
+    if (value == "YES" || value == "1" || value == "*" || value == "SI" || value == "Sì" || value == "SÌ")
+        return true;
     if (value == "NO" || value == "0" || value.empty()) return false;
-    error = "'" + std::string(trimmed(text)) + "' is not yes, no, 1, 0 or *";
+    error = tr("'{1}' is not yes, no, 1, 0 or *", trimmed(text));
     return std::nullopt;
 }
 
 std::optional<int> readMatchday(std::string_view text, std::string& error) {
     std::string_view value = trimmed(text);
     if (!allDigits(value) || value.size() > 3) {
-        error = "matchday " + quoted(value) + " is not a number from 1 to 40";
+        error = tr("matchday {1} is not a number from 1 to 40", quoted(value));
         return std::nullopt;
     }
     int matchday = std::stoi(std::string(value));
@@ -91,14 +102,14 @@ std::optional<int> readMatchday(std::string_view text, std::string& error) {
 
 bool matchdayInRange(int matchday, std::string& error) {
     if (matchday >= firstMatchday && matchday <= lastMatchday) return true;
-    error = "matchday " + std::to_string(matchday) + " is outside 1 to 40";
+    error = tr("matchday {1} is outside 1 to 40", matchday);
     return false;
 }
 
 std::optional<char> readRole(std::string_view text, std::string& error) {
     std::string value = textcase::inCapitals(trimmed(text));
     if (value == "P" || value == "D" || value == "C" || value == "A") return value[0];
-    error = "role '" + std::string(trimmed(text)) + "' is not P, D, C or A";
+    error = tr("role '{1}' is not P, D, C or A", trimmed(text));
     return std::nullopt;
 }
 
@@ -107,16 +118,15 @@ std::optional<std::string> readRecordText(std::string_view utf8, int width, std:
     std::string bytes;
     std::string why;
     if (!cp437FromUtf8(utf8, bytes, why)) {
-        error = std::string(what) + " " + quoted(utf8) + ": " + why;
+        error = named(what) + " " + quoted(utf8) + ": " + why;
         return std::nullopt;
     }
     if (cp437::hasControl(bytes) || bytes.find('\0') != std::string::npos) {
-        error = std::string(what) + " " + quoted(utf8) + " holds a control character";
+        error = tr("{1} {2} holds a control character", named(what), quoted(utf8));
         return std::nullopt;
     }
     if (bytes.size() > static_cast<std::size_t>(width)) {
-        error = std::string(what) + " " + quoted(utf8) + " is longer than " + std::to_string(width) +
-                " characters";
+        error = tr("{1} {2} is longer than {3} characters", named(what), quoted(utf8), width);
         return std::nullopt;
     }
     return bytes;
@@ -125,14 +135,14 @@ std::optional<std::string> readRecordText(std::string_view utf8, int width, std:
 std::optional<std::string> readListNumber(std::string_view text, std::string& error) {
     std::string_view value = trimmed(text);
     if (value.size() > static_cast<std::size_t>(numberWidth)) {
-        error = "list number " + quoted(value) + " is longer than 2 characters";
+        error = tr("list number {1} is longer than 2 characters", quoted(value));
         return std::nullopt;
     }
     bool plain = !value.empty();
     for (char c : value)
         if (!std::isalnum(static_cast<unsigned char>(c))) plain = false;
     if (!plain) {
-        error = "list number '" + std::string(value) + "' is not one or two letters or digits";
+        error = tr("list number '{1}' is not one or two letters or digits", value);
         return std::nullopt;
     }
     return value.size() == 1 ? " " + std::string(value) : std::string(value);

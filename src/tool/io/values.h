@@ -22,12 +22,14 @@ constexpr int firstMatchday = 1;
 constexpr int lastMatchday = 40;
 
 // A value in points ("6.5", "6,5", "6", at most one decimal place, not negative) as tenths, at most
-// limit tenths; what names the value in the error ("mark", "bonus").
+// limit tenths; what names the value in the error (trLater("mark")), translated there.
 std::optional<int> readPoints(std::string_view text, int limit, std::string_view what, std::string& error);
 // Tenths as points: "6.5", "12", "0"; with decimalComma "6,5".
 std::string pointsText(int tenths, bool decimalComma = false);
+// Tenths as points shown to a person: with the decimal comma in Italian.
+std::string shownPoints(int tenths);
 
-// yes/no, 1/0, "*" (and empty as no), without regard to case.
+// yes/no (sì/no), 1/0, "*" (and empty as no), without regard to case.
 std::optional<bool> readFlag(std::string_view text, std::string& error);
 
 // A matchday number 1 to 40.
@@ -38,7 +40,7 @@ bool matchdayInRange(int matchday, std::string& error);
 std::optional<char> readRole(std::string_view text, std::string& error);
 
 // A record text from UTF-8: code page 437, at most width characters, no control characters; what
-// names the field ("name") in the error.
+// names the field (trLater("name")) in the error, translated there.
 std::optional<std::string> readRecordText(std::string_view utf8, int width, std::string_view what,
                                           std::string& error);
 

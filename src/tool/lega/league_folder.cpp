@@ -7,6 +7,7 @@
 
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
 
@@ -68,7 +69,7 @@ bool readTeam(const std::string& path, const toml::table& table, LeagueTeam& tea
     if (!teamString(path, table, "file", file, problems)) good = false;
     if (!good) return false;
     std::string error;
-    auto stored = readRecordText(trimmed(name), opponentWidth, "team name", error);
+    auto stored = readRecordText(trimmed(name), opponentWidth, trLater("team name"), error);
     if (!stored || stored->empty()) {
         problems.add(where(path, table.source()), stored ? "the team name is empty" : error);
         return false;

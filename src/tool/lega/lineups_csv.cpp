@@ -7,6 +7,7 @@
 #include "league/model/league.h"
 #include "league/model/squad_index.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
@@ -80,7 +81,7 @@ bool readLineupsCsv(const std::string& path, const LeagueFolder& folder,
             refuse("the lineup needs 11 starters, not " + std::to_string(lineup.starters.size()));
         if (lineup.bench.size() > benchSlots)
             refuse("the bench holds at most 7 players, not " + std::to_string(lineup.bench.size()));
-        if (!readRecordText(lineup.formation, formationWidth, "formation", error)) refuse(error);
+        if (!readRecordText(lineup.formation, formationWidth, trLater("formation"), error)) refuse(error);
         byTeam[team] = std::move(lineup);
     };
     return table.read(path, ',', columns, {}, problems, eachRow) && good;
@@ -96,7 +97,8 @@ bool setLineup(int matchday, const TeamLineup& lineup, const std::string& where,
     std::string error;
     MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
     if (!lineup.formation.empty())
-        setFieldText(record.formation, *readRecordText(lineup.formation, formationWidth, "formation", error));
+        setFieldText(record.formation,
+                     *readRecordText(lineup.formation, formationWidth, trLater("formation"), error));
     for (int slot = 1; slot < lineupSlots; ++slot) {
         std::size_t k = static_cast<std::size_t>(slot);
         int player = k <= starterSlots

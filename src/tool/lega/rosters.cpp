@@ -9,6 +9,7 @@
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
@@ -47,7 +48,7 @@ std::optional<bool> readCapped(std::string_view text, std::string& error) {
 }
 
 std::optional<std::string> readTeamName(std::string_view text, std::string& error) {
-    auto name = readRecordText(trimmed(text), opponentWidth, "team name", error);
+    auto name = readRecordText(trimmed(text), opponentWidth, trLater("team name"), error);
     if (name && name->empty()) {
         error = "the team name is empty";
         return std::nullopt;
@@ -133,7 +134,8 @@ bool readRosters(const std::string& path, char separator, std::vector<Roster>& r
         std::string error;
         auto team = readTeamName(fieldOf(table, row, columns[0]), error);
         if (!team) refuse(error);
-        auto name = readRecordText(trimmed(fieldOf(table, row, columns[2])), nameWidth, "name", error);
+        auto name =
+            readRecordText(trimmed(fieldOf(table, row, columns[2])), nameWidth, trLater("name"), error);
         if (name && name->empty()) {
             name.reset();
             error = "the name is empty";

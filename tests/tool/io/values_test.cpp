@@ -51,10 +51,12 @@ TEST(Values, PointsTextsAsTheyAreWritten) {
 
 TEST(Values, FlagsRolesMatchdaysAndListNumbers) {
     std::string error;
-    for (const char* yes : {"yes", "YES", " 1 ", "*"}) EXPECT_EQ(readFlag(yes, error), true) << yes;
+    // The Italian sì too, with or without its accent.
+    for (const char* yes : {"yes", "YES", " 1 ", "*", "sì", "SÌ", "si", "Si"})
+        EXPECT_EQ(readFlag(yes, error), true) << yes;
     for (const char* no : {"no", "0", "", "  "}) EXPECT_EQ(readFlag(no, error), false) << no;
-    EXPECT_EQ(readFlag("si", error), std::nullopt);
-    EXPECT_EQ(error, "'si' is not yes, no, 1, 0 or *");
+    EXPECT_EQ(readFlag("forse", error), std::nullopt);
+    EXPECT_EQ(error, "'forse' is not yes, no, 1, 0 or *");
 
     EXPECT_EQ(readRole(" d ", error), 'D');
     EXPECT_EQ(readRole("X", error), std::nullopt);
