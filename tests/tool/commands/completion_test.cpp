@@ -23,11 +23,12 @@ const char* const bashCompletion = "/usr/share/bash-completion/bash_completion";
 // The words offered for the typed line (its last word, perhaps empty, is the one completed).
 std::vector<std::string> offered(const std::string& typed) {
     const std::string script = std::string(getenv("VIVIDAV_SOURCE_DIR")) + "/share/completion/vividav-league";
-    std::string command = "bash -c '. " + std::string(bashCompletion) + "; . " + script +
-                          "; line=\"" + VIVIDAV_LEAGUE + " " + typed +
-                          "\"; read -ra COMP_WORDS <<<\"$line\"; [[ $line == *\" \" ]] && COMP_WORDS+=(\"\"); "
-                          "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=$line; COMP_POINT=${#line}; "
-                          "_vividav_league; printf \"%s\\n\" \"${COMPREPLY[@]}\"'";
+    std::string command =
+        "bash -c '. " + std::string(bashCompletion) + "; . " + script + "; line=\"" + VIVIDAV_LEAGUE + " " +
+        typed +
+        "\"; read -ra COMP_WORDS <<<\"$line\"; [[ $line == *\" \" ]] && COMP_WORDS+=(\"\"); "
+        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=$line; COMP_POINT=${#line}; "
+        "_vividav_league; printf \"%s\\n\" \"${COMPREPLY[@]}\"'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::vector<std::string> words;
     char line[512];
