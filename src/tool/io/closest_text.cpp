@@ -3,6 +3,7 @@
 
 #include "text/cp437.h"
 #include "text/plain_letters.h"
+#include "text/translate.h"
 #include "tool/io/utf8_text.h"
 #include "tool/io/values.h"
 
@@ -25,8 +26,7 @@ bool cp437Closest(std::string_view utf8, std::string& bytes, std::vector<std::st
             return false;
         }
         bytes += letters;
-        notes.push_back("'" + std::string(utf8.substr(start, i - start)) + "' stored as '" +
-                        std::string(letters) + "'");
+        notes.push_back(tr("'{1}' stored as '{2}'", utf8.substr(start, i - start), letters));
     }
     return true;
 }

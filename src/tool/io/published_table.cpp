@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "text/translate.h"
 #include "tool/io/spreadsheet_rows.h"
 #include "tool/io/values.h"
 
@@ -109,10 +110,9 @@ void PublishedTable::take(const CsvRow& row) {
     std::size_t used = lastNonEmpty(row.fields);
     if (used == 0) return;
     if (used > headings_.size()) {
-        std::string what = std::to_string(used) + " fields, but the header names " +
-                           std::to_string(headings_.size()) + " columns";
+        std::string what = tr("{1} fields, but the header names {2} columns", used, headings_.size());
         if (csvFile)
-            what += "; a value with a decimal comma in a comma-separated file must be quoted (\"6,5\")";
+            what += tr("; a value with a decimal comma in a comma-separated file must be quoted (\"6,5\")");
         problems_.addAt(path_, row.line, what);
         good_ = false;
         return;
@@ -143,7 +143,7 @@ void PublishedTable::take(const CsvRow& row) {
 
 bool PublishedTable::finish() {
     if (!headerFound_) {
-        problems_.add(path_, "has no header row naming the columns Nome and Voto (or player and mark)");
+        problems_.add(path_, tr("has no header row naming the columns Nome and Voto (or player and mark)"));
         return false;
     }
     return good_;
@@ -158,11 +158,11 @@ bool readVote(std::string_view text, std::optional<int>& tenths, std::string& er
     }
     std::optional<int> mark = readPoints(text, markLimit, "Voto", error);
     if (!mark) {
-        error += "; a player without a vote is s.v., sv, 6*, - or empty";
+        error += tr("; a player without a vote is s.v., sv, 6*, - or empty");
         return false;
     }
     if (*mark == 0) {
-        error = "Voto 0 is no mark; a player without a vote is s.v., sv, 6*, - or empty";
+        error = tr("Voto 0 is no mark; a player without a vote is s.v., sv, 6*, - or empty");
         return false;
     }
     tenths = *mark;
@@ -175,8 +175,7 @@ std::optional<int> readEventCount(std::string_view text, std::string_view headin
     int count = 0;
     for (char c : value) {
         if (c < '0' || c > '9' || count > 99) {
-            error =
-                std::string(heading) + " '" + std::string(value) + "' is not a count of events (0, 1, 2...)";
+            error = tr("{1} '{2}' is not a count of events (0, 1, 2...)", heading, value);
             return std::nullopt;
         }
         count = count * 10 + (c - '0');

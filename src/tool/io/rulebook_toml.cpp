@@ -17,6 +17,7 @@
 #include "disk/files.h"
 #include "disk/whole_files.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/values.h"
 
 namespace {
@@ -40,27 +41,28 @@ struct Context {
     }
 };
 
-std::string_view typeName(const toml::node& node) {
+const char* typeName(const toml::node& node) {
     switch (node.type()) {
         case toml::node_type::table:
-            return "a table";
+            return trLater("a table");
         case toml::node_type::array:
-            return "an array";
+            return trLater("an array");
         case toml::node_type::string:
-            return "a text";
+            return trLater("a text");
         case toml::node_type::integer:
-            return "a whole number";
+            return trLater("a whole number");
         case toml::node_type::floating_point:
-            return "a number with a point";
+            return trLater("a number with a point");
         case toml::node_type::boolean:
-            return "true or false";
+            return trLater("true or false");
         default:
-            return "a date or time";
+            return trLater("a date or time");
     }
 }
 
 void wrongType(Context& context, const toml::node& node, std::string_view wanted) {
-    context.refuse(node.source(), std::string(typeName(node)) + " where " + std::string(wanted) + " belongs");
+    context.refuse(node.source(),
+                   tr("{1} where {2} belongs", tr(typeName(node)), tr(std::string(wanted).c_str())));
 }
 
 // A number of points (3, 3.0, -0.5) as tenths from lowest to highest.
@@ -71,20 +73,22 @@ std::optional<int> tenthsOf(Context& context, const toml::node& node, int lowest
     } else if (auto real = node.value_exact<double>()) {
         tenths = *real * 10;
     } else {
-        wrongType(context, node, "a number of points");
+        wrongType(context, node, trLater("a number of points"));
         return std::nullopt;
     }
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", tenths / 10);
     if (!(tenths >= lowest && tenths <= highest)) {  // NaN too
         bool recordLimit = highest == rules::bonusPenaltyLimitTenths || highest == rules::markLimitTenths;
-        context.refuse(node.source(), std::string(shown) + " is not from " + pointsText(lowest) + " to " +
-                                          pointsText(highest) +
-                                          (recordLimit ? ", the most the file can hold" : ""));
+        context.refuse(
+            node.source(),
+            recordLimit ? tr("{1} is not from {2} to {3}, the most the file can hold", shown,
+                             pointsText(lowest), pointsText(highest))
+                        : tr("{1} is not from {2} to {3}", shown, pointsText(lowest), pointsText(highest)));
         return std::nullopt;
     }
     if (std::abs(tenths - std::round(tenths)) > 1e-6) {
-        context.refuse(node.source(), std::string(shown) + " has more than one decimal place");
+        context.refuse(node.source(), tr("{1} has more than one decimal place", shown));
         return std::nullopt;
     }
     return static_cast<int>(std::round(tenths));
@@ -93,12 +97,11 @@ std::optional<int> tenthsOf(Context& context, const toml::node& node, int lowest
 std::optional<int> wholeOf(Context& context, const toml::node& node, int lowest, int highest) {
     auto whole = node.value_exact<std::int64_t>();
     if (!whole) {
-        wrongType(context, node, "a whole number");
+        wrongType(context, node, trLater("a whole number"));
         return std::nullopt;
     }
     if (*whole < lowest || *whole > highest) {
-        context.refuse(node.source(), std::to_string(*whole) + " is not from " + std::to_string(lowest) +
-                                          " to " + std::to_string(highest));
+        context.refuse(node.source(), tr("{1} is not from {2} to {3}", *whole, lowest, highest));
         return std::nullopt;
     }
     return static_cast<int>(*whole);
@@ -106,13 +109,13 @@ std::optional<int> wholeOf(Context& context, const toml::node& node, int lowest,
 
 std::optional<bool> flagOf(Context& context, const toml::node& node) {
     auto flag = node.value_exact<bool>();
-    if (!flag) wrongType(context, node, "true or false");
+    if (!flag) wrongType(context, node, trLater("true or false"));
     return flag;
 }
 
 std::optional<std::string> textOf(Context& context, const toml::node& node) {
     auto text = node.value_exact<std::string>();
-    if (!text) wrongType(context, node, "a text in quotes");
+    if (!text) wrongType(context, node, trLater("a text in quotes"));
     return text;
 }
 
@@ -137,16 +140,16 @@ void assign(T& field, std::optional<T> value) {
 std::optional<int> hundredthsOf(Context& context, const toml::node& node, int highest) {
     auto number = node.value<double>();
     if (!number || !(node.is_integer() || node.is_floating_point())) {
-        wrongType(context, node, "an average of marks");
+        wrongType(context, node, trLater("an average of marks"));
         return std::nullopt;
     }
     double hundredths = *number * 100;
     if (!(hundredths >= 0 && hundredths <= highest)) {
-        context.refuse(node.source(), "an average is from 0 to " + rules::averageText(highest * 10));
+        context.refuse(node.source(), tr("an average is from 0 to {1}", rules::averageText(highest * 10)));
         return std::nullopt;
     }
     if (std::abs(hundredths - std::round(hundredths)) > 1e-6) {
-        context.refuse(node.source(), "an average has at most two decimal places");
+        context.refuse(node.source(), tr("an average has at most two decimal places"));
         return std::nullopt;
     }
     return static_cast<int>(std::round(hundredths));
@@ -156,24 +159,23 @@ std::optional<int> hundredthsOf(Context& context, const toml::node& node, int hi
 void readBands(Context& context, const toml::node& node, rules::DefenceModifier& modifier) {
     const toml::array* bands = node.as_array();
     if (bands == nullptr) {
-        wrongType(context, node, "an array of [average from, points]");
+        wrongType(context, node, trLater("an array of [average from, points]"));
         return;
     }
     modifier.bands.clear();
     for (const toml::node& band : *bands) {
         const toml::array* pair = band.as_array();
         if (pair == nullptr || pair->size() != 2) {
-            context.refuse(band.source(), "each band is [average from, points], two numbers");
+            context.refuse(band.source(), tr("each band is [average from, points], two numbers"));
             continue;
         }
         auto from = hundredthsOf(context, *pair->get(0), rules::markLimitTenths * 10);
         auto points = tenthsOf(context, *pair->get(1), -mostTeamTenths, mostTeamTenths);
         if (!from || !points) continue;
         if (!modifier.bands.empty() && *from <= modifier.bands.back().fromHundredths) {
-            context.refuse(band.source(), "the band from " + rules::averageText(*from * 10) +
-                                              " must start above the one before (" +
-                                              rules::averageText(modifier.bands.back().fromHundredths * 10) +
-                                              ")");
+            context.refuse(band.source(), tr("the band from {1} must start above the one before ({2})",
+                                             rules::averageText(*from * 10),
+                                             rules::averageText(modifier.bands.back().fromHundredths * 10)));
             continue;
         }
         modifier.bands.push_back(rules::DefenceBand{*from, *points});
@@ -243,7 +245,7 @@ void readKeys(Context& context, const std::string& section, const toml::table& t
         std::string known;
         for (const KeyReader& candidate : readers)
             known += (known.empty() ? "" : ", ") + std::string(candidate.key);
-        context.refuse(key->source(), "unknown key; [" + section + "] has " + known);
+        context.refuse(key->source(), tr("unknown key; [{1}] has {2}", section, known));
     }
 }
 
@@ -268,7 +270,8 @@ void readBonus(Context& context, const toml::table& table) {
         for (std::string_view earlier : given)
             twice = twice || textcase::equalIgnoringCase(earlier, key->str());
         given.push_back(key->str());
-        if (twice) context.refuse(key->source(), "given twice (headings are matched without regard to case)");
+        if (twice)
+            context.refuse(key->source(), tr("given twice (headings are matched without regard to case)"));
         if (!tenths || twice) continue;
         setEventValue(context.rulebook, key->str(), *tenths);
     }
@@ -281,7 +284,7 @@ void readNames(Context& context, const toml::table& table) {
         auto squadName = textOf(context, *node);
         if (!squadName) continue;
         if (trimmed(key->str()).empty() || trimmed(*squadName).empty()) {
-            context.refuse(key->source(), "a published name and a squad name, neither of them empty");
+            context.refuse(key->source(), tr("a published name and a squad name, neither of them empty"));
             continue;
         }
         context.rulebook.aliases.push_back(rules::NameAlias{std::string(key->str()), *squadName});
@@ -310,7 +313,7 @@ void readSection(Context& context, std::string_view section, const toml::table& 
         readKeys(context, name, table, modifierKeys);
     } else {
         context.where = "[" + name + "]";
-        context.refuse(table.source(), "unknown section; the sections are " + std::string(sectionList));
+        context.refuse(table.source(), tr("unknown section; the sections are {1}", sectionList));
     }
 }
 
@@ -333,8 +336,7 @@ bool parseRulebook(std::string_view text, const std::string& name, rules::Rulebo
             continue;
         }
         problems.addAt(name, static_cast<long>(key->source().begin.line),
-                       std::string(key->str()) + ": a key outside every section; the sections are " +
-                           std::string(sectionList));
+                       tr("{1}: a key outside every section; the sections are {2}", key->str(), sectionList));
     }
     return problems.lines().size() == earlier;
 }

@@ -145,10 +145,17 @@ std::string marksCsv(char separator) {
 
 std::string tooAlikeText(const PlayerRecord& player, long otherLine, int other) {
     const PlayerRecord& alike = league.squad[static_cast<std::size_t>(other)];
-    return "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
-           "' is too alike to '" + shownText(std::string_view(alike.name, sizeof alike.name)) + "'" +
-           (otherLine > 0 ? " on line " + std::to_string(otherLine) : "") +
-           ": a published name could mean either; tell them apart (a first name or an initial)";
+    const std::string name = shownText(std::string_view(player.name, sizeof player.name));
+    const std::string alikeName = shownText(std::string_view(alike.name, sizeof alike.name));
+    if (otherLine > 0)
+        return tr(
+            "the name '{1}' is too alike to '{2}' on line {3}: a published name could mean either; tell "
+            "them apart (a first name or an initial)",
+            name, alikeName, otherLine);
+    return tr(
+        "the name '{1}' is too alike to '{2}': a published name could mean either; tell them apart (a "
+        "first name or an initial)",
+        name, alikeName);
 }
 
 bool readSquadCsv(const std::string& path, char separator, bool strict, std::vector<std::string>& notes,
@@ -175,7 +182,7 @@ bool readSquadCsv(const std::string& path, char separator, bool strict, std::vec
             notes.push_back(path + ":" + std::to_string(row.line) + ": " + change);
         if (name && name->empty()) {
             name.reset();
-            error = "the name is empty";
+            error = tr("the name is empty");
         }
         if (!name) refuse(error);
         auto number = readListNumber(table.field(row, "number"), error);
@@ -196,8 +203,9 @@ bool readSquadCsv(const std::string& path, char separator, bool strict, std::vec
         int first = index.byName(std::string_view(player.name, sizeof player.name));
         if (first == i) continue;
         problems.addAt(path, lines[static_cast<std::size_t>(i)],
-                       "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
-                           "' is already on line " + std::to_string(lines[static_cast<std::size_t>(first)]));
+                       tr("the name '{1}' is already on line {2}",
+                          shownText(std::string_view(player.name, sizeof player.name)),
+                          lines[static_cast<std::size_t>(first)]));
         good = false;
     }
     // Names too alike: each pair is found from the name whose words the other holds, and told there.

@@ -33,7 +33,7 @@ bool readSquad(const std::string& path, char separator, Problems& problems) {
             good = false;
         };
         std::string error;
-        auto name = readRecordText(trimmed(table.field(row, "name")), nameWidth, "name", error);
+        auto name = readRecordText(trimmed(table.field(row, "name")), nameWidth, trLater("name"), error);
         if (!name) refuse(error);
         // A player without a list number is exported with an empty one.
         std::optional<std::string> number = std::string("  ");
@@ -83,22 +83,25 @@ bool readMatchdays(const std::string& path, char separator, Problems& problems) 
         std::string error;
         auto day = readMatchday(table.field(row, "matchday"), error);
         if (!day) return refuse(error);
-        auto opponent = textField(table.field(row, "opponent"), opponentWidth, "opponent", error);
+        auto opponent = textField(table.field(row, "opponent"), opponentWidth, trLater("opponent"), error);
         if (!opponent) refuse(error);
         auto home = readFlag(table.field(row, "home"), error);
         if (!home) refuse("home " + error);
-        auto pointsFor = pointsField(table.field(row, "points_for"), pointsLimit, "points for", error);
+        auto pointsFor =
+            pointsField(table.field(row, "points_for"), pointsLimit, trLater("points for"), error);
         if (!pointsFor) refuse(error);
         auto pointsAgainst =
-            pointsField(table.field(row, "points_against"), pointsLimit, "points against", error);
+            pointsField(table.field(row, "points_against"), pointsLimit, trLater("points against"), error);
         if (!pointsAgainst) refuse(error);
-        auto goalsFor = pointsField(table.field(row, "goals_for"), 90, "goals for", error);
+        auto goalsFor = pointsField(table.field(row, "goals_for"), 90, trLater("goals for"), error);
         if (!goalsFor) refuse(error);
-        auto goalsAgainst = pointsField(table.field(row, "goals_against"), 90, "goals against", error);
+        auto goalsAgainst =
+            pointsField(table.field(row, "goals_against"), 90, trLater("goals against"), error);
         if (!goalsAgainst) refuse(error);
-        auto date = textField(table.field(row, "date"), dateWidth, "date", error);
+        auto date = textField(table.field(row, "date"), dateWidth, trLater("date"), error);
         if (!date) refuse(error);
-        auto formation = textField(table.field(row, "formation"), formationWidth, "formation", error);
+        auto formation =
+            textField(table.field(row, "formation"), formationWidth, trLater("formation"), error);
         if (!formation) refuse(error);
         if (!opponent || !home || !pointsFor || !pointsAgainst || !goalsFor || !goalsAgainst || !date ||
             !formation)
@@ -136,7 +139,7 @@ bool readLineups(const std::string& path, char separator, Problems& problems) {
             slotText.size() == 1 || slotText.size() == 2 ? std::atoi(std::string(slotText).c_str()) : 0;
         if (slot < 1 || slot >= lineupSlots || std::to_string(slot) != slotText)
             return refuse(tr("slot '{1}' is not a lineup slot from 1 to 18", std::string(slotText)));
-        auto name = textField(table.field(row, "player"), lineupSlotWidth, "player", error);
+        auto name = textField(table.field(row, "player"), lineupSlotWidth, trLater("player"), error);
         if (!name) return refuse(error);
         MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(*day)];
         // A lineup set writes every slot: the first one named makes them all blank.
@@ -169,11 +172,11 @@ bool readMarks(const std::string& path, char separator, Problems& problems) {
         if (!cp437FromUtf8(table.field(row, "player"), name, error) ||
             (player = index.find(name, error)) == 0)
             return refuse(error);
-        auto mark = pointsField(table.field(row, "mark"), markLimit, "mark", error);
+        auto mark = pointsField(table.field(row, "mark"), markLimit, trLater("mark"), error);
         if (!mark) refuse(error);
-        auto bonus = pointsField(table.field(row, "bonus"), markByteLimit, "bonus", error);
+        auto bonus = pointsField(table.field(row, "bonus"), markByteLimit, trLater("bonus"), error);
         if (!bonus) refuse(error);
-        auto penalty = pointsField(table.field(row, "penalty"), markByteLimit, "penalty", error);
+        auto penalty = pointsField(table.field(row, "penalty"), markByteLimit, trLater("penalty"), error);
         if (!penalty) refuse(error);
         auto fielded = readFlag(table.field(row, "fielded"), error);
         if (!fielded) refuse("fielded " + error);

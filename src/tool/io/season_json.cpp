@@ -12,6 +12,7 @@
 
 #include "league/format/league_file.h"
 #include "league/model/league.h"
+#include "text/translate.h"
 #include "tool/io/season_json_fast.h"
 #include "tool/io/utf8_text.h"
 
@@ -217,7 +218,7 @@ class SeasonReader {
         auto found = object.find(key);
         if (found == object.end() || found->is_null()) return;
         if (!found->is_string()) {
-            problem(path + "." + key, "is not a text or null");
+            problem(path + "." + key, tr("is not a text or null"));
             return;
         }
         std::string bytes;
@@ -227,7 +228,7 @@ class SeasonReader {
             return;
         }
         if (bytes.size() > width) {
-            problem(path + "." + key, "is longer than " + std::to_string(width) + " characters");
+            problem(path + "." + key, tr("is longer than {1} characters", width));
             return;
         }
         // A record text: blank-padded to its width, with no NUL after it.
@@ -248,28 +249,28 @@ class SeasonReader {
                 std::sscanf(text->c_str() + 2 * i, "%2x", &value) == 1 && std::isxdigit((*text)[2 * i + 1]);
             bytes[i] = static_cast<std::uint8_t>(value);
         }
-        if (!good) problem(path + "." + key, "is not " + std::to_string(size * 2) + " hex digits");
+        if (!good) problem(path + "." + key, tr("is not {1} hex digits", size * 2));
     }
 
     void knownKeys(const Json& object, const std::string& path, std::initializer_list<const char*> keys) {
         for (const auto& item : object.items()) {
             bool known = false;
             for (const char* key : keys) known = known || item.key() == key;
-            if (!known) problem(path, "unknown key '" + item.key() + "'");
+            if (!known) problem(path, tr("unknown key '{1}'", item.key()));
         }
     }
 
     void matchday(const Json& json, const std::string& path, std::vector<bool>& seen) {
-        if (!json.is_object()) return problem(path, "is not an object");
+        if (!json.is_object()) return problem(path, tr("is not an object"));
         knownKeys(json, path,
                   {"matchday", "opponent", "venue", "pointsFor", "pointsAgainst", "goalsFor", "goalsAgainst",
                    "date", "formation", "starters", "bench", "slot0", "reserved20", "reserved425"});
         auto day = json.find("matchday");
         if (day == json.end() || !day->is_number_integer() || *day < 1 || *day > matchdayCount)
-            return problem(path + ".matchday", "is not a matchday number from 1 to 40");
+            return problem(path + ".matchday", tr("is not a matchday number from 1 to 40"));
         int number = day->get<int>();
         if (seen[static_cast<std::size_t>(number)])
-            return problem(path + ".matchday", "matchday " + std::to_string(number) + " is there twice");
+            return problem(path + ".matchday", tr("matchday {1} is there twice", number));
         seen[static_cast<std::size_t>(number)] = true;
         MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(number)];
         text(json, "opponent", path, record.opponent);
@@ -294,8 +295,7 @@ class SeasonReader {
         if (found == json.end()) return;
         std::size_t wanted = static_cast<std::size_t>(last - first) + 1;
         if (!found->is_array() || found->size() != wanted)
-            return problem(path + "." + key,
-                           "is not a list of " + std::to_string(wanted) + " texts or nulls");
+            return problem(path + "." + key, tr("is not a list of {1} texts or nulls", wanted));
         for (std::size_t k = 0; k < wanted; ++k) {
             Json holder{{"slot", (*found)[k]}};
             readText(holder, "slot", path + "." + key + "[" + std::to_string(k) + "]",
@@ -307,14 +307,14 @@ class SeasonReader {
         auto found = entry.find(key);
         if (found == entry.end()) return 0;
         if (!found->is_number_integer() || *found < 0 || *found > limit) {
-            problem(path + "." + key, "is not a whole number from 0 to " + std::to_string(limit));
+            problem(path + "." + key, tr("is not a whole number from 0 to {1}", limit));
             return 0;
         }
         return found->get<int>();
     }
 
     void player(const Json& json, const std::string& path, PlayerRecord& player) {
-        if (!json.is_object()) return problem(path, "is not an object");
+        if (!json.is_object()) return problem(path, tr("is not an object"));
         knownKeys(json, path, {"name", "number", "role", "quotaFlag", "marks"});
         text(json, "name", path, player.name);
         text(json, "number", path, player.number);
@@ -322,27 +322,27 @@ class SeasonReader {
         readText(json, "quotaFlag", path, &player.quotaFlag, 1);
         auto marks = json.find("marks");
         if (marks == json.end()) return;
-        if (!marks->is_array()) return problem(path + ".marks", "is not a list");
+        if (!marks->is_array()) return problem(path + ".marks", tr("is not a list"));
         std::vector<bool> seen(marksPerPlayer + 1, false);
         for (std::size_t k = 0; k < marks->size(); ++k) {
             const Json& entry = (*marks)[k];
             std::string at = path + ".marks[" + std::to_string(k) + "]";
             if (!entry.is_object()) {
-                problem(at, "is not an object");
+                problem(at, tr("is not an object"));
                 continue;
             }
             knownKeys(entry, at, {"matchday", "mark", "fielded", "bonus", "penalty"});
             int day = byteValue(entry, "matchday", at, marksPerPlayer);
             if (day == 0) {
-                problem(at + ".matchday", "is not a matchday number from 1 to 60");
+                problem(at + ".matchday", tr("is not a matchday number from 1 to 60"));
                 continue;
             }
             if (seen[static_cast<std::size_t>(day)])
-                problem(at + ".matchday", "matchday " + std::to_string(day) + " is there twice");
+                problem(at + ".matchday", tr("matchday {1} is there twice", day));
             seen[static_cast<std::size_t>(day)] = true;
             auto fielded = entry.find("fielded");
             if (fielded != entry.end() && !fielded->is_boolean())
-                problem(at + ".fielded", "is not true or false");
+                problem(at + ".fielded", tr("is not true or false"));
             bool isFieldedEntry = fielded != entry.end() && fielded->is_boolean() && fielded->get<bool>();
             player.marks[day - 1] =
                 makeMarkEntry(byteValue(entry, "mark", at, 127), isFieldedEntry,
@@ -405,9 +405,8 @@ class KeyWatch {
     void takeKey(const std::string& key) {
         std::vector<std::string>& keys = frames_.back().keys;
         if (std::find(keys.begin(), keys.end(), key) != keys.end())
-            throw Refused{path() + "." + key, "is given twice; each key may be given once"};
-        if (keys.size() == keyLimit)
-            throw Refused{path(), "has more than " + std::to_string(keyLimit) + " keys"};
+            throw Refused{path() + "." + key, tr("is given twice; each key may be given once")};
+        if (keys.size() == keyLimit) throw Refused{path(), tr("has more than {1} keys", keyLimit)};
         keys.push_back(key);
     }
 
@@ -440,9 +439,9 @@ bool parseJson(const std::string& text, const std::string& source, Json& json, P
     } catch (const KeyWatch::Refused& refused) {
         problems.add(source + ": " + refused.path, refused.what);
     } catch (const Json::exception& error) {
-        problems.add(source, std::string("is not JSON: ") + error.what());
+        problems.add(source, tr("is not JSON: {1}", error.what()));
     } catch (const std::bad_alloc&) {
-        problems.add(source, "is too large to read in the memory of this machine");
+        problems.add(source, tr("is too large to read in the memory of this machine"));
     }
     return false;
 }
@@ -456,13 +455,13 @@ bool readSeasonJson(const std::string& text, const std::string& source, std::str
     Json json;
     if (!parseJson(text, source, json, problems)) return false;
     if (!json.is_object()) {
-        problems.add(source, "is not a JSON object");
+        problems.add(source, tr("is not a JSON object"));
         return false;
     }
     SeasonReader reader(source, problems);
     reader.knownKeys(json, "top level", {"version", "signature", "matchdays", "squad"});
     auto version = json.find("version");
-    if (version == json.end() || *version != leagueFileVersion) reader.problem("version", "must be 260");
+    if (version == json.end() || *version != leagueFileVersion) reader.problem("version", tr("must be 260"));
     char signatureField[leagueHeaderBytes - 2];
     std::memcpy(signatureField, leagueFileSignature.data(), sizeof signatureField);
     if (json.contains("signature")) reader.text(json, "signature", "top level", signatureField);
@@ -470,7 +469,7 @@ bool readSeasonJson(const std::string& text, const std::string& source, std::str
     resetLeague();
     auto matchdays = json.find("matchdays");
     if (matchdays == json.end() || !matchdays->is_array()) {
-        reader.problem("matchdays", "is not a list");
+        reader.problem("matchdays", tr("is not a list"));
     } else {
         std::vector<bool> seen(matchdayCount + 1, false);
         for (std::size_t k = 0; k < matchdays->size(); ++k)
@@ -478,7 +477,7 @@ bool readSeasonJson(const std::string& text, const std::string& source, std::str
     }
     auto squad = json.find("squad");
     if (squad == json.end() || !squad->is_array()) {
-        reader.problem("squad", "is not a list");
+        reader.problem("squad", tr("is not a list"));
     } else {
         league.squad.resize(squad->size() + 1);
         for (std::size_t k = 0; k < squad->size(); ++k)

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/translate.h"
 #include "tool/io/xlsx_inline_strings.h"
 
 namespace {
@@ -218,8 +219,8 @@ bool readInto(Factory& factory, std::string_view bytes, SpreadsheetKind kind, st
             filter.read_stream(bytes);
         }
     } catch (const std::exception& failure) {
-        error = std::string("is not a readable ") + (kind == SpreadsheetKind::xlsx ? "xlsx" : "ods") +
-                " spreadsheet: " + failure.what();
+        error = tr("is not a readable {1} spreadsheet: {2}", kind == SpreadsheetKind::xlsx ? "xlsx" : "ods",
+                   failure.what());
         return false;
     }
     return true;
@@ -264,16 +265,16 @@ SpreadsheetKind spreadsheetKind(std::string_view bytes) {
 bool readSheetRows(std::string_view bytes, SpreadsheetKind kind, std::string_view sheet,
                    const std::function<void(const CsvRow&)>& eachRow, std::string& error) {
     if (kind != SpreadsheetKind::xlsx && kind != SpreadsheetKind::ods) {
-        error = "is a zip archive, but no xlsx or ods spreadsheet that can be read";
+        error = tr("is a zip archive, but no xlsx or ods spreadsheet that can be read");
         return false;
     }
     Factory factory(sheet);
     if (!readInto(factory, bytes, kind, error)) return false;
     if (factory.chosen == nullptr) {
         if (sheet.empty()) {
-            error = "has no sheet";
+            error = tr("has no sheet");
         } else {
-            error = "has no sheet '" + std::string(sheet) + "'; its sheets:";
+            error = tr("has no sheet '{1}'; its sheets:", sheet);
             for (std::size_t i = 0; i < factory.names.size(); ++i)
                 error += (i ? ", '" : " '") + factory.names[i] + "'";
         }
@@ -284,7 +285,7 @@ bool readSheetRows(std::string_view bytes, SpreadsheetKind kind, std::string_vie
             factory.chosen->keep(static_cast<ss::row_t>(cell.row), static_cast<ss::col_t>(cell.column), false,
                                  0, cell.text);
     if (factory.chosen->tooLarge) {
-        error = "has more than " + std::to_string(cellLimit) + " cells in its sheet";
+        error = tr("has more than {1} cells in its sheet", cellLimit);
         return false;
     }
     handRows(factory, factory.chosen->cells, eachRow);
