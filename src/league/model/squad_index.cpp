@@ -200,14 +200,15 @@ std::string ambiguityText(std::string_view cp437Text, const std::vector<int>& ca
             "{1}: a name cannot tell them apart; give one of them a name of his own (squad edit "
             "NUMBER --name)",
             sharedNameText(cp437Text, candidates));
-    std::string text = "'" + cp437::toUtf8Text(trimmed(cp437Text)) + "' may be ";
+    std::string names;
     std::size_t shown = std::min(candidates.size(), SquadIndex::candidateLimit);
     for (std::size_t k = 0; k < shown; ++k) {
-        text += k == 0 ? "" : k + 1 == shown && shown == candidates.size() ? " or " : ", ";
-        text += cp437::toUtf8Text(playerName(league.squad[static_cast<std::size_t>(candidates[k])]));
+        names += k == 0 ? "" : k + 1 == shown && shown == candidates.size() ? " " + tr("or") + " " : ", ";
+        names += cp437::toUtf8Text(playerName(league.squad[static_cast<std::size_t>(candidates[k])]));
     }
-    if (candidates.size() > shown) text += " or others";
-    return text + "; give the whole name or settle it in the rulebook's [nomi]";
+    if (candidates.size() > shown) names += " " + tr("or others");
+    return tr("'{1}' may be {2}; give the whole name or settle it in the rulebook's [nomi]",
+              cp437::toUtf8Text(trimmed(cp437Text)), names);
 }
 
 int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
@@ -225,7 +226,7 @@ int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
         if (numbered != 0 && !numbers().shared(numbered)) return numbered;
         if (numbered != 0) {
             error =
-                "list number " + cp437::toUtf8Text(text) + " belongs to more than one player; give the name";
+                tr("list number {1} belongs to more than one player; give the name", cp437::toUtf8Text(text));
             return 0;
         }
     }
@@ -235,13 +236,13 @@ int SquadIndex::find(std::string_view cp437Text, std::string& error) const {
         error = ambiguityText(text, candidates);
         return 0;
     }
-    error = "no player '" + cp437::toUtf8Text(text) + "' in the squad";
+    error = tr("no player '{1}' in the squad", cp437::toUtf8Text(text));
     // Each suggestion walks the squad: a file of a large squad's names given to another league would
     // otherwise take hours to refuse.
     if (++suggestionsGiven_ > suggestionLimit) return 0;
     std::vector<std::string> nearest = closestNames(text);
     if (!nearest.empty()) {
-        error += "; closest: ";
+        error += tr("; closest: ");
         for (std::size_t k = 0; k < nearest.size(); ++k)
             error += (k ? ", " : "") + cp437::toUtf8Text(nearest[k]);
     }

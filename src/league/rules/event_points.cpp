@@ -4,6 +4,7 @@
 
 #include "league/rules/rulebook.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 
 namespace rules {
 
@@ -19,8 +20,8 @@ std::string pointsText(long long tenths) {
 
 bool withinByte(const char* what, long long tenths, std::string& error) {
     if (tenths <= bonusPenaltyLimitTenths) return true;
-    error = std::string(what) + " " + pointsText(tenths) + " is above " +
-            pointsText(bonusPenaltyLimitTenths) + ", the most the file can hold";
+    error = tr("{1} {2} is above {3}, the most the file can hold", tr(what), pointsText(tenths),
+               pointsText(bonusPenaltyLimitTenths));
     return false;
 }
 
@@ -40,13 +41,14 @@ bool eventPoints(const Rulebook& rulebook, const std::vector<EventCount>& events
         const EventValue* value = eventValue(rulebook, event.heading);
         if (value == nullptr || event.count == 0) continue;
         if (event.count < 0) {
-            error = event.heading + " " + std::to_string(event.count) + " is below 0";
+            error = tr("{1} {2} is below 0", event.heading, event.count);
             return false;
         }
         long long worth = static_cast<long long>(event.count) * value->tenths;
         (worth > 0 ? bonus : penalty) += worth > 0 ? worth : -worth;
     }
-    if (!withinByte("bonus", bonus, error) || !withinByte("penalty", penalty, error)) return false;
+    if (!withinByte(trLater("bonus"), bonus, error) || !withinByte(trLater("penalty"), penalty, error))
+        return false;
     points = EventPoints{static_cast<int>(bonus), static_cast<int>(penalty)};
     return true;
 }

@@ -26,8 +26,7 @@ SlotScore slotScore(int slot, int player, int matchday) {
 }  // namespace
 
 std::string slotProblemText(int matchday, const SlotProblem& problem) {
-    return "matchday " + std::to_string(matchday) + " slot " + std::to_string(problem.slot) + ": " +
-           problem.what;
+    return tr("matchday {1} slot {2}: {3}", matchday, problem.slot, problem.what);
 }
 
 bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdown,
@@ -40,14 +39,14 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
         std::string_view text(record.lineup[slot], lineupSlotWidth);
         if (recordText(text).empty()) {
             if (slot <= lastStarterSlot) {
-                problems.push_back({slot, "the starter is missing; set the lineup first"});
+                problems.push_back({slot, tr("the starter is missing; set the lineup first")});
                 good = false;
             }
             continue;
         }
         slotPlayers[static_cast<std::size_t>(slot)] = index.byName(text);
         if (slotPlayers[static_cast<std::size_t>(slot)] == 0) {
-            problems.push_back({slot, "'" + shownText(text) + "' is no squad player"});
+            problems.push_back({slot, tr("'{1}' is no squad player", shownText(text))});
             good = false;
         } else if (index.nameShared(slotPlayers[static_cast<std::size_t>(slot)])) {
             // The program's lineup takes the first of them; whose marks count is not the slot's to say.
@@ -69,8 +68,8 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
         const int player = slotPlayers[static_cast<std::size_t>(slot)];
         for (int earlier = 1; earlier < slot && player != 0; ++earlier) {
             if (slotPlayers[static_cast<std::size_t>(earlier)] != player) continue;
-            problems.push_back({slot, "'" + shownText(text) + "' is in the lineup twice (slot " +
-                                          std::to_string(earlier) + ")"});
+            problems.push_back(
+                {slot, tr("'{1}' is in the lineup twice (slot {2})", shownText(text), earlier)});
             good = false;
             break;
         }

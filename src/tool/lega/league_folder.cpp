@@ -45,11 +45,11 @@ bool teamString(const std::string& path, const toml::table& table, std::string_v
                 Problems& problems) {
     const toml::node* node = table.get(key);
     if (node == nullptr) {
-        problems.add(where(path, table.source()), "the team has no '" + std::string(key) + "'");
+        problems.add(where(path, table.source()), tr("the team has no '{1}'", key));
         return false;
     }
     if (!node->is_string()) {
-        problems.add(where(path, node->source()), "'" + std::string(key) + "' must be a text");
+        problems.add(where(path, node->source()), tr("'{1}' must be a text", key));
         return false;
     }
     value = node->as_string()->get();
@@ -60,7 +60,7 @@ bool readTeam(const std::string& path, const toml::table& table, LeagueTeam& tea
     bool good = true;
     for (const auto& [key, node] : table)
         if (key.str() != "nome" && key.str() != "file") {
-            problems.add(where(path, node.source()), "unknown key '" + std::string(key.str()) + "'");
+            problems.add(where(path, node.source()), tr("unknown key '{1}'", key.str()));
             good = false;
         }
     std::string name;
@@ -71,12 +71,12 @@ bool readTeam(const std::string& path, const toml::table& table, LeagueTeam& tea
     std::string error;
     auto stored = readRecordText(trimmed(name), opponentWidth, trLater("team name"), error);
     if (!stored || stored->empty()) {
-        problems.add(where(path, table.source()), stored ? "the team name is empty" : error);
+        problems.add(where(path, table.source()), stored ? tr("the team name is empty") : error);
         return false;
     }
     if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") {
         problems.add(where(path, table.source()),
-                     "'" + file + "' is no file name inside the league's folder");
+                     tr("'{1}' is no file name inside the league's folder", file));
         return false;
     }
     team = LeagueTeam{*stored, file};
@@ -86,7 +86,7 @@ bool readTeam(const std::string& path, const toml::table& table, LeagueTeam& tea
 bool readTeams(const std::string& path, const toml::node& node, LeagueFolder& league, Problems& problems) {
     const toml::array* teams = node.as_array();
     if (teams == nullptr || !teams->is_array_of_tables()) {
-        problems.add(where(path, node.source()), "'squadra' must be tables, [[squadra]]");
+        problems.add(where(path, node.source()), tr("'squadra' must be tables, [[squadra]]"));
         return false;
     }
     bool good = true;
@@ -99,9 +99,9 @@ bool readTeams(const std::string& path, const toml::node& node, LeagueFolder& le
         for (const LeagueTeam& other : league.teams) {
             if (sameTeam(other.name, team.name))
                 problems.add(where(path, entry.source()),
-                             "the team '" + cp437::toUtf8(team.name) + "' is there twice");
+                             tr("the team '{1}' is there twice", cp437::toUtf8(team.name)));
             else if (textcase::equalIgnoringCase(other.file, team.file))
-                problems.add(where(path, entry.source()), "the file '" + team.file + "' is named twice");
+                problems.add(where(path, entry.source()), tr("the file '{1}' is named twice", team.file));
             else
                 continue;
             good = false;
@@ -145,7 +145,7 @@ bool readLeagueFolder(const std::string& folder, LeagueFolder& league, Problems&
     league = LeagueFolder{folder, defaultMatchdays, {}};
     const std::string path = league.pathOf(leagueToml);
     if (!std::filesystem::is_regular_file(path)) {
-        problems.add(path, "is missing: make the league with `lega new`");
+        problems.add(path, tr("is missing: make the league with `lega new`"));
         return false;
     }
     toml::table root;
@@ -160,7 +160,8 @@ bool readLeagueFolder(const std::string& folder, LeagueFolder& league, Problems&
         if (key.str() == "giornate") {
             auto matchdays = node.value_exact<std::int64_t>();
             if (!matchdays || *matchdays < firstMatchday || *matchdays > lastMatchday) {
-                problems.add(where(path, node.source()), "'giornate' must be a whole number from 1 to 40");
+                problems.add(where(path, node.source()),
+                             tr("'giornate' must be a whole number from 1 to 40"));
                 good = false;
             } else {
                 league.matchdays = static_cast<int>(*matchdays);
@@ -168,13 +169,13 @@ bool readLeagueFolder(const std::string& folder, LeagueFolder& league, Problems&
         } else if (key.str() == "squadra") {
             good = readTeams(path, node, league, problems) && good;
         } else {
-            problems.add(where(path, node.source()), "unknown key '" + std::string(key.str()) + "'");
+            problems.add(where(path, node.source()), tr("unknown key '{1}'", key.str()));
             good = false;
         }
     }
     const int teams = static_cast<int>(league.teams.size());
     if (good && (teams < fewestTeams || teams > mostTeams)) {
-        problems.add(path, "a league has 2 to 20 teams, not " + std::to_string(teams));
+        problems.add(path, tr("a league has 2 to 20 teams, not {1}", teams));
         good = false;
     }
     return good;

@@ -37,14 +37,14 @@ std::vector<int> lineupPlayers(const std::vector<std::string>& typed, std::strin
                                Problems& problems) {
     std::vector<int> players;
     for (std::size_t k = 0; k < typed.size(); ++k) {
-        std::string place = where + ": " + std::string(part) + " " + std::to_string(k + 1);
+        std::string place = where + ": " + tr("{1} {2}", tr(std::string(part).c_str()), k + 1);
         std::string bytes;
         std::string error;
         int player = cp437FromUtf8(typed[k], bytes, error) ? index.find(bytes, error) : 0;
         if (player == 0)
             problems.add(place, error);
         else if (!taken.insert(player).second)
-            problems.add(place, "'" + typed[k] + "' is in the lineup twice");
+            problems.add(place, tr("'{1}' is in the lineup twice", typed[k]));
         else
             players.push_back(player);
     }
@@ -70,17 +70,16 @@ bool readLineupsCsv(const std::string& path, const LeagueFolder& folder,
         std::size_t team = 0;
         while (team < folder.teams.size() && !sameTeam(folder.teams[team].name, name)) ++team;
         if (team == folder.teams.size())
-            return refuse("'" + std::string(trimmed(table.field(row, "team"))) +
-                          "' is no team of the league");
+            return refuse(tr("'{1}' is no team of the league", trimmed(table.field(row, "team"))));
         if (byTeam[team])
             return refuse("the lineup of " + cp437::toUtf8(folder.teams[team].name) + " is already on line " +
                           std::to_string(byTeam[team]->line));
         TeamLineup lineup{row.line, std::string(trimmed(table.field(row, "formation"))),
                           namesOf(table.field(row, "starters")), namesOf(table.field(row, "bench"))};
         if (lineup.starters.size() != starterSlots)
-            refuse("the lineup needs 11 starters, not " + std::to_string(lineup.starters.size()));
+            refuse(tr("the lineup needs 11 starters, not {1}", lineup.starters.size()));
         if (lineup.bench.size() > benchSlots)
-            refuse("the bench holds at most 7 players, not " + std::to_string(lineup.bench.size()));
+            refuse(tr("the bench holds at most 7 players, not {1}", lineup.bench.size()));
         if (!readRecordText(lineup.formation, formationWidth, trLater("formation"), error)) refuse(error);
         byTeam[team] = std::move(lineup);
     };

@@ -9,6 +9,7 @@
 #include "league/rules/team_score.h"
 #include "league/scoring/lineup_score.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/season_lock.h"
@@ -47,10 +48,10 @@ bool eachRowOnePlayer(const MatchdayOptions& options, const std::vector<MarksRow
                 first = &run;
             } else if (!sameRecordName(first->takenBy[r], run.takenBy[r])) {
                 problems.addAt(options.marks, rows[r].line,
-                               "'" + cp437::toUtf8(rows[r].name) + "' is " +
-                                   cp437::toUtf8(first->takenBy[r]) + " of " + first->name + " and " +
-                                   cp437::toUtf8(run.takenBy[r]) + " of " + run.name +
-                                   "; give the whole name or settle it in the rulebook's [nomi]");
+                               tr("'{1}' is {2} of {3} and {4} of {5}; give the whole name or settle it in "
+                                  "the rulebook's [nomi]",
+                                  cp437::toUtf8(rows[r].name), cp437::toUtf8(first->takenBy[r]), first->name,
+                                  cp437::toUtf8(run.takenBy[r]), run.name));
                 good = false;
                 break;
             }
@@ -100,8 +101,9 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
         return true;
     }
     if (!hasStarters(options.matchday)) {  // told once, not slot by slot
-        problems.add(run.name, "matchday " + std::to_string(options.matchday) +
-                                   " has no lineup: set it with lineup set, or give them all with --lineups");
+        problems.add(run.name, tr("matchday {1} has no lineup: set it with lineup set, or give them all with "
+                                  "--lineups",
+                                  options.matchday));
         return false;
     }
     ScoreBreakdown breakdown;
@@ -120,7 +122,7 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
     run.total = rules::teamScore(options.matchday, breakdown, rulebook).total;  // modifier, home factor
     if (run.total == 0) {
         problems.add(run.name,
-                     "its total is 0, which the full-screen program reads as a matchday not played");
+                     tr("its total is 0, which the full-screen program reads as a matchday not played"));
         return false;
     }
     if (run.total < 0 || run.total > pointsLimit) {
@@ -140,8 +142,8 @@ bool storePairings(int matchday, std::vector<TeamRun>& runs, Problems& problems)
         if (run.opponent < 0) continue;
         const TeamRun& other = runs[static_cast<std::size_t>(run.opponent)];
         if (other.opponent != static_cast<int>(team) || other.home == run.home) {
-            problems.add("matchday " + std::to_string(matchday),
-                         "the calendars of " + run.name + " and " + other.name + " disagree");
+            problems.add(tr("matchday {1}", matchday),
+                         tr("the calendars of {1} and {2} disagree", run.name, other.name));
             good = false;
             continue;
         }
@@ -160,8 +162,8 @@ int runMatchday(const MatchdayOptions& options) {
     LeagueFolder folder;
     if (!readLeagueFolder(options.folder, folder, problems)) return problems.report(std::cerr);
     if (options.matchday < firstMatchday || options.matchday > folder.matchdays)
-        problems.add("", "the league's matchdays are 1 to " + std::to_string(folder.matchdays) + ", not " +
-                             std::to_string(options.matchday));
+        problems.add("",
+                     tr("the league's matchdays are 1 to {1}, not {2}", folder.matchdays, options.matchday));
     rules::Rulebook rulebook;
     std::vector<MarksRow> rows;
     std::vector<std::optional<TeamLineup>> lineups(folder.teams.size());

@@ -9,6 +9,7 @@
 #include "league/model/name_rule.h"
 #include "league/model/squad_index.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/io/closest_text.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/published_table.h"
@@ -68,11 +69,11 @@ bool readOwnLayout(const std::string& path, char separator, std::vector<MarksRow
             good = false;
         };
         if (!cp437FromUtf8(trimmed(table.field(row, "player")), marks.name, error)) return refuse(error);
-        auto mark = rowPoints(table.field(row, "mark"), markLimit, "mark", error);
+        auto mark = rowPoints(table.field(row, "mark"), markLimit, trLater("mark"), error);
         if (!mark) return refuse(error);
-        auto bonus = rowPoints(table.field(row, "bonus"), bonusPenaltyLimit, "bonus", error);
+        auto bonus = rowPoints(table.field(row, "bonus"), bonusPenaltyLimit, trLater("bonus"), error);
         if (!bonus) return refuse(error);
-        auto penalty = rowPoints(table.field(row, "penalty"), bonusPenaltyLimit, "penalty", error);
+        auto penalty = rowPoints(table.field(row, "penalty"), bonusPenaltyLimit, trLater("penalty"), error);
         if (!penalty) return refuse(error);
         marks.mark = *mark;
         marks.bonus = *bonus;
@@ -93,7 +94,7 @@ int playerOf(const MarksRow& row, const rules::Rulebook& rulebook, const SquadIn
     std::vector<int> candidates;
     if (int player = index.byRule(row.name, candidates); player != 0) return player;
     if (candidates.size() < 2) return 0;
-    problems.add(where, ambiguityText(row.name, candidates) + "; settle it in the rulebook's [nomi]");
+    problems.add(where, ambiguityText(row.name, candidates) + tr("; settle it in the rulebook's [nomi]"));
     return -1;
 }
 
@@ -103,7 +104,7 @@ bool readMarksRows(const std::string& path, std::optional<char> separator, const
                    const rules::Rulebook& rulebook, std::vector<MarksRow>& rows, Problems& problems) {
     std::string bytes;
     if (!disk::readWholeText(path, bytes)) {
-        problems.add(path, "cannot be read");
+        problems.add(path, tr("cannot be read"));
         return false;
     }
     std::vector<CsvRow> fileRows;

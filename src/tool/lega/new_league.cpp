@@ -7,6 +7,7 @@
 #include "league/lega/calendar.h"
 #include "league/model/league.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/io/values.h"
@@ -42,18 +43,17 @@ void layOutCalendar(const std::vector<CalendarMatchday>& calendar, int team,
 
 bool checkOptions(const NewOptions& options, std::string& rulebook, Problems& problems) {
     if (options.matchdays < firstMatchday || options.matchdays > lastMatchday)
-        problems.add("--matchdays",
-                     "a season has 1 to 40 matchdays, not " + std::to_string(options.matchdays));
+        problems.add("--matchdays", tr("a season has 1 to 40 matchdays, not {1}", options.matchdays));
     std::error_code error;
     if (std::filesystem::exists(options.folder, error) && !options.force)
-        problems.add(options.folder, "exists already; give --force to write the league into it");
+        problems.add(options.folder, tr("exists already; give --force to write the league into it"));
     else if (std::filesystem::exists(options.folder, error) &&
              !std::filesystem::is_directory(options.folder, error))
-        problems.add(options.folder, "is no folder");
+        problems.add(options.folder, tr("is no folder"));
     rulebook = defaultRulebookText;
     rules::Rulebook checked;
     if (!options.rules.empty() && !disk::readWholeText(options.rules, rulebook))
-        problems.add(options.rules, "cannot be read");
+        problems.add(options.rules, tr("cannot be read"));
     else if (!options.rules.empty())
         parseRulebook(rulebook, options.rules, checked, problems);
     return !problems.any();
@@ -81,7 +81,7 @@ int runNew(const NewOptions& options) {
     std::error_code made;
     std::filesystem::create_directories(options.folder, made);
     if (made) {
-        problems.add(options.folder, "cannot be made: " + made.message());
+        problems.add(options.folder, tr("cannot be made: {1}", made.message()));
         return problems.report(std::cerr);
     }
     for (std::size_t team = 0; team < rosters.size(); ++team) {

@@ -50,11 +50,11 @@ std::optional<bool> readCapped(std::string_view text, std::string& error) {
 std::optional<std::string> readTeamName(std::string_view text, std::string& error) {
     auto name = readRecordText(trimmed(text), opponentWidth, trLater("team name"), error);
     if (name && name->empty()) {
-        error = "the team name is empty";
+        error = tr("the team name is empty");
         return std::nullopt;
     }
     if (name && sameTeam(*name, restName)) {
-        error = "'" + std::string(restName) + "' is the name of the rest, no team's";
+        error = tr("'{1}' is the name of the rest, no team's", restName);
         return std::nullopt;
     }
     return name;
@@ -75,10 +75,10 @@ bool checkNamesTold(const std::string& path, const Roster& roster, Problems& pro
             if (j >= i) break;
             std::string_view otherName(roster.players[j].name, sizeof roster.players[j].name);
             if (!namesTooAlike(name, otherName)) continue;
-            problems.addAt(path, roster.lines[i],
-                           "'" + shownText(name) + "' and '" + shownText(otherName) + "' of line " +
-                               std::to_string(roster.lines[j]) + " are too alike to be told apart in " +
-                               shownText(roster.name));
+            problems.addAt(
+                path, roster.lines[i],
+                tr("'{1}' and '{2}' of line {3} are too alike to be told apart in {4}", shownText(name),
+                   shownText(otherName), roster.lines[j], shownText(roster.name)));
             good = false;
             break;
         }
@@ -98,9 +98,9 @@ bool checkNamesApart(const std::string& path, const Roster& roster, Problems& pr
         int first = index.byName(std::string_view(player.name, sizeof player.name));
         if (first == i) continue;
         problems.addAt(path, roster.lines[static_cast<std::size_t>(i - 1)],
-                       "the name '" + shownText(std::string_view(player.name, sizeof player.name)) +
-                           "' is already in " + shownText(roster.name) + " on line " +
-                           std::to_string(roster.lines[static_cast<std::size_t>(first - 1)]));
+                       tr("the name '{1}' is already in {2} on line {3}",
+                          shownText(std::string_view(player.name, sizeof player.name)),
+                          shownText(roster.name), roster.lines[static_cast<std::size_t>(first - 1)]));
         good = false;
     }
     return good && checkNamesTold(path, roster, problems);
@@ -119,8 +119,8 @@ bool readRosters(const std::string& path, char separator, std::vector<Roster>& r
         headerGood = true;
         for (const Column& column : columns)
             if (!table.hasColumn(column.english) && !table.hasColumn(column.italian)) {
-                problems.add(path, "the column '" + std::string(column.english) + "' (or '" +
-                                       std::string(column.italian) + "') is missing");
+                problems.add(path,
+                             tr("the column '{1}' (or '{2}') is missing", column.english, column.italian));
                 headerGood = false;
             }
     };
@@ -138,7 +138,7 @@ bool readRosters(const std::string& path, char separator, std::vector<Roster>& r
             readRecordText(trimmed(fieldOf(table, row, columns[2])), nameWidth, trLater("name"), error);
         if (name && name->empty()) {
             name.reset();
-            error = "the name is empty";
+            error = tr("the name is empty");
         }
         if (!name) refuse(error);
         auto number = readListNumber(fieldOf(table, row, columns[1]), error);
@@ -160,7 +160,7 @@ bool readRosters(const std::string& path, char separator, std::vector<Roster>& r
     if (!headerGood) return false;
     if (!good) return false;
     if (rosters.size() < fewestTeams || rosters.size() > mostTeams) {
-        problems.add(path, "a league has 2 to 20 teams, not " + std::to_string(rosters.size()));
+        problems.add(path, tr("a league has 2 to 20 teams, not {1}", rosters.size()));
         return false;
     }
     for (const Roster& roster : rosters) good = checkNamesApart(path, roster, problems) && good;

@@ -8,6 +8,7 @@
 #include "league/rules/rulebook.h"
 #include "text/cp437.h"
 #include "text/text_case.h"
+#include "text/translate.h"
 #include "tool/io/rulebook_toml.h"
 #include "tool/io/season_file.h"
 #include "tool/lega/league_page.h"
@@ -33,16 +34,16 @@ bool checkPage(const std::string& page, const LeagueFolder& folder, const std::v
     std::error_code error;
     const std::filesystem::path beside = std::filesystem::path(page).parent_path();
     if (!beside.empty() && !std::filesystem::is_directory(beside, error)) {
-        problems.add(page, "its folder " + beside.string() + " does not exist");
+        problems.add(page, tr("its folder {1} does not exist", beside.string()));
         return false;
     }
     const std::string name = std::filesystem::path(page).filename().string();
     for (std::size_t team = 0; team < folder.teams.size(); ++team) {
         bool isLeague = std::filesystem::equivalent(page, folder.pathOf(folder.teams[team]), error);
         if (isLeague || textcase::equalIgnoringCase(name, pages[team])) {
-            problems.add(page, isLeague
-                                   ? "is a team's league file; the page needs a name of its own"
-                                   : "is the name of a team's season page; give the league's page another");
+            problems.add(
+                page, isLeague ? tr("is a team's league file; the page needs a name of its own")
+                               : tr("is the name of a team's season page; give the league's page another"));
             return false;
         }
     }
@@ -89,7 +90,7 @@ int runTable(const TableOptions& options) {
     Problems problems;
     LeagueResults results;
     if (!readLeagueResults(options.folder, results, problems)) return problems.report(std::cerr);
-    for (const std::string& line : disagreements(results)) std::cerr << "warning: " << line << "\n";
+    for (const std::string& line : disagreements(results)) std::cerr << tr("warning: {1}", line) << "\n";
     const auto names = results.names();
     const auto rows = standings(names, results.playedMatches(), results.folder.matchdays);
     std::cout << (options.csv ? standingsCsv(rows, names) : standingsText(rows, names));
