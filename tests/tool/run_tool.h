@@ -72,6 +72,7 @@ inline RunResult runToolUnder(const std::vector<std::string>& locale,
         if (!localeVariable) variables.emplace_back(entry);
     }
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
     return runTool(arguments, environment.data());

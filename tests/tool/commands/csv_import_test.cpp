@@ -23,13 +23,12 @@ void madeByTheCommand() {
                        "--against", "66.5", "--date", "14-09-2026"})
                   .exitCode,
               0);
-    ASSERT_EQ(
-        runTool({"lineup", "set", "MIA.QDL", "1", "--formation", "442", "--starters",
-                 "Bertolazzi,Colombo,Brambilla,Oyelaran,Sangalli,Quaglia,Ravasi,Terraneo,Kowalczyk,Brivio,"
-                 "Cattaneo",
-                 "--bench", "Fumagalli,Nicolò"})
-            .exitCode,
-        0);
+    const std::string starters =
+        "Bertolazzi,Colombo,Brambilla,Oyelaran,Sangalli,Quaglia,Ravasi,Terraneo,Kowalczyk,Brivio,Cattaneo";
+    ASSERT_EQ(runTool({"lineup", "set", "MIA.QDL", "1", "--formation", "442", "--starters", starters,
+                       "--bench", "Fumagalli,Nicolò"})
+                  .exitCode,
+              0);
     writeFile("voti.csv",
               "player,mark,bonus,penalty\nBertolazzi,6.5,0,1\nColombo,6,0,0\nBrivio,7.5,6,0\n"
               "Nicolò,6,0,0\nQuaglia,7,3,0\n");
