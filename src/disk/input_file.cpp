@@ -13,16 +13,18 @@
 #include <new>
 #include <stdexcept>
 
+#include "text/translate.h"
+
 namespace disk {
 
 namespace {
 
 std::string_view kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "no regular file";
+    if (S_ISDIR(mode)) return trLater("a folder");
+    if (S_ISFIFO(mode)) return trLater("a named pipe");
+    if (S_ISSOCK(mode)) return trLater("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return trLater("a device");
+    return trLater("no regular file");
 }
 
 InputResult notRegular(mode_t mode) {
@@ -135,15 +137,14 @@ std::string inputProblem(const InputResult& result) {
         case InputStatus::ok:
             return {};
         case InputStatus::cannotOpen:
-            return std::string("cannot be opened: ") + std::strerror(result.error);
+            return tr("cannot be opened: {1}", std::strerror(result.error));
         case InputStatus::notRegular:
-            return "is " + std::string(result.kind) + ", not a regular file";
+            return tr("is {1}, not a regular file", tr(std::string(result.kind).c_str()));
         case InputStatus::tooLarge:
-            return "is too large to read (" + std::to_string(result.size) +
-                   " bytes or more; this machine has " + std::to_string(machineMemory() >> 20) +
-                   " MB of memory)";
+            return tr("is too large to read ({1} bytes or more; this machine has {2} MB of memory)",
+                      result.size, machineMemory() >> 20);
         case InputStatus::readFailed:
-            return std::string("cannot be read: ") + std::strerror(result.error);
+            return tr("cannot be read: {1}", std::strerror(result.error));
     }
     return {};
 }

@@ -14,6 +14,7 @@
 
 #include "disk/fileio.h"
 #include "disk/input_file.h"
+#include "text/translate.h"
 
 namespace disk {
 
@@ -52,7 +53,7 @@ MappedFile::MappedFile(const std::string& path) {
     }
     if (size_ > 0 && data_ == nullptr) {
         error_ = errno;
-        problem_ = std::string("cannot be read: ") + std::strerror(error_);
+        problem_ = tr("cannot be read: {1}", std::strerror(error_));
     }
     ::close(fd);
 }
@@ -70,13 +71,13 @@ bool writeFileSafely(const std::string& path, std::span<const std::span<const un
     int errorNumber = 0;
     if (fileio::replaceFile(path, std::move(vectors), errorNumber, links)) return true;
     if (errorNumber == fileio::notReplaceable)
-        error = "is not a plain file; nothing was written";
+        error = tr("is not a plain file; nothing was written");
     else if (errorNumber == ELOOP && links == fileio::Links::followOwnOnly)
         error =
-            "is a symbolic link of another user or in a folder others may write to; nothing was written "
-            "through it";
+            tr("is a symbolic link of another user or in a folder others may write to; nothing was written "
+               "through it");
     else
-        error = std::string("cannot be written: ") + std::strerror(errorNumber);
+        error = tr("cannot be written: {1}", std::strerror(errorNumber));
     return false;
 }
 
