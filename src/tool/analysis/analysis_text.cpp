@@ -1,6 +1,7 @@
 // The analyses as aligned text lines for the terminal: points left on the bench, the record against
 // each opponent with the last five, the averages by role. Each table's heading is laid out with the
 // same column widths as its rows.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,9 @@ std::string trimmed(std::string text) {
 
 // Tenths of a point as points with one decimal.
 std::string points(int tenths) {
-    return trimmed(formatUsing("####.#", tenths / 10.0));
+    std::string text = trimmed(formatUsing("####.#", tenths / 10.0));
+    if (usesDecimalComma()) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 std::string withoutTrailingBlanks(std::string line) {
@@ -53,7 +56,7 @@ std::string playerName(int player) {
 }
 
 char resultLetter(int matchday) {
-    return text::resultLetters[static_cast<int>(resultOf(matchday))];
+    return text::resultLetter(static_cast<int>(resultOf(matchday)));
 }
 
 // Matchday, opponent and formation, then the three point columns.
@@ -65,14 +68,14 @@ std::string benchRow(std::string_view matchday, std::string_view opponent, std::
 }
 
 void addBenchSeason(Lines& lines) {
-    lines.emplace_back(text::benchTitle);
+    lines.emplace_back(text::benchTitle());
     const BenchSeason season = benchOfSeason();
     if (season.matchdays.empty()) {
-        lines.emplace_back(text::noPlayedMatchday);
+        lines.emplace_back(text::noPlayedMatchday());
         return;
     }
-    lines.push_back(benchRow(text::matchdayColumn, text::opponentColumn, text::formationColumn,
-                             text::fieldedColumn, text::bestColumn, text::differenceColumn));
+    lines.push_back(benchRow(text::matchdayColumn(), text::opponentColumn(), text::formationColumn(),
+                             text::fieldedColumn(), text::bestColumn(), text::differenceColumn()));
     for (const BenchMatchday& bench : season.matchdays) {
         const std::string number = std::to_string(bench.matchday), fielded = points(bench.fieldedPoints);
         const std::string opponent = opponentName(bench.matchday);
@@ -83,10 +86,10 @@ void addBenchSeason(Lines& lines) {
                             (note.empty() ? "" : "  (" + note + ")"));
         } else
             lines.push_back(benchRow(number, opponent, bench.formation, fielded, "", "") + "  " +
-                            text::unknownFormation);
+                            text::unknownFormation());
     }
-    lines.push_back(benchRow("", text::benchTotal, "", points(season.fieldedPoints),
-                             points(season.bestPoints), points(season.leftOnBench())));
+    lines.push_back(benchRow("", text::total(), "", points(season.fieldedPoints), points(season.bestPoints),
+                             points(season.leftOnBench())));
 }
 
 void addEleven(Lines& lines, std::string_view title, const std::vector<ElevenPlace>& eleven, int total) {
@@ -96,25 +99,23 @@ void addEleven(Lines& lines, std::string_view title, const std::vector<ElevenPla
         lines.push_back("  " + std::string(1, role) + " " + left(playerName(place.player), nameWidth) +
                         right(points(place.points), 6));
     }
-    lines.push_back("  " + left(text::detailTotal, nameWidth + 2) + right(points(total), 6));
+    lines.push_back("  " + left(text::total(), nameWidth + 2) + right(points(total), 6));
 }
 
 void addBenchDetail(Lines& lines, int matchday) {
-    const std::string title = std::string(text::detailTitle) + std::to_string(matchday);
     if (!isPlayed(matchday)) {
-        lines.push_back(title + text::detailNotPlayed);
+        lines.push_back(text::detailNotPlayed(matchday));
         return;
     }
     const BenchMatchday bench = benchOfMatchday(matchday);
-    lines.push_back(title + ": " + opponentName(matchday) + std::string(text::detailFormation) +
-                    bench.formation);
-    addEleven(lines, text::detailFielded, bench.fielded, bench.fieldedPoints);
+    lines.push_back(text::detailTitle(matchday, opponentName(matchday), bench.formation));
+    addEleven(lines, text::detailFielded(), bench.fielded, bench.fieldedPoints);
     if (!bench.knownFormation) {
-        lines.push_back(text::unknownFormation);
+        lines.push_back(text::unknownFormation());
         return;
     }
-    addEleven(lines, text::detailBest, bench.best, bench.bestPoints);
-    lines.push_back(left(text::detailLeftOnBench, nameWidth + 4) + right(points(bench.leftOnBench()), 6));
+    addEleven(lines, text::detailBest(), bench.best, bench.bestPoints);
+    lines.push_back(left(text::detailLeftOnBench(), nameWidth + 4) + right(points(bench.leftOnBench()), 6));
 }
 
 constexpr std::size_t recordWidths[] = {3, 3, 3, 4, 4};
@@ -129,37 +130,37 @@ std::string recordColumns(const Record& record) {
 }
 
 void addOpponents(Lines& lines) {
-    lines.emplace_back(text::opponentsTitle);
+    lines.emplace_back(text::opponentsTitle());
     const std::vector<OpponentRecord> records = recordsByOpponent();
     if (records.empty()) {
-        lines.emplace_back(text::noPlayedMatchday);
+        lines.emplace_back(text::noPlayedMatchday());
         return;
     }
     std::string headings;
-    for (std::size_t i = 0; i < std::size(text::recordColumns); ++i)
-        headings += right(text::recordColumns[i], recordWidths[i]);
+    for (std::size_t i = 0; i < std::size(recordWidths); ++i)
+        headings += right(text::recordColumn(i), recordWidths[i]);
     lines.push_back(withoutTrailingBlanks(std::string(nameWidth, ' ') + "   " +
-                                          left(text::homeColumns, recordWidth) + "   " +
-                                          std::string(text::awayColumns)));
-    lines.push_back(left(text::opponentColumn, nameWidth) + "   " + headings + "   " + headings);
+                                          left(text::homeColumns(), recordWidth) + "   " +
+                                          text::awayColumns()));
+    lines.push_back(left(text::opponentColumn(), nameWidth) + "   " + headings + "   " + headings);
     for (const OpponentRecord& record : records)
         lines.push_back(left(record.name, nameWidth) + "   " + recordColumns(record.home) + "   " +
                         recordColumns(record.away));
 }
 
 void addForm(Lines& lines) {
-    lines.emplace_back(text::formTitle);
+    lines.emplace_back(text::formTitle());
     const std::vector<int> lastFive = lastFivePlayed();
     if (lastFive.empty()) {
-        lines.emplace_back(text::noPlayedMatchday);
+        lines.emplace_back(text::noPlayedMatchday());
         return;
     }
-    std::string form(text::formLine);
+    std::string form = text::formLine();
     for (int matchday : lastFive) {
         const std::string score =
             std::to_string(goalsForOf(matchday)) + "-" + std::to_string(goalsAgainstOf(matchday));
         lines.push_back(right(std::to_string(matchday), 5) + "  " + left(opponentName(matchday), nameWidth) +
-                        " " + left(isHomeMatch(matchday) ? text::home : text::away, 6) + left(score, 5) +
+                        " " + left(isHomeMatch(matchday) ? text::home() : text::away(), 6) + left(score, 5) +
                         " " + resultLetter(matchday));
         form += resultLetter(matchday);
         form += ' ';
@@ -178,11 +179,9 @@ std::string roleRow(const std::string (&cells)[std::size(roleWidths)]) {
 
 void addRoles(Lines& lines) {
     const int last = lastPlayerMatchday();
-    lines.push_back(std::string(text::rolesTitleStart) + std::to_string(last) +
-                    std::string(last != programPlayerMatchdays ? text::rolesTitleProgram : "") +
-                    std::string(text::rolesTitleEnd));
+    lines.push_back(text::rolesTitle(last, last == programPlayerMatchdays));
     std::string headings[std::size(roleWidths)];
-    for (std::size_t i = 0; i < std::size(roleWidths); ++i) headings[i] = text::roleColumns[i];
+    for (std::size_t i = 0; i < std::size(roleWidths); ++i) headings[i] = text::roleColumn(i);
     lines.push_back(roleRow(headings));
     const std::vector<RoleFigures> roles = figuresByRole();
     for (std::size_t index = 0; index < roles.size(); ++index) {
@@ -190,7 +189,7 @@ void addRoles(Lines& lines) {
         const auto average = [](int count, double value) {
             return count > 0 ? shownDecimal(value / 10, 2) : std::string();  // tenths as points
         };
-        const std::string cells[] = {std::string(text::roleNames[index]),
+        const std::string cells[] = {text::roleName(index),
                                      std::to_string(role.players),
                                      std::to_string(role.presences),
                                      average(role.completeCount, role.completeAverage),

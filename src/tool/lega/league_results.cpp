@@ -9,6 +9,7 @@
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "text/cp437.h"
+#include "text/translate.h"
 #include "tool/io/season_file.h"
 #include "tool/io/utf8_text.h"
 
@@ -99,9 +100,8 @@ std::vector<std::string> disagreements(const LeagueResults& results) {
             if (!agree) {
                 std::size_t first = std::min(team, static_cast<std::size_t>(ours.opponentTeam));
                 std::size_t second = std::max(team, static_cast<std::size_t>(ours.opponentTeam));
-                lines.push_back("matchday " + std::to_string(day + 1) + ": the files of " +
-                                cp437::toUtf8(teams[first].name) + " and " +
-                                cp437::toUtf8(teams[second].name) + " disagree");
+                lines.push_back(tr("matchday {1}: the files of {2} and {3} disagree", day + 1,
+                                   cp437::toUtf8(teams[first].name), cp437::toUtf8(teams[second].name)));
             }
         }
     return lines;

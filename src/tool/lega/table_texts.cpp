@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "league/model/record_text.h"
+#include "text/translate.h"
 #include "tool/io/csv_table.h"
 #include "tool/io/utf8_text.h"
 
@@ -21,15 +22,16 @@ std::string differenceText(int difference) {
 
 std::string standingsText(const std::vector<StandingRow>& rows, const std::vector<std::string>& names) {
     constexpr std::size_t nameColumn = 19;
-    std::string text =
-        "Pos  " + shownPadded("Squadra", nameColumn) + "  Pt   G   V   N   P  GF  GS   DR  Punti totali\n";
+    // Translators: the standings' headings over their columns (the team's name is 19 wide, the numbers
+    // right-aligned under Pts, P, W, D, L, GF, GA, GD and the fantasy points); keep each where it is.
+    std::string text = tr("Pos  Team                Pts   P   W   D   L  GF  GA   GD   Fantasy pts") + "\n";
     for (std::size_t at = 0; at < rows.size(); ++at) {
         const StandingRow& row = rows[at];
         char line[200];
         std::snprintf(line, sizeof line, "%3zu  %s %3d %3d %3d %3d %3d %3d %3d %4s %13s\n", at + 1,
                       shownPadded(names[static_cast<std::size_t>(row.team)], nameColumn).c_str(), row.points,
                       row.played, row.won, row.drawn, row.lost, row.goalsFor, row.goalsAgainst,
-                      differenceText(row.goalDifference()).c_str(), tenthsText(row.fantasyPoints).c_str());
+                      differenceText(row.goalDifference()).c_str(), shownTenths(row.fantasyPoints).c_str());
         text += line;
     }
     return text;

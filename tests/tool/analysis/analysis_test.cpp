@@ -291,7 +291,8 @@ TEST(RoleFigures, MarksPooledByRoleInBothModes) {
     EXPECT_EQ(league.averageMode, 0);  // the user's setting is left as it was
 }
 
-// The text the terminal shows: each table's heading over its columns, the totals, the form.
+// The text the terminal shows: each table's heading over its columns, the totals, the form (in English,
+// as without a catalogue; the Italian ones are the command's, under an Italian locale).
 TEST(AnalysisText, AlignedTablesOfASmallSeason) {
     makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
     setMatchday(
@@ -302,44 +303,44 @@ TEST(AnalysisText, AlignedTablesOfASmallSeason) {
     setFielded(1, 2, 55);
     const std::vector<std::string> lines = analysis::analysisLines(1);
     const std::vector<std::string> expectedStart = {
-        "Giornata 1: Rivali, modulo 4 4 2",
-        "Schierati",
+        "Matchday 1: Rivali, formation 4 4 2",
+        "Fielded",
         "  P Alfa                  6.0",
-        "  Totale                  6.0",
-        "Il miglior undici possibile",
+        "  Total                   6.0",
+        "The best eleven possible",
         "  P Beta                  7.5",
-        "  Totale                  7.5",
-        "Lasciati in panchina      1.5",
+        "  Total                   7.5",
+        "Left on the bench         1.5",
         "",
-        "Punti lasciati in panchina (giornate 1-40; punti = voto + bonus - malus)",
-        "Gior.  Avversario          Modulo  Schierati  Migliori  Differenza",
+        "Points left on the bench (matchdays 1-40; points = mark + bonus - penalty)",
+        "  Day  Opponent            Form.     Fielded      Best  Difference",
         "    1  Rivali              4 4 2         6.0       7.5         1.5",
-        "    2  Altri               9 9 9         5.5  modulo non standard: nessun confronto",
-        "       Totale                            6.0       7.5         1.5",
+        "    2  Altri               9 9 9         5.5  not a standard formation: no comparison",
+        "       Total                             6.0       7.5         1.5",
         "",
-        "Risultati contro ogni avversario (giornate 1-40)",
-        "                      In casa             Fuori",
-        "Avversario              V  N  P  GF  GS     V  N  P  GF  GS",
+        "Results against each opponent (matchdays 1-40)",
+        "                      At home             Away",
+        "Opponent                W  D  L  GF  GA     W  D  L  GF  GA",
         "Rivali                  1  0  0   2   1     0  0  0   0   0",
         "Altri                   0  0  0   0   0     0  1  0   0   0",
         "",
-        "Forma delle ultime cinque giornate",
-        "    1  Rivali              casa  2-1   V",
-        "    2  Altri               fuori 0-0   N",
-        "Forma: V N",
+        "Form of the last five matchdays",
+        "    1  Rivali              home  2-1   W",
+        "    2  Altri               away  0-0   D",
+        "Form: W D",
     };
     ASSERT_GE(lines.size(), expectedStart.size());
     EXPECT_EQ(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
               expectedStart);
     EXPECT_THAT(lines, testing::Contains(
-                           "Portieri               2         3            6.33         6.33     0       0"));
+                           "Goalkeepers            2         3            6.33         6.33     0       0"));
 }
 
 TEST(AnalysisText, MatchdayNotPlayedAndEmptySeason) {
     makeSquad({});
     const std::vector<std::string> lines = analysis::analysisLines(3);
-    EXPECT_EQ(lines[0], "Giornata 3 non \x8a stata giocata.");  // code page 437 e grave
-    EXPECT_THAT(lines, testing::Contains("Nessuna giornata giocata."));
+    EXPECT_EQ(lines[0], "Matchday 3 was not played.");
+    EXPECT_THAT(lines, testing::Contains("No matchday played."));
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(LegaMatchdayTest, FiveMatchdaysGiveTheTableWorkedOutByHand) {
     ASSERT_EQ(table.exitCode, 0) << table.err;
     EXPECT_EQ(table.err, "") << "the files of every pairing agree";
     EXPECT_EQ(table.out,
-              "Pos  Squadra              Pt   G   V   N   P  GF  GS   DR  Punti totali\n"
+              "Pos  Team                Pts   P   W   D   L  GF  GA   GD   Fantasy pts\n"
               "  1  Gamma                 8   5   2   2   1   9   6   +3         363.0\n"
               "  2  Delta                 7   5   1   4   0   5   4   +1         341.0\n"
               "  3  Alfa                  5   5   1   2   2   9   9    0         359.5\n"

@@ -218,7 +218,7 @@ TEST_F(LegaTableTest, TheTableWorkedOutByHand) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              "Pos  Squadra              Pt   G   V   N   P  GF  GS   DR  Punti totali\n"
+              "Pos  Team                Pts   P   W   D   L  GF  GA   GD   Fantasy pts\n"
               "  1  Beta                  4   2   1   1   0   3   0   +3         138.0\n"
               "  2  Delta                 3   2   1   0   1   2   4   -2         138.0\n"
               "  3  Gamma                 2   2   0   2   0   1   1    0         130.0\n"

@@ -42,20 +42,21 @@ TEST_F(ReportCommands, ReportWritesThePageAndLeavesTheLeague) {
 }
 
 TEST_F(ReportCommands, AnalyseShowsTheAnalysesAndOneMatchdayInDetail) {
-    const tool::RunResult run = tool::runTool({"analyse", "DEMO.QDL", "--matchday", "5"});
+    const tool::RunResult run =
+        tool::runToolUnder({"LANG=it_IT.UTF-8"}, {"analyse", "DEMO.QDL", "--matchday", "5"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     // the demo's matchdays 16 to 20: 66.5-64.0, 66.0-68.5, 60.5-70.0, 71.0-71.0, 70.0-62.0
     EXPECT_THAT(run.out, StartsWith("Giornata 5: Olimpia Cantù, modulo 4 4 2\nSchierati\n"));
     // Matchday 5 of share/demo_season.txt, 4 4 2, fielded for 79.5: the best eleven is Bertolazzi 7;
     // Colombo 8.5, Oyelaran 7, Sangalli 7, Ravasi 6.5; Cattaneo 9, Quaglia 8.5, Zanetti 8, Ferreira Lima
     // 7 (capped); Villa 11, Van der Berg 10 (capped): 89.5, so 10.0 left on the bench.
-    EXPECT_THAT(run.out, HasSubstr("Il miglior undici possibile\n  P Bertolazzi            7.0\n"));
-    EXPECT_THAT(run.out, HasSubstr("  A Villa                11.0\n  A Van der Berg         10.0\n"));
-    EXPECT_THAT(run.out, HasSubstr("Lasciati in panchina     10.0\n"));
+    EXPECT_THAT(run.out, HasSubstr("Il miglior undici possibile\n  P Bertolazzi            7,0\n"));
+    EXPECT_THAT(run.out, HasSubstr("  A Villa                11,0\n  A Van der Berg         10,0\n"));
+    EXPECT_THAT(run.out, HasSubstr("Lasciati in panchina     10,0\n"));
     EXPECT_THAT(run.out, HasSubstr("\nForma: V N P N V\n"));
     EXPECT_THAT(run.out, HasSubstr("Punti lasciati in panchina (giornate 1-40"));
     EXPECT_THAT(run.out, HasSubstr("Medie per ruolo (giornate 1-30"));
-    EXPECT_EQ(tool::runTool({"analyse", "DEMO.QDL"}).out,
+    EXPECT_EQ(tool::runToolUnder({"LANG=it_IT.UTF-8"}, {"analyse", "DEMO.QDL"}).out,
               run.out.substr(run.out.find("Punti lasciati in panchina (")));
 }
 
@@ -89,10 +90,10 @@ TEST_F(ReportCommands, ALongerSeasonCountsTheRulebooksMatchdaysAndSaysWhereThePr
     EXPECT_EQ(pageText::count(longer, "viewBox=\"0 0 166 30\""), 25)
         << "a mark chart of 38 matchdays a player";
 
-    const tool::RunResult analyse = tool::runTool({"analyse", "DEMO.QDL"});
+    const tool::RunResult analyse = tool::runToolUnder({"LANG=it_IT.UTF-8"}, {"analyse", "DEMO.QDL"});
     EXPECT_THAT(analyse.out, HasSubstr("Medie per ruolo (giornate 1-38, nel programma 1-30; medie"));
     tool::writeFile("own.toml", "[stagione]\ngiornate_giocatore = 30\n");
-    EXPECT_THAT(tool::runTool({"analyse", "DEMO.QDL", "--rules", "own.toml"}).out,
+    EXPECT_THAT(tool::runToolUnder({"LANG=it_IT.UTF-8"}, {"analyse", "DEMO.QDL", "--rules", "own.toml"}).out,
                 HasSubstr("Medie per ruolo (giornate 1-30; medie"));
     tool::writeFile("wrong.toml", "[stagione]\ngiornate_giocatore = \"38\"\n");
     const tool::RunResult wrong =
