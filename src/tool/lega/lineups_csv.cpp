@@ -72,8 +72,8 @@ bool readLineupsCsv(const std::string& path, const LeagueFolder& folder,
         if (team == folder.teams.size())
             return refuse(tr("'{1}' is no team of the league", trimmed(table.field(row, "team"))));
         if (byTeam[team])
-            return refuse("the lineup of " + cp437::toUtf8(folder.teams[team].name) + " is already on line " +
-                          std::to_string(byTeam[team]->line));
+            return refuse(tr("the lineup of {1} is already on line {2}",
+                             cp437::toUtf8(folder.teams[team].name), byTeam[team]->line));
         TeamLineup lineup{row.line, std::string(trimmed(table.field(row, "formation"))),
                           namesOf(table.field(row, "starters")), namesOf(table.field(row, "bench"))};
         if (lineup.starters.size() != starterSlots)

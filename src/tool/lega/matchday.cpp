@@ -114,8 +114,9 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
         return false;
     }
     if (rules::fieldedMarks(breakdown).empty()) {  // the file of another matchday or league, say
-        problems.add(run.name, "no player of its lineup has a mark in " + options.marks +
-                                   ": is it the file of matchday " + std::to_string(options.matchday) + "?");
+        problems.add(run.name,
+                     tr("no player of its lineup has a mark in {1}: is it the file of matchday {2}?",
+                        options.marks, options.matchday));
         return false;
     }
     storeFielded(options.matchday, breakdown);
@@ -126,8 +127,8 @@ bool scoreTeam(const MatchdayOptions& options, const LeagueFolder& folder, const
         return false;
     }
     if (run.total < 0 || run.total > pointsLimit) {
-        problems.add(run.name, "the total " + pointsText(run.total < 0 ? -run.total : run.total) +
-                                   " cannot be stored: the points of a matchday are 0 to 99.9");
+        problems.add(run.name, tr("the total {1} cannot be stored: the points of a matchday are 0 to {2}",
+                                  shownPoints(run.total), shownPoints(pointsLimit)));
         return false;
     }
     run.season = league;

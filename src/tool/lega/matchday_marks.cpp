@@ -149,8 +149,8 @@ bool teamMarks(const std::vector<MarksRow>& rows, const rules::Rulebook& ruleboo
         if (player <= 0) continue;
         const std::size_t at = static_cast<std::size_t>(player);
         if (namedOn[at] != 0) {
-            problems.add(where, cp437::toUtf8(playerName(league.squad[at])) + " is already on line " +
-                                    std::to_string(namedOn[at]));
+            problems.add(where, tr("{1} is already on line {2}", cp437::toUtf8(playerName(league.squad[at])),
+                                   namedOn[at]));
             good = false;
             continue;
         }
