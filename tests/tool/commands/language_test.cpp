@@ -81,5 +81,28 @@ TEST_F(MessagesInLanguage, ExportKeepsEnglishHeadingsAndThePoint) {
                 HasSubstr("matchday,player,mark,bonus,penalty,fielded\n1,Rossi,6.5,0,1,yes"));
 }
 
+// The Italian headings (and sì) stand for the English ones: the same season from either, byte for byte.
+TEST_F(MessagesInLanguage, ItalianHeadingsReadAsTheEnglishOnes) {
+    writeFile("squad-en.csv", "number,name,role,capped\n1,Rossi,P,no\n2,Bianchi,D,yes\n");
+    writeFile("squad-it.csv", "Numero,NOME,ruolo,tetto\n1,Rossi,P,no\n2,Bianchi,D,sì\n");
+    writeFile("marks-en.csv",
+              "matchday,player,mark,bonus,penalty,fielded\n3,Rossi,6.5,0,1,yes\n3,2,7,3,0,no\n");
+    writeFile("marks-it.csv",
+              "giornata;giocatore;voto;bonus;malus;in_campo\n3;Rossi;6,5;0;1;sì\n3;2;7;3;0;no\n");
+    for (const char* language : {"en", "it"}) {
+        const std::string file = std::string("SEASON-") + language + ".QDL";
+        const std::string sep = language == std::string("it") ? ";" : ",";
+        ASSERT_EQ(runTool({"new", file, "--squad", std::string("squad-") + language + ".csv"}).exitCode, 0);
+        const RunResult marks =
+            runTool({"marks", "import", file, std::string("marks-") + language + ".csv", "--sep", sep});
+        ASSERT_EQ(marks.exitCode, 0) << marks.err;
+    }
+    EXPECT_EQ(readFile("SEASON-it.QDL"), readFile("SEASON-en.QDL"));
+    // A missing column is named with its Italian heading too.
+    writeFile("no-mark.csv", "giocatore\nRossi\n");
+    EXPECT_THAT(runTool({"marks", "import", "SEASON-it.QDL", "no-mark.csv", "--matchday", "1"}).err,
+                HasSubstr("no column 'mark' (or 'voto')"));
+}
+
 }  // namespace
 }  // namespace tool
