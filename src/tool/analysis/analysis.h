@@ -73,7 +73,15 @@ struct BenchMatchday {
 BenchMatchday benchOfMatchday(int matchday, bool listFielded = true);
 // Why the fielded players are not an eleven the best one is chosen among, when they are not (more
 // than 11, more of a role than the formation's places, more than 3 capped), or why the best eleven
-// scores less (it fills every place, with players of negative points too); empty otherwise. ASCII.
+// scores less (it fills every place, with players of negative points too).
+struct FieldedBreach {
+    enum class Kind { none, tooMany, tooManyOfRole, tooManyCapped, negativePoints } kind = Kind::none;
+    int count = 0;         // the players fielded beyond the rule
+    std::size_t role = 0;  // tooManyOfRole: P, D, C, A as 0 to 3
+    int places = 0;        // tooManyOfRole: the formation's places of the role
+};
+FieldedBreach fieldedBreach(const BenchMatchday& bench);
+// The breach as the season page says it, in Italian; empty when there is none. ASCII.
 std::string fieldedNote(const BenchMatchday& bench);
 
 struct BenchSeason {

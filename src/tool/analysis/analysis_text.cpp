@@ -80,7 +80,7 @@ void addBenchSeason(Lines& lines) {
         const std::string number = std::to_string(bench.matchday), fielded = points(bench.fieldedPoints);
         const std::string opponent = opponentName(bench.matchday);
         if (bench.knownFormation) {
-            const std::string note = fieldedNote(bench);
+            const std::string note = text::fieldedNote(fieldedBreach(bench), bench.formation);
             lines.push_back(benchRow(number, opponent, bench.formation, fielded, points(bench.bestPoints),
                                      points(bench.leftOnBench())) +
                             (note.empty() ? "" : "  (" + note + ")"));

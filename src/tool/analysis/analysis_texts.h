@@ -8,6 +8,7 @@
 
 #include "text/cp437.h"
 #include "text/translate.h"
+#include "tool/analysis/analysis.h"
 
 namespace analysisText {
 
@@ -104,14 +105,35 @@ inline std::string rolesTitle(int last, bool program) {
 // At most 14, 10, 10, 16, 13, 6 and 8 characters.
 inline std::string roleColumn(std::size_t column) {
     static const char* const columns[] = {
-        trLater("Role"),        trLater("Players"), trLater("Presences"), trLater("Complete average"),
-        trLater("Net average"), trLater("Goals"),   trLater("Conceded")};
+        trLater("Role"),        trLater("Players"), trLater("Presences"), trLater("Complete avg"),
+        trLater("Net average"), trLater("Goals"),   trLater("Against")};
     return said(tr(columns[column]));
 }
 inline std::string roleName(std::size_t role) {
     static const char* const names[] = {trLater("Goalkeepers"), trLater("Defenders"), trLater("Midfielders"),
                                         trLater("Forwards")};
     return said(tr(names[role]));
+}
+
+// Why the fielded eleven and the best one do not compare as they stand (empty when they do).
+inline std::string fieldedNote(const analysis::FieldedBreach& breach, const std::string& formation) {
+    using Kind = analysis::FieldedBreach::Kind;
+    static const char* const roles[] = {trLater("goalkeepers"), trLater("defenders"), trLater("midfielders"),
+                                        trLater("forwards")};
+    switch (breach.kind) {
+        case Kind::tooMany:
+            return said(tr("{1} players fielded, the formation has 11", breach.count));
+        case Kind::tooManyOfRole:
+            return said(tr("{1} {2} fielded, the formation {3} has {4}", breach.count, tr(roles[breach.role]),
+                           cp437::toUtf8(formation), breach.places));
+        case Kind::tooManyCapped:
+            return said(tr("{1} capped players fielded, the best eleven takes at most 3", breach.count));
+        case Kind::negativePoints:
+            return said(tr("the best eleven fills every place, with negative points too"));
+        case Kind::none:
+            break;
+    }
+    return {};
 }
 
 // The letter of a won, drawn or lost match (Italian league tables write V, N, P).

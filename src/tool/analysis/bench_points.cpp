@@ -170,19 +170,36 @@ BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
     return finishMatchday(work);
 }
 
-std::string fieldedNote(const BenchMatchday& bench) {
-    if (!bench.knownFormation) return "";
-    if (bench.fieldedCount > startersPerFormation)
-        return "schierati " + std::to_string(bench.fieldedCount) + " giocatori, il modulo ne ha 11";
-    static constexpr const char* roleNames[] = {"portieri", "difensori", "centrocampisti", "attaccanti"};
+FieldedBreach fieldedBreach(const BenchMatchday& bench) {
+    using Kind = FieldedBreach::Kind;
+    if (!bench.knownFormation) return {};
+    if (bench.fieldedCount > startersPerFormation) return {Kind::tooMany, bench.fieldedCount};
     for (std::size_t role = 0; role < roleLetters.size(); ++role)
         if (bench.fieldedByRole[role] > bench.places[role])
-            return "schierati " + std::to_string(bench.fieldedByRole[role]) + " " + roleNames[role] +
-                   ", il modulo " + bench.formation + " ne ha " + std::to_string(bench.places[role]);
-    if (bench.fieldedCapped > cappedPlayersAllowed)
-        return "schierati " + std::to_string(bench.fieldedCapped) +
-               " fuori quota, il miglior undici ne prende al massimo 3";
-    if (bench.leftOnBench() < 0) return "il miglior undici copre ogni posto, anche con punti negativi";
+            return {Kind::tooManyOfRole, bench.fieldedByRole[role], role, bench.places[role]};
+    if (bench.fieldedCapped > cappedPlayersAllowed) return {Kind::tooManyCapped, bench.fieldedCapped};
+    if (bench.leftOnBench() < 0) return {Kind::negativePoints};
+    return {};
+}
+
+std::string fieldedNote(const BenchMatchday& bench) {
+    using Kind = FieldedBreach::Kind;
+    static constexpr const char* roleNames[] = {"portieri", "difensori", "centrocampisti", "attaccanti"};
+    const FieldedBreach breach = fieldedBreach(bench);
+    switch (breach.kind) {
+        case Kind::tooMany:
+            return "schierati " + std::to_string(breach.count) + " giocatori, il modulo ne ha 11";
+        case Kind::tooManyOfRole:
+            return "schierati " + std::to_string(breach.count) + " " + roleNames[breach.role] +
+                   ", il modulo " + bench.formation + " ne ha " + std::to_string(breach.places);
+        case Kind::tooManyCapped:
+            return "schierati " + std::to_string(breach.count) +
+                   " fuori quota, il miglior undici ne prende al massimo 3";
+        case Kind::negativePoints:
+            return "il miglior undici copre ogni posto, anche con punti negativi";
+        case Kind::none:
+            break;
+    }
     return "";
 }
 

@@ -136,7 +136,8 @@ TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
     struct NoteCase {
         const char* what;
         void (*season)();
-        const char* note;
+        const char* note;     // the page's, in Italian
+        const char* english;  // the analyses' text without a catalogue
     };
     for (const NoteCase& c : {
              NoteCase{"two goalkeepers fielded",
@@ -146,7 +147,8 @@ TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
                           setFielded(1, 1, 60);
                           setFielded(2, 1, 70);
                       },
-                      "schierati 2 portieri, il modulo 4 4 2 ne ha 1"},
+                      "schierati 2 portieri, il modulo 4 4 2 ne ha 1",
+                      "2 goalkeepers fielded, the formation 4 4 2 has 1"},
              NoteCase{"four capped players in a 4 3 3",
                       [] {
                           makeSquad({{"A1", 'A', 'S'}, {"A2", 'A', 'S'}, {"A3", 'A', 'S'}, {"C1", 'C', 'S'}});
@@ -154,7 +156,8 @@ TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
                           for (int player = 1; player <= 3; ++player) setFielded(player, 1, 70);
                           setFielded(4, 1, 80);
                       },
-                      "schierati 4 fuori quota, il miglior undici ne prende al massimo 3"},
+                      "schierati 4 fuori quota, il miglior undici ne prende al massimo 3",
+                      "4 capped players fielded, the best eleven takes at most 3"},
              NoteCase{"a sound eleven",
                       [] {
                           makeSquad({{"Alfa", 'P'}, {"Beta", 'P'}});
@@ -162,7 +165,7 @@ TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
                           setFielded(1, 1, 60);
                           setMarks(2, 1, 70);
                       },
-                      ""},
+                      "", ""},
          }) {
         SCOPED_TRACE(c.what);
         c.season();
@@ -173,7 +176,7 @@ TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
         }
         if (*c.note != '\0') {
             EXPECT_THAT(analysis::analysisLines(0),
-                        testing::Contains(testing::HasSubstr(std::string("(") + c.note + ")")));
+                        testing::Contains(testing::HasSubstr(std::string("(") + c.english + ")")));
         }
     }
 }
