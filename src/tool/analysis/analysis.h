@@ -1,7 +1,8 @@
 // The season analyses that the full-screen program does not make: the points each played matchday
 // left on the bench against the best eleven of its formation, the record against each opponent with
 // the form of the last five, and the averages by role. Pure functions of the one league; the figures
-// rest on the scoring operations (effectiveMark, presenceCount, goals, squadListAverage).
+// are those of the scoring operations (effectiveMark, presenceCount, goals, squadListAverage), read
+// for a whole squad in one pass over its records.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "league/model/entries.h"
 #include "league/model/league.h"
+#include "league/scoring/marks.h"
 
 namespace analysis {
 
@@ -70,6 +72,7 @@ struct BenchMatchday {
     int fieldedCapped = 0;
     int leftOnBench() const { return bestPoints - fieldedPoints; }
 };
+// One pass over the squad for one matchday; benchOfSeason and analyseSeason make the same figures.
 BenchMatchday benchOfMatchday(int matchday, bool listFielded = true);
 // Why the fielded players are not an eleven the best one is chosen among, when they are not (more
 // than 11, more of a role than the formation's places, more than 3 capped), or why the best eleven
@@ -125,6 +128,35 @@ struct RoleFigures {
 };
 // P, D, C, A; a player of any other role is in none of them.
 std::vector<RoleFigures> figuresByRole();
+
+// One player's entries of matchdays 1..lastPlayerMatchday() read once: what his presenceCount,
+// playerAverage100, squadListAverage, goalsScored and goalsConceded are made of.
+struct PlayerTally {
+    int presences = 0;                       // non-zero marks
+    int listCount = 0;                       // entries whose mark byte is not 0, fielded with 0 too
+    int listSum = 0;                         // their marks + bonus - penalty
+    int completeCount = 0, completeSum = 0;  // non-zero marks + bonus - penalty
+    int netSum = 0;                          // the marks alone (their non-zero ones are the presences)
+    int goals = 0, conceded = 0;
+    SquadAverage listAverage(bool complete) const;
+    std::int16_t average100(bool complete) const;
+};
+PlayerTally tallyOf(const PlayerRecord& record);
+
+// What else reads each player in the pass of analyseSeason, in squad order.
+class SquadReader {
+  public:
+    virtual ~SquadReader() = default;
+    virtual void read(int player, const PlayerRecord& record, const PlayerTally& tally) = 0;
+};
+
+struct SeasonAnalysis {
+    BenchSeason bench;
+    std::vector<RoleFigures> roles;
+};
+// benchOfSeason and figuresByRole in one pass over the squad, each player also handed to `also`;
+// the bench of matchday listFieldedOn (when played) lists its fielded players.
+SeasonAnalysis analyseSeason(SquadReader* also = nullptr, int listFieldedOn = 0);
 
 // The analyses as aligned text lines (code page 437), the way the terminal command prints them;
 // with detailMatchday 1..40, that played matchday's two elevens are listed player by player.

@@ -67,9 +67,8 @@ std::string benchRow(std::string_view matchday, std::string_view opponent, std::
                                  right(difference, 12));
 }
 
-void addBenchSeason(Lines& lines) {
+void addBenchSeason(Lines& lines, const BenchSeason& season) {
     lines.emplace_back(text::benchTitle());
-    const BenchSeason season = benchOfSeason();
     if (season.matchdays.empty()) {
         lines.emplace_back(text::noPlayedMatchday());
         return;
@@ -102,12 +101,15 @@ void addEleven(Lines& lines, std::string_view title, const std::vector<ElevenPla
     lines.push_back("  " + left(text::total(), nameWidth + 2) + right(points(total), 6));
 }
 
-void addBenchDetail(Lines& lines, int matchday) {
-    if (!isPlayed(matchday)) {
+void addBenchDetail(Lines& lines, int matchday, const BenchSeason& season) {
+    const auto played =
+        std::find_if(season.matchdays.begin(), season.matchdays.end(),
+                     [matchday](const BenchMatchday& bench) { return bench.matchday == matchday; });
+    if (played == season.matchdays.end()) {
         lines.push_back(text::detailNotPlayed(matchday));
         return;
     }
-    const BenchMatchday bench = benchOfMatchday(matchday);
+    const BenchMatchday& bench = *played;
     lines.push_back(text::detailTitle(matchday, opponentName(matchday), bench.formation));
     addEleven(lines, text::detailFielded(), bench.fielded, bench.fieldedPoints);
     if (!bench.knownFormation) {
@@ -177,13 +179,12 @@ std::string roleRow(const std::string (&cells)[std::size(roleWidths)]) {
     return withoutTrailingBlanks(row);
 }
 
-void addRoles(Lines& lines) {
+void addRoles(Lines& lines, const std::vector<RoleFigures>& roles) {
     const int last = lastPlayerMatchday();
     lines.push_back(text::rolesTitle(last, last == programPlayerMatchdays));
     std::string headings[std::size(roleWidths)];
     for (std::size_t i = 0; i < std::size(roleWidths); ++i) headings[i] = text::roleColumn(i);
     lines.push_back(roleRow(headings));
-    const std::vector<RoleFigures> roles = figuresByRole();
     for (std::size_t index = 0; index < roles.size(); ++index) {
         const RoleFigures& role = roles[index];
         const auto average = [](int count, double value) {
@@ -204,17 +205,18 @@ void addRoles(Lines& lines) {
 
 std::vector<std::string> analysisLines(int detailMatchday) {
     Lines lines;
+    const SeasonAnalysis season = analyseSeason(nullptr, detailMatchday);
     if (detailMatchday >= 1 && detailMatchday <= lastTeamMatchday) {
-        addBenchDetail(lines, detailMatchday);
+        addBenchDetail(lines, detailMatchday, season.bench);
         lines.emplace_back();
     }
-    addBenchSeason(lines);
+    addBenchSeason(lines, season.bench);
     lines.emplace_back();
     addOpponents(lines);
     lines.emplace_back();
     addForm(lines);
     lines.emplace_back();
-    addRoles(lines);
+    addRoles(lines, season.roles);
     return lines;
 }
 

@@ -6,76 +6,34 @@
 #include <cstddef>
 #include <string_view>
 
+#include "league/model/entries.h"
 #include "league/model/formations.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
-#include "league/scoring/marks.h"
 #include "league/scoring/results.h"
 #include "text/text_case.h"
 #include "tool/analysis/analysis.h"
+#include "tool/analysis/season_pass.h"
 
 namespace analysis {
 
 namespace {
 
 constexpr int cappedPlayersAllowed = 3;
-constexpr std::string_view roleLetters = "PDCA";
-
-const PlayerRecord& playerRecord(int player) {
-    return league.squad[static_cast<std::size_t>(player)];
-}
-
-const MarkEntry& entryOf(int player, int matchday) {
-    return playerRecord(player).marks[matchday - 1];
-}
 
 // Higher points first; among equal points the lower squad index, so the choice is reproducible.
 bool better(const ElevenPlace& a, const ElevenPlace& b) {
     return a.points != b.points ? a.points > b.points : a.player < b.player;
 }
 
-// The candidates of one role, split by the capped flag, and how many places the formation gives it.
-struct RolePool {
-    int places = 0;
-    std::vector<ElevenPlace> capped, uncapped;
-};
-using RolePools = std::array<RolePool, roleLetters.size()>;
-
-// Only the best few of a list can ever be taken: the list keeps those, best first, as the squad is read.
-void offer(std::vector<ElevenPlace>& list, const ElevenPlace& place, std::size_t kept) {
-    if (list.size() == kept && (kept == 0 || !better(place, list.back()))) return;
-    if (list.size() == kept) list.pop_back();
-    list.insert(std::upper_bound(list.begin(), list.end(), place, better), place);
-}
-
 RolePools emptyPools(std::string_view rolePattern) {
     RolePools pools;
     for (char role : rolePattern) ++pools[roleLetters.find(role)].places;
-    return pools;
-}
-
-// One player of the squad on one matchday: whether he was fielded, and whether he is among the best
-// candidates of his role.
-void readPlayer(int player, int matchday, const Formation* formation, bool listFielded, BenchMatchday& bench,
-                RolePools& pools) {
-    const MarkEntry& entry = entryOf(player, matchday);
-    if (entry.markByte == 0) return;  // neither fielded nor marked
-    const ElevenPlace place{player, effectiveMark(player, matchday)};
-    const PlayerRecord& record = playerRecord(player);
-    const std::size_t role = roleLetters.find(textcase::upperAscii(record.role));
-    if (isFielded(entry)) {
-        if (role != std::string_view::npos) ++bench.fieldedByRole[role];
-        if (record.quotaFlag == 'S') ++bench.fieldedCapped;
-        ++bench.fieldedCount;
-        bench.fieldedPoints += place.points;
-        if (listFielded) bench.fielded.push_back(place);
+    for (RolePool& pool : pools) {
+        pool.capped.keep(static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
+        pool.uncapped.keep(static_cast<std::size_t>(pool.places));
     }
-    if (formation == nullptr || markOf(entry) == 0 || role == std::string_view::npos) return;
-    RolePool& pool = pools[role];
-    if (record.quotaFlag == 'S')
-        offer(pool.capped, place, static_cast<std::size_t>(std::min(pool.places, cappedPlayersAllowed)));
-    else
-        offer(pool.uncapped, place, static_cast<std::size_t>(pool.places));
+    return pools;
 }
 
 // What a role gives when it takes a given number of capped players: its places filled, then its
@@ -89,12 +47,14 @@ struct Choice {
 };
 
 Choice roleChoice(const RolePool& pool, int cappedTaken) {
-    if (cappedTaken > pool.places || cappedTaken > static_cast<int>(pool.capped.size())) return {};
-    const int uncappedTaken = std::min(pool.places - cappedTaken, static_cast<int>(pool.uncapped.size()));
+    if (cappedTaken > pool.places || cappedTaken > static_cast<int>(pool.capped.places.size())) return {};
+    const int uncappedTaken =
+        std::min(pool.places - cappedTaken, static_cast<int>(pool.uncapped.places.size()));
     Choice choice{cappedTaken + uncappedTaken, 0};
-    for (int i = 0; i < cappedTaken; ++i) choice.points += pool.capped[static_cast<std::size_t>(i)].points;
+    for (int i = 0; i < cappedTaken; ++i)
+        choice.points += pool.capped.places[static_cast<std::size_t>(i)].points;
     for (int i = 0; i < uncappedTaken; ++i)
-        choice.points += pool.uncapped[static_cast<std::size_t>(i)].points;
+        choice.points += pool.uncapped.places[static_cast<std::size_t>(i)].points;
     return choice;
 }
 
@@ -126,23 +86,28 @@ std::vector<ElevenPlace> bestEleven(const RolePools& pools) {
     for (std::size_t role = 0; role < pools.size(); ++role) {
         const RolePool& pool = pools[role];
         const Choice choice = roleChoice(pool, split[role]);
-        std::vector<ElevenPlace> taken(pool.capped.begin(), pool.capped.begin() + split[role]);
-        taken.insert(taken.end(), pool.uncapped.begin(),
-                     pool.uncapped.begin() + (choice.filled - split[role]));
+        std::vector<ElevenPlace> taken(pool.capped.places.begin(), pool.capped.places.begin() + split[role]);
+        taken.insert(taken.end(), pool.uncapped.places.begin(),
+                     pool.uncapped.places.begin() + (choice.filled - split[role]));
         std::sort(taken.begin(), taken.end(), better);
         eleven.insert(eleven.end(), taken.begin(), taken.end());
     }
     return eleven;
 }
 
-// A matchday's bench as the squad is read: what it has so far, its formation and its candidates.
-struct MatchdayWork {
-    BenchMatchday bench;
-    const Formation* formation = nullptr;
-    RolePools pools;
-};
+}  // namespace
 
-MatchdayWork startMatchday(int matchday) {
+void BestPlaces::admit(ElevenPlace place) {
+    if (places.size() == kept) places.pop_back();
+    places.insert(std::upper_bound(places.begin(), places.end(), place, better), place);
+    if (places.size() == kept) floor = places.back().points + 1;
+}
+
+std::size_t roleIndex(char role) {
+    return roleLetters.find(textcase::upperAscii(role));
+}
+
+MatchdayWork startMatchday(int matchday, bool listFielded) {
     MatchdayWork work;
     work.bench.matchday = matchday;
     work.bench.formation =
@@ -150,23 +115,29 @@ MatchdayWork startMatchday(int matchday) {
     work.formation = findFormation(work.bench.formation);
     work.bench.knownFormation = work.formation != nullptr;
     work.pools = emptyPools(work.formation != nullptr ? work.formation->rolePattern : std::string_view());
+    work.listFielded = listFielded;
     return work;
 }
 
 BenchMatchday finishMatchday(MatchdayWork& work) {
     BenchMatchday& bench = work.bench;
-    for (std::size_t role = 0; role < work.pools.size(); ++role) bench.places[role] = work.pools[role].places;
+    for (std::size_t role = 0; role < work.pools.size(); ++role) {
+        bench.places[role] = work.pools[role].places;
+        bench.fieldedByRole[role] = work.fieldedRoles[role];
+    }
     if (work.formation != nullptr) bench.best = bestEleven(work.pools);
     for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
     return std::move(bench);
 }
 
-}  // namespace
-
 BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
-    MatchdayWork work = startMatchday(matchday);
-    for (int player = 1; player <= squadSize(); ++player)
-        readPlayer(player, matchday, work.formation, listFielded, work.bench, work.pools);
+    MatchdayWork work = startMatchday(matchday, listFielded);
+    const bool complete = scoring::completeAverages();
+    for (int player = 1; player <= squadSize(); ++player) {
+        const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+        readEntry(work, player, record.marks[matchday - 1], roleIndex(record.role), record.quotaFlag == 'S',
+                  complete);
+    }
     return finishMatchday(work);
 }
 
@@ -203,24 +174,8 @@ std::string fieldedNote(const BenchMatchday& bench) {
     return "";
 }
 
-// Every played matchday in one pass over the squad, each player's record read once for all of them.
 BenchSeason benchOfSeason() {
-    std::vector<MatchdayWork> works;
-    for (int matchday = 1; matchday <= lastTeamMatchday; ++matchday)
-        if (isPlayed(matchday)) works.push_back(startMatchday(matchday));
-    for (int player = 1; player <= squadSize(); ++player)
-        for (MatchdayWork& work : works)
-            readPlayer(player, work.bench.matchday, work.formation, false, work.bench, work.pools);
-    BenchSeason season;
-    for (MatchdayWork& work : works) {
-        BenchMatchday bench = finishMatchday(work);
-        if (bench.knownFormation) {
-            season.fieldedPoints += bench.fieldedPoints;
-            season.bestPoints += bench.bestPoints;
-        }
-        season.matchdays.push_back(std::move(bench));
-    }
-    return season;
+    return analyseSeason().bench;
 }
 
 }  // namespace analysis

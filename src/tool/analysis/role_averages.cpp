@@ -1,58 +1,68 @@
 // The squad's figures by role: presences, the marks of every player of the role pooled into one
-// average in each mode, goals scored and conceded.
+// average in each mode, goals scored and conceded; and each player's tally they are made of.
 #include <cstddef>
-#include <string_view>
 
+#include "league/format/numbers.h"
+#include "league/model/entries.h"
 #include "league/model/league.h"
-#include "league/scoring/goals.h"
-#include "league/scoring/marks.h"
-#include "text/text_case.h"
 #include "tool/analysis/analysis.h"
+#include "tool/analysis/season_pass.h"
 
 namespace analysis {
 
-namespace {
-
-constexpr std::string_view roleLetters = "PDCA";
-
-constexpr std::int16_t completeMode = AverageModeScope::complete, netMode = AverageModeScope::net;
-
-// Adds the player's non-zero effective marks of matchdays 1..30 in the given mode.
-void addMarks(int player, std::int16_t mode, int& count, long long& sum) {
-    AverageModeScope scope(mode);
-    const int last = lastPlayerMatchday();
-    for (int matchday = 1; matchday <= last; ++matchday) {
-        const int mark = effectiveMark(player, matchday);
-        count += mark != 0;
-        sum += mark;
+PlayerTally tallyOf(const PlayerRecord& record) {
+    PlayerTally tally;
+    const int counted = scoring::countedMatchdays();
+    for (int k = 0; k < counted; ++k) {
+        const MarkEntry& entry = record.marks[k];
+        const int mark = markOf(entry), bonus = scoring::bonusOf(entry), penalty = scoring::penaltyOf(entry);
+        const int complete = mark + bonus - penalty;
+        const bool listed = entry.markByte != 0;
+        tally.presences += mark != 0;
+        tally.listCount += listed;
+        tally.listSum += listed ? complete : 0;
+        tally.completeCount += complete != 0;
+        tally.completeSum += complete;
+        tally.netSum += mark;
+        tally.goals += bonus / 30;  // each matchday's goals whole, as goalsScored counts them
+        tally.conceded += penalty / 10;
     }
+    return tally;
 }
 
-}  // namespace
+SquadAverage PlayerTally::listAverage(bool complete) const {
+    SquadAverage average{listCount, 0.0};
+    // A non-zero mark has a non-zero mark byte: the net sum over the listed entries is the whole net sum.
+    if (listCount > 0) average.average = static_cast<double>(complete ? listSum : netSum) / listCount;
+    return average;
+}
+
+std::int16_t PlayerTally::average100(bool complete) const {
+    const int count = complete ? completeCount : presences;
+    if (count == 0) return 0;
+    return roundToInt16(static_cast<double>((complete ? completeSum : netSum) * 100) / count);
+}
+
+void RoleSums::add(const PlayerTally& tally) {
+    ++figures.players;
+    figures.presences += tally.presences;
+    figures.completeCount += tally.completeCount;
+    completeSum += tally.completeSum;
+    figures.netCount += tally.presences;
+    netSum += tally.netSum;
+    figures.goals += tally.goals;
+    figures.conceded += tally.conceded;
+}
+
+RoleFigures RoleSums::finished() const {
+    RoleFigures done = figures;
+    if (done.completeCount > 0) done.completeAverage = static_cast<double>(completeSum) / done.completeCount;
+    if (done.netCount > 0) done.netAverage = static_cast<double>(netSum) / done.netCount;
+    return done;
+}
 
 std::vector<RoleFigures> figuresByRole() {
-    std::vector<RoleFigures> roles;
-    for (char role : roleLetters) roles.push_back(RoleFigures{.role = role});
-    long long completeSum[roleLetters.size()] = {}, netSum[roleLetters.size()] = {};
-    for (int player = 1; player <= squadSize(); ++player) {
-        const char role = textcase::upperAscii(league.squad[static_cast<std::size_t>(player)].role);
-        const std::size_t index = roleLetters.find(role);
-        if (index == std::string_view::npos) continue;
-        RoleFigures& figures = roles[index];
-        ++figures.players;
-        figures.presences += presenceCount(player);
-        addMarks(player, completeMode, figures.completeCount, completeSum[index]);
-        addMarks(player, netMode, figures.netCount, netSum[index]);
-        figures.goals += goalsScored(player);
-        figures.conceded += goalsConceded(player);
-    }
-    for (std::size_t index = 0; index < roles.size(); ++index) {
-        RoleFigures& figures = roles[index];
-        if (figures.completeCount > 0)
-            figures.completeAverage = static_cast<double>(completeSum[index]) / figures.completeCount;
-        if (figures.netCount > 0) figures.netAverage = static_cast<double>(netSum[index]) / figures.netCount;
-    }
-    return roles;
+    return analyseSeason().roles;
 }
 
 }  // namespace analysis

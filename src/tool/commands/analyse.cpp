@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "league/model/league.h"
 #include "league/scoring/results.h"
@@ -35,8 +36,13 @@ int runAnalyse(const AnalyseOptions& options) {
         return problems.report(std::cerr);
     }
     league.averageMode = -1;  // points are mark + bonus - penalty, whatever the program shows
-    for (const std::string& line : analysis::analysisLines(options.matchday.value_or(0)))
-        std::cout << cp437::toUtf8(line) << '\n';
+    const std::vector<std::string> lines = analysis::analysisLines(options.matchday.value_or(0));
+    std::string text;  // the whole output, written at once
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() * 3 + 1;  // a glyph is at most 3 bytes of UTF-8
+    text.reserve(size);
+    for (const std::string& line : lines) text.append(cp437::toUtf8(line)).push_back('\n');
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     return exitDone;
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "league/model/league.h"
+#include "league/scoring/goals.h"
+#include "league/scoring/marks.h"
 #include "league/scoring/results.h"
 #include "tool/season_report/season_fixture.h"
 
@@ -292,6 +294,47 @@ TEST(RoleFigures, MarksPooledByRoleInBothModes) {
     EXPECT_EQ(defenders.goals, 2);
     EXPECT_EQ(roles[2].players + roles[3].players, 0);
     EXPECT_EQ(league.averageMode, 0);  // the user's setting is left as it was
+}
+
+// A player's tally stands in for the scoring operations over a whole squad: it must give their
+// figures in both modes and over any count of matchdays, entries the figures treat apart included.
+TEST(PlayerTally, GivesTheFiguresOfTheScoringOperations) {
+    struct Entry {
+        int matchday, mark, bonus, penalty;
+        bool fielded;
+    };
+    const std::vector<std::vector<Entry>> players = {
+        {},
+        {{1, 60, 0, 0, false}, {2, 75, 30, 0, true}, {3, 55, 90, 25, false}},
+        {{1, 0, 30, 0, false}, {2, 0, 0, 0, true}, {4, 0, 0, 10, false}},  // no mark: bonus, fielded, penalty
+        {{1, 40, 0, 40, true}, {2, 50, 10, 70, false}, {5, 127, 127, 0, false}},  // 0 and below 0 in complete
+        {{30, 60, 60, 0, false}, {31, 70, 30, 20, false}, {38, 80, 0, 0, true}, {40, 90, 0, 0, false}},
+    };
+    for (const int playerMatchdays : {30, 38, 0}) {
+        for (const std::int16_t mode : {std::int16_t{-1}, std::int16_t{0}}) {
+            makeSquad({}, mode);
+            league.playerMatchdays = playerMatchdays;
+            for (const std::vector<Entry>& entries : players) {
+                league.squad.emplace_back();
+                for (const Entry& e : entries)
+                    setMarks(squadSize(), e.matchday, e.mark, e.bonus, e.penalty, e.fielded);
+            }
+            for (int player = 1; player <= squadSize(); ++player) {
+                SCOPED_TRACE("player " + std::to_string(player) + ", " + std::to_string(playerMatchdays) +
+                             " matchdays, mode " + std::to_string(mode));
+                const analysis::PlayerTally tally =
+                    analysis::tallyOf(league.squad[static_cast<std::size_t>(player)]);
+                const bool complete = mode != 0;
+                EXPECT_EQ(tally.presences, presenceCount(player));
+                EXPECT_EQ(tally.average100(complete), playerAverage100(player));
+                EXPECT_EQ(tally.listAverage(complete).count, squadListAverage(player).count);
+                EXPECT_DOUBLE_EQ(tally.listAverage(complete).average, squadListAverage(player).average);
+                EXPECT_DOUBLE_EQ(tally.listAverage(false).average, squadPrintAverage(player).average);
+                EXPECT_EQ(tally.goals, goalsScored(player));
+                EXPECT_EQ(tally.conceded, goalsConceded(player));
+            }
+        }
+    }
 }
 
 // The text the terminal shows: each table's heading over its columns, the totals, the form (in English,
