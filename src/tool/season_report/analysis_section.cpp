@@ -29,13 +29,12 @@ void pointsCell(HtmlOut& html, int tenths) {
     html.raw("<td>").text(pagePoints(tenths / 10.0, 1)).raw("</td>");
 }
 
-void writeBench(HtmlOut& html) {
+void writeBench(HtmlOut& html, const BenchSeason& season) {
     html.raw("<h3>")
         .text(text::benchHeading)
         .raw("</h3>\n<p class=\"nota\">")
         .text(text::benchExplanation)
         .raw("</p>\n");
-    const BenchSeason season = benchOfSeason();
     if (season.matchdays.empty()) {
         html.raw("<p>").text(text::noMatchday).raw("</p>\n");
         return;
@@ -127,13 +126,12 @@ void averageCell(HtmlOut& html, int count, double average) {
     html.raw("</td>");
 }
 
-void writeRoles(HtmlOut& html) {
+void writeRoles(HtmlOut& html, const std::vector<RoleFigures>& roles) {
     html.raw("<h3>")
         .text(text::rolesHeading)
         .raw("</h3>\n<div class=\"scorre\"><table id=\"tabella-ruoli\">\n");
     writeHeadings(html, text::rolesColumns, 1);
     html.raw("<tbody>\n");
-    const std::vector<RoleFigures> roles = figuresByRole();
     for (std::size_t index = 0; index < roles.size(); ++index) {
         const RoleFigures& role = roles[index];
         html.raw("<tr><td class=\"testo\">")
@@ -152,13 +150,13 @@ void writeRoles(HtmlOut& html) {
 
 }  // namespace
 
-void writeAnalysisSection(HtmlOut& html) {
+void writeAnalysisSection(HtmlOut& html, const SeasonAnalysis& season) {
     openSection(html, "analisi", text::analysisTitle,
                 std::string(text::analysisNoteStart) + playerSpan() + std::string(text::analysisNoteEnd));
-    writeBench(html);
+    writeBench(html, season.bench);
     writeOpponents(html);
     writeForm(html);
-    writeRoles(html);
+    writeRoles(html, season.roles);
     closeSection(html);
 }
 

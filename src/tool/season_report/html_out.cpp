@@ -15,31 +15,42 @@ HtmlOut& HtmlOut::raw(std::string_view markup) {
     return *this;
 }
 
-HtmlOut& HtmlOut::text(std::string_view utf8) {
-    for (char c : utf8) {
-        switch (c) {
-            case '<':
-                buffer_ += "&lt;";
-                break;
-            case '>':
-                buffer_ += "&gt;";
-                break;
-            case '&':
-                buffer_ += "&amp;";
-                break;
-            case '"':
-                buffer_ += "&quot;";
-                break;
-            default:
-                buffer_ += c;
-        }
+void HtmlOut::escaped(char c) {
+    switch (c) {
+        case '<':
+            buffer_ += "&lt;";
+            break;
+        case '>':
+            buffer_ += "&gt;";
+            break;
+        case '&':
+            buffer_ += "&amp;";
+            break;
+        case '"':
+            buffer_ += "&quot;";
+            break;
+        default:
+            buffer_ += c;
     }
+}
+
+HtmlOut& HtmlOut::text(std::string_view utf8) {
+    for (char c : utf8) escaped(c);
     maybeFlush();
     return *this;
 }
 
+// Only ASCII needs escaping, and a glyph beyond ASCII is a sequence of bytes above it.
 HtmlOut& HtmlOut::recordText(std::string_view cp437) {
-    return text(cp437::toUtf8(::recordText(cp437)));
+    for (const char byte : ::recordText(cp437)) {
+        const char32_t glyph = cp437::toUnicode[static_cast<unsigned char>(byte)];
+        if (glyph < 0x80)
+            escaped(static_cast<char>(glyph));
+        else
+            cp437::appendUtf8(buffer_, glyph);
+    }
+    maybeFlush();
+    return *this;
 }
 
 HtmlOut& HtmlOut::integer(long long value) {
@@ -68,10 +79,22 @@ HtmlOut& HtmlOut::fixed(double value, int decimals) {
     return *this;
 }
 
+HtmlOut& HtmlOut::points(double value, int decimals) {
+    char digits[48];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
+    for (char* c = digits; c != end; ++c)
+        if (*c == '.') *c = ',';
+    buffer_.append(digits, end);
+    maybeFlush();
+    return *this;
+}
+
 bool HtmlOut::flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (out_ == nullptr) return true;
+    out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
-    return static_cast<bool>(out_);
+    return static_cast<bool>(*out_);
 }
 
 }  // namespace seasonReport

@@ -1,7 +1,9 @@
 // The page around the sections: the head with its style sheet (screen, phone and A4 print), the
 // title, the sections in order.
-#include <sstream>
+#include <cstddef>
+#include <string>
 
+#include "league/model/league.h"
 #include "tool/season_report/report_texts.h"
 #include "tool/season_report/season_report.h"
 #include "tool/season_report/sections.h"
@@ -87,11 +89,10 @@ rect.barra { fill: #17406d; } #grafico-portieri rect.barra { fill: #c77700; }
 }
 )";
 
-}  // namespace
-
-bool writeSeasonReport(std::ostream& out, std::string_view title, bool fullSquad) {
+void writePage(HtmlOut& html, std::string_view title, bool fullSquad) {
     namespace text = seasonReportText;
-    HtmlOut html(out);
+    const bool summary = !fullSquad && squadSize() > squadSummaryFrom;
+    const SquadFigures figures = readSquad(summary);
     html.raw("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n")
         .raw("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>")
         .text(text::pageHeading);
@@ -102,19 +103,32 @@ bool writeSeasonReport(std::ostream& out, std::string_view title, bool fullSquad
         .text(text::pageHeading);
     if (!title.empty()) html.raw(": ").text(title);
     html.raw("</h1></header>\n<main>\n");
-    writeSeasonSection(html);
+    writeSeasonSection(html, figures);
     writeTrendSection(html);
-    writeScorersSection(html);
-    writeSquadSection(html, fullSquad);
-    writeAnalysisSection(html);
+    writeScorersSection(html, figures);
+    writeSquadSection(html, fullSquad, figures);
+    writeAnalysisSection(html, figures.analysis);
     html.raw("</main>\n</body>\n</html>\n");
+}
+
+}  // namespace
+
+bool writeSeasonReport(std::ostream& out, std::string_view title, bool fullSquad) {
+    HtmlOut html(out);
+    writePage(html, title, fullSquad);
     return html.flush();
 }
 
+// Room for the whole page at once: what is reserved and never written costs nothing.
 std::string seasonReportHtml(std::string_view title, bool fullSquad) {
-    std::ostringstream page;
-    writeSeasonReport(page, title, fullSquad);
-    return std::move(page).str();
+    const bool listed = fullSquad || squadSize() <= squadSummaryFrom;
+    const std::size_t rows = listed ? static_cast<std::size_t>(squadSize()) : 2 * summaryRows;
+    std::string page;
+    page.reserve((std::size_t{1} << 18) +
+                 rows * (700 + 24 * static_cast<std::size_t>(analysis::lastPlayerMatchday())));
+    HtmlOut html(page);
+    writePage(html, title, fullSquad);
+    return page;
 }
 
 }  // namespace seasonReport

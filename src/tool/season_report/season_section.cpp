@@ -36,7 +36,7 @@ void playerFigure(HtmlOut& html, std::string_view label, const ChosenPlayer& cho
 
 }  // namespace
 
-void writeSeasonSection(HtmlOut& html) {
+void writeSeasonSection(HtmlOut& html, const SquadFigures& figures) {
     openSection(html, "stagione", text::seasonTitle,
                 std::string(text::seasonNoteStart) + playerSpan(text::seasonNoteProgram) +
                     std::string(text::seasonNoteEnd));
@@ -57,10 +57,8 @@ void writeSeasonSection(HtmlOut& html) {
     figure(html, text::englishAverage, trimmed(formatFree(englishAverage())));
     figure(html, text::goalsFor, std::to_string(season.goalsFor));
     figure(html, text::goalsAgainst, std::to_string(season.goalsAgainst));
-    const ChosenPlayer best = bestPlayer(),
-                       mostPresent =
-                           mostPresentPlayer();  // The program's best player figure is his average in
-                                                 // hundredths of its tenths: 6.25 points is 6250.
+    // The program's best player figure is his average in hundredths of its tenths: 6.25 points is 6250.
+    const ChosenPlayer &best = figures.best, &mostPresent = figures.mostPresent;
     playerFigure(html, text::bestPlayer, best, pagePoints(best.value / 1000.0, 2));
     playerFigure(html, text::mostPresent, mostPresent, trimmed(formatFree(mostPresent.value)));
     html.raw("</dl>\n");

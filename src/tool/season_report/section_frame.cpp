@@ -24,7 +24,8 @@ std::string pagePoints(double points, int decimals) {
 }
 
 void writePlayerName(HtmlOut& html, int player) {
-    html.recordText(fieldText(league.squad[static_cast<std::size_t>(player)].name));
+    const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
+    html.recordText(std::string_view(record.name, sizeof record.name));
 }
 
 std::string playerSpan(std::string_view sameAsProgram) {

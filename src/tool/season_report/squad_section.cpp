@@ -1,15 +1,13 @@
 // The squad: every player's presences and averages as the squad list shows them, complete and net,
 // his goals, and a small bar chart of his marks over matchdays 1 to 30.
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <utility>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "league/format/numbers.h"
+#include "league/model/entries.h"
 #include "league/model/league.h"
-#include "league/scoring/goals.h"
 #include "league/scoring/marks.h"
 #include "tool/analysis/analysis.h"
 #include "tool/season_report/report_texts.h"
@@ -22,7 +20,6 @@ namespace {
 
 namespace text = seasonReportText;
 
-using analysis::AverageModeScope;
 // The chart's scale runs from 3 to 12 points, where the marks differ; a mark outside is drawn at the
 // nearest end, one of 3 or less as a stub. Each matchday is a bar of its own, 4 units apart, right of
 // the scale's labels (3, 6 and 12 points) and the dashed line of a pass mark of 6.
@@ -35,11 +32,6 @@ int barTenths(int mark) {
     return 10 + shown * (chartHeight - 1) * 10 / (chartHigh - chartLow);
 }
 
-SquadAverage listAverageIn(std::int16_t mode, int player) {
-    AverageModeScope scope(mode);
-    return squadListAverage(player);
-}
-
 // A figure's cell, which carries its heading for the phone's cards (where the headings are hidden).
 HtmlOut& labelledCell(HtmlOut& html, std::size_t column) {
     return html.raw("<td data-voce=\"").text(text::squadHeadings[column]).raw("\">");
@@ -47,15 +39,15 @@ HtmlOut& labelledCell(HtmlOut& html, std::size_t column) {
 
 void writeAverageCell(HtmlOut& html, std::size_t column, const SquadAverage& average) {
     labelledCell(html, column);
-    if (average.count > 0) html.text(pagePoints(average.average / 10, 2));  // the list's tenths as points
+    if (average.count > 0) html.points(average.average / 10, 2);  // the list's tenths as points
     html.raw("</td>");
 }
 
-// One vertical bar a matchday with a mark above 0 (mark + bonus - penalty), over its scale.
-void writeMarksChart(HtmlOut& html, int player) {
-    AverageModeScope scope(AverageModeScope::complete);
-    const int last = analysis::lastPlayerMatchday();
-    const int width = chartLeft + barStep * last;
+// The chart's frame up to its bars, the same for every player: made once.
+std::string chartFrame() {
+    std::string frame;
+    HtmlOut html(frame);
+    const int width = chartLeft + barStep * analysis::lastPlayerMatchday();
     html.raw("<svg class=\"mini\" viewBox=\"0 0 ").integer(width).raw(" 30\" role=\"img\" aria-label=\"");
     html.text(text::marksChart).raw("\">");
     for (int points : {3, 6, 12}) {
@@ -74,8 +66,16 @@ void writeMarksChart(HtmlOut& html, int player) {
         .raw("H")
         .integer(width);
     html.raw("\"/><path class=\"voti\" d=\"");
+    return frame;
+}
+
+// One vertical bar a matchday with a mark above 0 (mark + bonus - penalty), over its scale.
+void writeMarksChart(HtmlOut& html, const PlayerRecord& record, std::string_view frame) {
+    html.raw(frame);
+    const int last = analysis::lastPlayerMatchday();
     for (int matchday = 1; matchday <= last; ++matchday) {
-        const int mark = effectiveMark(player, matchday);
+        const MarkEntry& entry = record.marks[matchday - 1];
+        const int mark = markOf(entry) + scoring::bonusOf(entry) - scoring::penaltyOf(entry);
         if (mark <= 0) continue;
         const int tenths = barTenths(mark);  // 1 to 24 units
         html.raw("M").integer(chartLeft + barStep * (matchday - 1) + barStep / 2).raw(" ").integer(chartFoot);
@@ -85,66 +85,44 @@ void writeMarksChart(HtmlOut& html, int player) {
     html.raw("\"/></svg>");
 }
 
-void writePlayerRow(HtmlOut& html, int player) {
+void writePlayerRow(HtmlOut& html, int player, std::string_view chart) {
     const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-    html.raw("<tr><td>").recordText(fieldText(record.number)).raw("</td><td class=\"testo nome\">");
+    html.raw("<tr><td>")
+        .recordText(std::string_view(record.number, sizeof record.number))
+        .raw("</td><td class=\"testo nome\">");
     writePlayerName(html, player);
     if (record.quotaFlag == 'S') html.raw(" <small class=\"tetto\">").text(text::capped).raw("</small>");
     html.raw("</td><td class=\"testo\">").recordText(std::string_view(&record.role, 1));
-    const SquadAverage complete = listAverageIn(AverageModeScope::complete, player);
+    const analysis::PlayerTally tally = analysis::tallyOf(record);
+    const SquadAverage complete = tally.listAverage(true);
     html.raw("</td>");
     labelledCell(html, 3).integer(complete.count).raw("</td>");
     writeAverageCell(html, 4, complete);
-    writeAverageCell(html, 5, listAverageIn(AverageModeScope::net, player));
-    labelledCell(html, 6).integer(std::llround(goalsScored(player))).raw("</td><td class=\"grafico\">");
-    writeMarksChart(html, player);
+    writeAverageCell(html, 5, tally.listAverage(false));
+    labelledCell(html, 6).integer(tally.goals).raw("</td><td class=\"grafico\">");
+    writeMarksChart(html, record, chart);
     html.raw("</td></tr>\n");
 }
 
-void writeSquadTable(HtmlOut& html, std::string_view id, const std::vector<int>& players) {
+// The players' rows: those listed, or with none listed every player of the squad.
+void writeSquadTable(HtmlOut& html, std::string_view id, const std::vector<int>* listed) {
     html.raw("<div class=\"scorre\"><table class=\"rosa\" id=\"").raw(id).raw("\">\n<thead><tr>");
     for (std::size_t column = 0; column < std::size(text::squadHeadings); ++column)
         html.raw(column == 1 || column == 2 || column == 7 ? "<th class=\"testo\">" : "<th>")
             .text(text::squadHeadings[column])
             .raw("</th>");
     html.raw("</tr></thead>\n<tbody>\n");
-    for (int player : players) writePlayerRow(html, player);
+    const std::string chart = chartFrame();
+    if (listed != nullptr)
+        for (int player : *listed) writePlayerRow(html, player, chart);
+    else
+        for (int player = 1; player <= squadSize(); ++player) writePlayerRow(html, player, chart);
     html.raw("</tbody></table></div>\n");
-}
-
-// The first rows players of the squad by a key, highest first and squad order among equals, those
-// whose key is below 0 left out.
-template <typename Key>
-std::vector<int> firstBy(std::size_t rows, Key key) {
-    std::vector<std::pair<double, int>> keyed;
-    keyed.reserve(static_cast<std::size_t>(squadSize()));
-    for (int player = 1; player <= squadSize(); ++player)
-        if (const double value = key(player); value >= 0) keyed.push_back({value, player});
-    const std::size_t shown = std::min(rows, keyed.size());
-    std::partial_sort(keyed.begin(), keyed.begin() + static_cast<long>(shown), keyed.end(),
-                      [](const auto& a, const auto& b) {
-                          return a.first > b.first || (a.first == b.first && a.second < b.second);
-                      });
-    std::vector<int> players;
-    for (std::size_t i = 0; i < shown; ++i) players.push_back(keyed[i].second);
-    return players;
 }
 
 // A squad too large for a page: the best complete averages and the most presences, each a table of
 // summaryRows, the rest counted, and the page says so.
-void writeSquadSummary(HtmlOut& html) {
-    constexpr std::size_t summaryRows = 50;
-    const std::vector<int> best = firstBy(summaryRows, [](int player) {
-        const SquadAverage average = listAverageIn(AverageModeScope::complete, player);
-        return average.count > 0 ? average.average : -1.0;
-    });
-    const std::vector<int> present = firstBy(summaryRows, [](int player) {
-        return double(listAverageIn(AverageModeScope::complete, player).count);
-    });
-    std::vector<bool> listed(static_cast<std::size_t>(squadSize()) + 1, false);
-    for (int player : best) listed[static_cast<std::size_t>(player)] = true;
-    for (int player : present) listed[static_cast<std::size_t>(player)] = true;
-    const auto others = std::count(listed.begin() + 1, listed.end(), false);
+void writeSquadSummary(HtmlOut& html, const SquadFigures& figures) {
     html.raw("<p class=\"nota\" id=\"rosa-riassunto\">")
         .text(text::summaryCount)
         .integer(squadSize())
@@ -152,25 +130,21 @@ void writeSquadSummary(HtmlOut& html) {
         .raw("</p>\n<h3>")
         .text(text::bestHeading)
         .raw("</h3>\n");
-    writeSquadTable(html, "tabella-rosa", best);
+    writeSquadTable(html, "tabella-rosa", &figures.bestAverages);
     html.raw("<h3>").text(text::presentHeading).raw("</h3>\n");
-    writeSquadTable(html, "tabella-presenti", present);
-    html.raw("<p>").text(text::othersCount).integer(others).raw("</p>\n");
+    writeSquadTable(html, "tabella-presenti", &figures.mostPresences);
+    html.raw("<p>").text(text::othersCount).integer(figures.others).raw("</p>\n");
 }
 
 }  // namespace
 
-void writeSquadSection(HtmlOut& html, bool fullSquad) {
+void writeSquadSection(HtmlOut& html, bool fullSquad, const SquadFigures& figures) {
     openSection(html, "rosa", text::squadTitle,
                 std::string(text::squadNoteStart) + playerSpan() + std::string(text::squadNoteEnd));
-    if (fullSquad || squadSize() <= squadSummaryFrom) {
-        std::vector<int> everyone(static_cast<std::size_t>(squadSize()));
-        for (int player = 1; player <= squadSize(); ++player)
-            everyone[static_cast<std::size_t>(player - 1)] = player;
-        writeSquadTable(html, "tabella-rosa", everyone);
-    } else {
-        writeSquadSummary(html);
-    }
+    if (fullSquad || squadSize() <= squadSummaryFrom)
+        writeSquadTable(html, "tabella-rosa", nullptr);
+    else
+        writeSquadSummary(html, figures);
     closeSection(html);
 }
 
