@@ -28,7 +28,24 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
     return result.ok();
 }
 
-MappedFile::MappedFile(const std::string& path) {
+// Private writable pages over the file's, reserved first as zero pages for the whole length with its
+// tail, so that the bytes past the file's last page read 0 and never fault.
+void MappedFile::mapCopyOnWrite(int fd, std::size_t zeroTail) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t length = (size_ + zeroTail + page - 1) / page * page;
+    void* area = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) return;
+    if (::mmap(area, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED) {
+        const int cause = errno;
+        ::munmap(area, length);
+        errno = cause;
+        return;
+    }
+    data_ = static_cast<unsigned char*>(area);
+    mapped_ = length;
+}
+
+MappedFile::MappedFile(const std::string& path, Access access, std::size_t zeroTail) {
     int fd = -1;
     const InputResult opened = openInput(path, false, fd);
     if (!opened.ok()) {
@@ -46,9 +63,14 @@ MappedFile::MappedFile(const std::string& path) {
             problem_ = inputProblem(tooLarge);
             error_ = EFBIG;
             size_ = 0;
+        } else if (size_ > 0 && access == Access::copyOnWrite) {
+            mapCopyOnWrite(fd, zeroTail);
         } else if (size_ > 0) {
             void* bytes = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (bytes != MAP_FAILED) data_ = static_cast<const unsigned char*>(bytes);
+            if (bytes != MAP_FAILED) {
+                data_ = static_cast<unsigned char*>(bytes);
+                mapped_ = size_;
+            }
         }
     }
     if (size_ > 0 && data_ == nullptr) {
@@ -59,7 +81,7 @@ MappedFile::MappedFile(const std::string& path) {
 }
 
 MappedFile::~MappedFile() {
-    if (data_ != nullptr) ::munmap(const_cast<unsigned char*>(data_), size_);
+    if (data_ != nullptr && owned_) ::munmap(data_, mapped_);
 }
 
 bool writeFileSafely(const std::string& path, std::span<const std::span<const unsigned char>> pieces,

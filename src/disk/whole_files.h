@@ -22,9 +22,14 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
 // A file's bytes mapped into memory for as long as the object lives: a regular file only, opened
 // without waiting, and none larger than this machine's memory. error() is the error number of
 // a file that could not be opened or mapped, 0 otherwise; an empty file maps to no bytes.
+// Mapped readOnly, the pages are read in at once. Mapped copyOnWrite, they are private and writable
+// (a write copies its page and never reaches the file), read in as they are touched, and followed by
+// `zeroTail` bytes that read 0, so that a record the file ends inside can be completed in place; such
+// pages may be given away with release().
 class MappedFile {
   public:
-    explicit MappedFile(const std::string& path);
+    enum class Access { readOnly, copyOnWrite };
+    explicit MappedFile(const std::string& path, Access access = Access::readOnly, std::size_t zeroTail = 0);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
@@ -33,10 +38,20 @@ class MappedFile {
     // Why it could not be mapped, as a message after the file's name; empty when it was.
     const std::string& problem() const { return problem_; }
     std::span<const unsigned char> bytes() const { return {data_, data_ == nullptr ? 0 : size_}; }
+    // The whole mapping, from the file's first byte: the file's bytes, then the zero tail, to the end
+    // of the last page (empty when nothing is mapped).
+    std::span<unsigned char> pages() const { return {data_, data_ == nullptr ? 0 : mapped_}; }
+    // Gives the pages up to whoever took them (who unmaps them): they stay where they are, bytes() and
+    // pages() still point there, and the object no longer unmaps them.
+    void release() { owned_ = false; }
 
   private:
-    const unsigned char* data_ = nullptr;
+    void mapCopyOnWrite(int fd, std::size_t zeroTail);
+
+    unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
+    bool owned_ = true;
     int error_ = 0;
     std::string problem_;
 };

@@ -62,16 +62,17 @@ bool squadCanBeHeld(std::uint64_t players) {
 // The old squad's own storage is used when it has room: a reload then reads into memory that is
 // already the process's, where fresh storage would cost the kernel's zeroing and faulting of every
 // page while the old squad is still held. False, with the squad as it was, when storage cannot be
-// had. The records 1..players hold whatever was there until the load overwrites them.
+// had. The records 1..players hold whatever was there until the load overwrites them. Storage in a
+// file's pages is not reused: every page written there would be copied all the same.
 bool makeRoom(League& target, std::uint64_t players) {
     if (!squadCanBeHeld(players)) return false;
     const auto records = static_cast<std::size_t>(players) + 1;
     try {
-        if (records <= target.squad.capacity()) {
+        if (records <= target.squad.capacity() && !inLentPages(target.squad)) {
             target.squad.resize(records);
             return true;
         }
-        std::vector<PlayerRecord> fresh;
+        Squad fresh;
         fresh.reserve(records);
         adviseHugePages(fresh.data(), fresh.capacity() * sizeof(PlayerRecord));
         fresh.resize(records);
@@ -96,6 +97,19 @@ void keepPlayersRead(League& target, std::size_t bytes, bool readFailed) {
     target.squad.resize(players + 1);
 }
 
+// The squad as the source's own pages, when it lends them: record 0 stands just before the first
+// player record, inside the matchdays' bytes, and takes the old squad's record 0. A last record
+// that the file ends inside reads 0 past its end, as the pages past a file's end do.
+bool lendSquad(ByteSource& source, std::uint64_t players, League& target) {
+    constexpr std::uint64_t firstPlayer = leagueHeaderBytes + matchdayCount * sizeof(MatchdayRecord);
+    const auto records = static_cast<std::size_t>(players) + 1;
+    Squad lent;
+    if (!source.lendRecords(firstPlayer - sizeof(PlayerRecord), records, lent)) return false;
+    lent[0] = target.squad[0];
+    target.squad.swap(lent);
+    return true;
+}
+
 LoadOutcome outcomeOfPlayers(const ByteSource::Result& got) {
     if (got.error != 0) return {LoadStatus::playerReadError, got.error};
     return {};
@@ -114,6 +128,10 @@ LoadOutcome readCurrentVersion(ByteSource& source, League& target) {
     if (got.bytes < matchdayBytes) {
         std::copy_n(matchdays.begin(), got.bytes / sizeof(MatchdayRecord), target.matchdays.begin() + 1);
         return {LoadStatus::shortMatchdays, got.error};
+    }
+    if (lendSquad(source, expected, target)) {
+        std::copy(matchdays.begin(), matchdays.end(), target.matchdays.begin() + 1);
+        return {};
     }
     if (!makeRoom(target, expected)) return {LoadStatus::squadTooLarge, 0};
     std::copy(matchdays.begin(), matchdays.end(), target.matchdays.begin() + 1);

@@ -34,6 +34,12 @@ struct ByteSource {
     // How many bytes the source holds from its start (the file's length).
     virtual std::uint64_t size() const = 0;
     virtual Result readInto(const std::vector<std::span<unsigned char>>& pieces) = 0;
+    // A source whose bytes stand in private writable pages of the file may lend the `count` records
+    // from byte offset on as the storage of squad, which then holds those pages; the others return
+    // false, and the records are read into storage of the squad's own.
+    virtual bool lendRecords(std::uint64_t /*offset*/, std::size_t /*count*/, Squad& /*squad*/) {
+        return false;
+    }
 };
 
 // A source over bytes in memory.
@@ -83,8 +89,9 @@ LoadOutcome readLeagueHeader(ByteSource& source, int& version);
 // as a load does: the matchday records read whole replace the matchdays from 1 (an old version's 30,
 // its matchdays 31 to 40 emptied, only once all 30 are read); then the squad is replaced by the player
 // records that follow (record 0 of target's squad stays), a record counting once 2 of its bytes are
-// there. On shortMatchdays the squad is kept; on squadTooLarge nothing is changed. The new squad is
-// read into the old one's storage when that has room, so that a reload needs no fresh memory.
+// there. On shortMatchdays the squad is kept; on squadTooLarge nothing is changed. A version-260
+// squad takes the source's pages when it lends them; otherwise the new squad is read into the old
+// one's storage when that has room, so that a reload needs no fresh memory.
 LoadOutcome readLeagueBody(ByteSource& source, int version, League& target);
 
 // Header and body of a whole file in memory, every version up to 260 converted without asking.

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "league/model/squad_storage.h"
+
 // One player's result in one matchday, 3 bytes.
 struct MarkEntry {
     std::uint8_t markByte;  // bits 0-6 the mark in tenths (0 = no mark), bit 7 fielded
@@ -75,14 +77,17 @@ static_assert(offsetof(PlayerRecord, number) == 20);
 static_assert(offsetof(PlayerRecord, role) == 22);
 static_assert(offsetof(PlayerRecord, marks) == 23);
 
+// The squad's records: in ordinary memory, or in the pages of the league file they were read from.
+using Squad = std::vector<PlayerRecord, SquadAllocator<PlayerRecord>>;
+
 constexpr int matchdayCount = 40;
 constexpr int programPlayerMatchdays = 30;
 
 // A League made without arguments is in the start state: 41 empty matchdays, the squad holding
 // record 0 only, every byte 0, averageMode -1, every other setting and index 0, texts empty.
 struct League {
-    std::array<MatchdayRecord, matchdayCount + 1> matchdays{};       // 0..40, 0 never used
-    std::vector<PlayerRecord> squad = std::vector<PlayerRecord>(1);  // 0..n, 0 never used
+    std::array<MatchdayRecord, matchdayCount + 1> matchdays{};  // 0..40, 0 never used
+    Squad squad = Squad(1);                                     // 0..n, 0 never used
     std::string leagueFileName;
     std::int16_t presenceWeight = 0;
     std::int16_t averageMode = -1;  // -1 complete averages, 0 net; any non-zero counts as complete

@@ -16,6 +16,24 @@ std::string versionText(int version) {
     return std::to_string(versionMajor(version)) + "." + std::to_string(versionMinor(version));
 }
 
+// The league file's private pages as a byte source that lends its player records: the squad takes the
+// file's pages over and copies only those it writes.
+class LendingSource : public MemorySource {
+  public:
+    explicit LendingSource(disk::MappedFile& file) : MemorySource(file.bytes()), file_(file) {}
+    bool lendRecords(std::uint64_t offset, std::size_t count, Squad& squad) override {
+        const std::span<unsigned char> pages = file_.pages();
+        if (offset > pages.size() || count > (pages.size() - offset) / sizeof(PlayerRecord)) return false;
+        auto* first = reinterpret_cast<PlayerRecord*>(pages.data() + offset);
+        if (!adoptPages(squad, {pages.data(), pages.size()}, first, count)) return false;
+        file_.release();
+        return true;
+    }
+
+  private:
+    disk::MappedFile& file_;
+};
+
 }  // namespace
 
 std::string leagueFilePath(const std::string& name) {
@@ -24,7 +42,8 @@ std::string leagueFilePath(const std::string& name) {
 
 bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, SeasonFileFacts* facts) {
     const std::string path = leagueFilePath(name);
-    disk::MappedFile file(path);
+    // The tail completes a last player record that the file ends inside.
+    disk::MappedFile file(path, disk::MappedFile::Access::copyOnWrite, sizeof(PlayerRecord));
     if (file.error() != 0) {
         problems.add(path, file.problem());
         return false;
@@ -40,7 +59,9 @@ bool loadSeason(const std::string& name, Problems& problems, bool currentOnly, S
         }
     }
     int version = 0;
-    LoadOutcome outcome = decodeLeague(bytes, league, version);
+    LendingSource source(file);
+    LoadOutcome outcome = readLeagueHeader(source, version);
+    if (outcome.status == LoadStatus::loaded) outcome = readLeagueBody(source, version, league);
     switch (outcome.status) {
         case LoadStatus::loaded:
             break;
