@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "league/format/league_file.h"
 #include "league/model/league.h"
@@ -272,14 +273,18 @@ class PlainReader {
         return true;
     }
 
-    bool squad(od::value value) {
+    bool squad(od::value value, std::vector<PlayerRecord>& squad) {
         od::array list;
-        if (value.get_array().get(list)) return false;
+        return !value.get_array().get(list) && players(list, squad);
+    }
+
+    // The players of a list, each appended to squad.
+    bool players(od::array list, std::vector<PlayerRecord>& squad) {
         for (auto element : list) {
             od::value item;
             if (std::move(element).get(item)) return false;
-            league.squad.emplace_back();
-            if (!player(item, league.squad.back())) return false;
+            squad.emplace_back();
+            if (!player(item, squad.back())) return false;
         }
         return true;
     }
@@ -309,19 +314,28 @@ class PlainReader {
                     good = matchdays(item);
                     break;
                 default:
-                    good = squad(item);
+                    good = squad(item, league.squad);
                     break;
             }
             if (!good) return false;
         }
         // The version, the matchdays and the squad must be there, the signature may be left out, and
         // nothing may follow the object.
-        const char* after = nullptr;
-        return !keys.firstTime(0) && !keys.firstTime(2) && !keys.firstTime(3) &&
-               document.current_location().get(after) == simdjson::OUT_OF_BOUNDS;
+        return !keys.firstTime(0) && !keys.firstTime(2) && !keys.firstTime(3) && atEnd(document);
+    }
+
+    // A list of players alone, appended to squad; nothing may follow it.
+    bool playerList(od::document& document, std::vector<PlayerRecord>& squad) {
+        od::array list;
+        return !document.get_array().get(list) && players(list, squad) && atEnd(document);
     }
 
   private:
+    static bool atEnd(od::document& document) {
+        const char* after = nullptr;
+        return document.current_location().get(after) == simdjson::OUT_OF_BOUNDS;
+    }
+
     std::string bytes_;
     std::string error_;
 };
@@ -345,4 +359,21 @@ bool readPlainSeasonJson(std::string_view text, std::size_t capacity, std::strin
     if (!reader.season(document, field)) return false;
     signature.assign(field, sizeof field);
     return true;
+}
+
+struct PlainSquadReader::Parser {
+    od::parser parser;
+    PlainReader reader;
+};
+
+PlainSquadReader::PlainSquadReader() : parser_(std::make_unique<Parser>()) {}
+
+PlainSquadReader::~PlainSquadReader() = default;
+
+bool PlainSquadReader::read(std::string_view text, std::size_t capacity, std::vector<PlayerRecord>& squad) {
+    if (capacity < text.size() + simdjson::SIMDJSON_PADDING) return false;
+    od::document document;
+    return !parser_->parser.iterate(simdjson::padded_string_view(text.data(), text.size(), capacity))
+                .get(document) &&
+           parser_->reader.playerList(document, squad);
 }

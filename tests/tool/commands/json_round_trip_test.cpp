@@ -2,6 +2,8 @@
 // whatever its bytes hold; and its layout is the one the README shows.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "support/league_bytes.h"
@@ -148,6 +150,32 @@ TEST_F(ToolTest, EverySpellingOfTheSameSeasonGivesTheSameFile) {
         EXPECT_EQ(imported.exitCode, 1);
         EXPECT_THAT(imported.err, testing::HasSubstr(bad.problem));
     }
+}
+
+// A season of many pieces: it comes back byte for byte, and a fault in its last player, read after
+// all the others, is told as the whole reader tells it.
+TEST_F(ToolTest, ASeasonOfManyPiecesComesBackAndItsLastFaultIsTold) {
+    const std::string file = season::randomLeagueFile(7, 700);
+    expectRoundTrip(file);
+    std::string text = readFile("out/season.json");
+    ASSERT_GT(text.size(), std::size_t{2} << 20);
+    const std::size_t last = text.rfind("\n{\"name\":") + 1;
+    text.insert(last + 1, R"("role":"P",)");
+    text.insert(text.find(",\"role\":", last + 12), R"(,"role":"D")");
+    writeFile("bad.json", text);
+    RunResult imported = runTool({"import", "bad.json", "BAD.QDL"});
+    EXPECT_EQ(imported.exitCode, 1);
+    EXPECT_EQ(imported.err, "bad.json: squad[699].role: is given twice; each key may be given once\n");
+    EXPECT_FALSE(std::filesystem::exists("BAD.QDL"));
+}
+
+// Standard input is read whole, as ever.
+TEST_F(ToolTest, ASeasonComesFromStandardInput) {
+    ASSERT_EQ(runTool({"export", leagueName, "--format", "json", "--out", "out"}).exitCode, 0);
+    const std::string command =
+        std::string(VIVIDAV_LEAGUE) + " import - FROM.QDL <out/season.json >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile("FROM.QDL"), league());
 }
 
 }  // namespace
