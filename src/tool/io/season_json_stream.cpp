@@ -13,6 +13,7 @@
 #include "disk/input_file.h"
 #include "league/model/league.h"
 #include "tool/io/season_json_fast.h"
+#include "tool/io/season_json_lines.h"
 
 namespace {
 
@@ -82,22 +83,29 @@ class SquadPieces {
                 if (held_ < seasonEnd.size() ||
                     std::string_view(data() + held_ - seasonEnd.size(), seasonEnd.size()) != seasonEnd)
                     return false;
-                return readList(held_ - seasonEnd.size() + 1, league.squad.size() == 1);
+                // The last player's line ends before the line of the squad's bracket.
+                const std::size_t lines = held_ > seasonEnd.size() ? held_ - seasonEnd.size() - 1 : 0;
+                return readList(held_ - seasonEnd.size() + 1, lines, league.squad.size() == 1);
             }
             const std::size_t comma = std::string_view(data(), held_).rfind(",\n");
             if (comma == std::string_view::npos) return false;  // a player longer than a piece
             data()[comma] = ']';
-            if (!readList(comma + 1, false)) return false;
+            if (!readList(comma + 1, comma, false)) return false;
             if (!reserved_) reserveSquad(sizeHint, comma + 2);
             held_ -= comma + 2;
             std::memmove(data(), data() + comma + 2, held_);
         }
     }
 
-    // The list of the first size bytes of the data, bracketed, appended to the squad. Only a squad of
-    // no players is an empty list: anywhere else one stands for a comma too many.
-    bool readList(std::size_t size, bool mayBeEmpty) {
+    // The list of the first size bytes of the data, bracketed, appended to the squad: its first lines
+    // bytes, the players' lines, read as export writes them, else all of it by the parser. Only a
+    // squad of no players is an empty list: anywhere else one stands for a comma too many.
+    bool readList(std::size_t size, std::size_t lines, bool mayBeEmpty) {
         const std::size_t before = league.squad.size();
+        if (lines > 0 && data()[lines] == (lines + 1 == size ? ']' : '\n') &&
+            readExportPlayerLines(std::string_view(data(), lines), league.squad))
+            return true;
+        league.squad.resize(before);
         return reader_.read(std::string_view(room_.get(), 1 + size), roomBytes(), league.squad) &&
                (mayBeEmpty || league.squad.size() > before);
     }

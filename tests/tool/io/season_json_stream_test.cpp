@@ -57,8 +57,8 @@ struct Read {
 };
 
 Read taken(bool done, const std::string& signature) {
+    if (!done) return {};
     Read read{done, signature, {}};
-    if (!done) return read;
     read.bytes.assign(reinterpret_cast<const char*>(league.matchdays.data()), sizeof league.matchdays);
     read.bytes.append(reinterpret_cast<const char*>(league.squad.data()),
                       league.squad.size() * sizeof(PlayerRecord));
@@ -161,6 +161,76 @@ TEST(SeasonJsonStream, WhatItCannotTakeIsLeftToTheWholeReader) {
         }
     }
     EXPECT_FALSE(streamed(with(3, R"({"name":"A")" + std::string(5000, ' ') + "}"), 4096, 4096).done);
+}
+
+// One player's line in many spellings, in the middle of a season: read in pieces exactly as the
+// whole reader reads it, or refused as it refuses it.
+TEST(SeasonJsonStream, EveryTextAndNumberIsReadAsTheWholeReaderReadsIt) {
+    const std::string rest = R"(,"number":" 1","role":"P","quotaFlag":null,"marks":[]})";
+    const auto named = [&](const std::string& name) { return R"({"name":)" + name + rest; };
+    const auto marked = [](const std::string& entries) {
+        return R"({"name":"Rossi","number":" 1","role":"P","quotaFlag":"S","marks":[)" + entries + "]}";
+    };
+    const struct {
+        const char* what;
+        std::string line;
+        bool read;
+    } cases[] = {
+        {"plain", named(R"("Rossi")"), true},
+        {"null", named("null"), true},
+        {"empty", named(R"("")"), true},
+        {"nineteen characters", named(R"("Abcdefghijklmnopqrs")"), true},
+        {"twenty characters", named(R"("Abcdefghijklmnopqrst")"), false},
+        {"escapes", named(R"("A\"B\\C\u0000\u001f")"), true},
+        {"an escape of a letter", named(R"("\u0041\u007e")"), true},
+        {"beyond ASCII", named("\"Citt\xC3\xA0 \xE2\x8C\x82\""), true},
+        {"beyond ASCII and an escape", named("\"Citt\xC3\xA0 \\\"x\\\"\""), true},
+        {"an escape beyond ASCII", named(R"("Citt\u00e0")"), true},
+        {"a slash escaped", named(R"("a\/b")"), true},
+        {"a line break escaped", named(R"("a\nb")"), true},
+        {"not in code page 437", named("\"\xE2\x82\xAC\""), false},
+        {"an overlong NUL", named("\"\xC0\x80\""), false},
+        {"a lone continuation byte", named("\"a\x80\""), false},
+        {"a surrogate", named("\"\xED\xA0\x80\""), false},
+        {"a control code as it stands", named("\"a\x01\""), false},
+        {"a bad escape", named(R"("a\x")"), false},
+        {"a number for a text", named("7"), false},
+        {"the widest numbers",
+         marked(R"({"matchday":60,"mark":127,"fielded":true,"bonus":255,"penalty":255})"), true},
+        {"an entry of zeros", marked(R"({"matchday":1,"mark":0,"fielded":false,"bonus":0,"penalty":0})"),
+         true},
+        {"many entries",
+         marked(R"({"matchday":3,"mark":60,"fielded":true,"bonus":0,"penalty":5},)"
+                R"({"matchday":1,"mark":55,"fielded":false,"bonus":30,"penalty":0})"),
+         true},
+        {"a matchday twice",
+         marked(R"({"matchday":3,"mark":60,"fielded":true,"bonus":0,"penalty":5},)"
+                R"({"matchday":3,"mark":55,"fielded":false,"bonus":30,"penalty":0})"),
+         false},
+        {"matchday 0", marked(R"({"matchday":0,"mark":60,"fielded":true,"bonus":0,"penalty":0})"), false},
+        {"matchday 61", marked(R"({"matchday":61,"mark":60,"fielded":true,"bonus":0,"penalty":0})"), false},
+        {"a mark of 128", marked(R"({"matchday":1,"mark":128,"fielded":true,"bonus":0,"penalty":0})"), false},
+        {"a bonus of 256", marked(R"({"matchday":1,"mark":60,"fielded":true,"bonus":256,"penalty":0})"),
+         false},
+        {"a leading zero", marked(R"({"matchday":1,"mark":060,"fielded":true,"bonus":0,"penalty":0})"),
+         false},
+        {"a fraction", marked(R"({"matchday":1,"mark":6.5,"fielded":true,"bonus":0,"penalty":0})"), false},
+        {"a sign", marked(R"({"matchday":1,"mark":-1,"fielded":true,"bonus":0,"penalty":0})"), false},
+        {"fielded as a number", marked(R"({"matchday":1,"mark":60,"fielded":1,"bonus":0,"penalty":0})"),
+         false},
+        {"keys in another order", marked(R"({"mark":60,"matchday":1})"), true},
+        {"blanks", R"({ "name" : "Rossi" , "marks" : [ { "matchday" : 2 } ] })", true},
+        {"a key it does not know", marked(R"({"matchday":1,"mark":60,"extra":0})"), false},
+    };
+    std::vector<std::string> lines = players(12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines[7] = c.line;
+        const std::string text = seasonText(lines);
+        const Read whole = wholeRead(text);
+        EXPECT_EQ(whole.done, c.read);
+        EXPECT_EQ(streamed(text, 2048, 2048), whole);
+    }
 }
 
 TEST(SeasonJsonStream, AReadThatFailsIsLeftToTheWholeReader) {
