@@ -34,7 +34,7 @@ std::string streamed(const std::string& text, std::size_t pieceBytes) {
     std::size_t at = 0;
     const TextSource source = [&](char* room, std::size_t size) -> long {
         const std::size_t count = std::min(size, text.size() - at);
-        std::memcpy(room, text.data() + at, count);
+        text.copy(room, count, at);
         at += count;
         return static_cast<long>(count);
     };

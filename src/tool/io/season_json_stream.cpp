@@ -4,6 +4,7 @@
 // into the closing bracket), and what is left of the piece carried to the front of the next one.
 #include "tool/io/season_json_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -118,7 +119,8 @@ class SquadPieces {
         if (sizeHint <= openingBytes_ + piece) return;
         const double players = static_cast<double>(league.squad.size()) *
                                static_cast<double>(sizeHint - openingBytes_) / static_cast<double>(piece);
-        const double most = static_cast<double>(disk::machineMemory() / sizeof(PlayerRecord));
+        const double most =
+            static_cast<double>(disk::machineMemory()) / static_cast<double>(sizeof(PlayerRecord));
         const double wanted = std::min(players * 1.25 + 64, most);
         try {
             league.squad.reserve(static_cast<std::size_t>(wanted));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,7 +78,7 @@ Read streamed(const std::string& text, std::size_t pieceBytes, std::size_t readB
     std::size_t at = 0;
     const TextSource source = [&](char* room, std::size_t size) -> long {
         const std::size_t count = std::min({size, readBytes, text.size() - at});
-        std::memcpy(room, text.data() + at, count);
+        text.copy(room, count, at);
         at += count;
         return static_cast<long>(count);
     };
@@ -239,7 +238,7 @@ TEST(SeasonJsonStream, AReadThatFailsIsLeftToTheWholeReader) {
     const TextSource failing = [&](char* room, std::size_t size) -> long {
         if (at > text.size() / 2) return -1;
         const std::size_t count = std::min(size, text.size() - at);
-        std::memcpy(room, text.data() + at, count);
+        text.copy(room, count, at);
         at += count;
         return static_cast<long>(count);
     };
