@@ -273,13 +273,13 @@ class PlainReader {
         return true;
     }
 
-    bool squad(od::value value, std::vector<PlayerRecord>& squad) {
+    bool squad(od::value value, Squad& squad) {
         od::array list;
         return !value.get_array().get(list) && players(list, squad);
     }
 
     // The players of a list, each appended to squad.
-    bool players(od::array list, std::vector<PlayerRecord>& squad) {
+    bool players(od::array list, Squad& squad) {
         for (auto element : list) {
             od::value item;
             if (std::move(element).get(item)) return false;
@@ -325,7 +325,7 @@ class PlainReader {
     }
 
     // A list of players alone, appended to squad; nothing may follow it.
-    bool playerList(od::document& document, std::vector<PlayerRecord>& squad) {
+    bool playerList(od::document& document, Squad& squad) {
         od::array list;
         return !document.get_array().get(list) && players(list, squad) && atEnd(document);
     }
@@ -370,7 +370,7 @@ PlainSquadReader::PlainSquadReader() : parser_(std::make_unique<Parser>()) {}
 
 PlainSquadReader::~PlainSquadReader() = default;
 
-bool PlainSquadReader::read(std::string_view text, std::size_t capacity, std::vector<PlayerRecord>& squad) {
+bool PlainSquadReader::read(std::string_view text, std::size_t capacity, Squad& squad) {
     if (capacity < text.size() + simdjson::SIMDJSON_PADDING) return false;
     od::document document;
     return !parser_->parser.iterate(simdjson::padded_string_view(text.data(), text.size(), capacity))

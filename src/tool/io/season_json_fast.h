@@ -33,7 +33,7 @@ class PlainSquadReader {
     // Appends the players of text, a JSON list held in storage of capacity bytes, to squad; false
     // when the text is anything but a list of players the full reader would take without a problem
     // (squad then holds some of them).
-    bool read(std::string_view text, std::size_t capacity, std::vector<PlayerRecord>& squad);
+    bool read(std::string_view text, std::size_t capacity, Squad& squad);
 
   private:
     struct Parser;

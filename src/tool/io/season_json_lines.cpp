@@ -147,7 +147,7 @@ class LineReader {
 
 }  // namespace
 
-bool readExportPlayerLines(std::string_view text, std::vector<PlayerRecord>& squad) {
+bool readExportPlayerLines(std::string_view text, Squad& squad) {
     LineReader reader(text);
     for (;;) {
         squad.emplace_back();

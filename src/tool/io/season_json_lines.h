@@ -11,4 +11,4 @@
 // Appends the players of text, lines of one player each as export writes them joined by ",\n", to
 // squad, each filled as the full reader fills it; false at the first byte that is not as export
 // writes it, or that the full reader would refuse (squad then holds some of them).
-bool readExportPlayerLines(std::string_view text, std::vector<PlayerRecord>& squad);
+bool readExportPlayerLines(std::string_view text, Squad& squad);
