@@ -1,12 +1,20 @@
 // The checks of a league file: its version and length, then every field of its records.
 #include "league/format/league_check.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
 #include "league/format/league_file.h"
 #include "league/format/numbers.h"
 #include "league/model/formations.h"
 #include "league/model/league.h"
+#include "league/model/name_key.h"
 #include "league/model/record_text.h"
-#include "league/model/squad_index.h"
 #include "league/scoring/goals.h"
 #include "league/scoring/results.h"
 #include "text/cp437.h"
@@ -14,6 +22,129 @@
 #include "text/translate.h"
 
 namespace {
+
+// The first player of each name, matched as the lineup matches names: an open-addressed table of
+// 4-byte slots, each a player in the low bits and as much of his key's hash as fits above them, so
+// that a million names take 6 MB and most probes need no key but the one in hand.
+class FirstOfNames {
+  public:
+    explicit FirstOfNames(int players)
+        : players_(players),
+          capacity_(std::max<std::size_t>(16, static_cast<std::size_t>(players) * 3 / 2)),
+          playerBits_(static_cast<std::uint32_t>(std::bit_width(static_cast<std::uint32_t>(players)))),
+          slots_(static_cast<std::uint32_t*>(std::calloc(capacity_, sizeof(std::uint32_t)))) {
+        if (slots_ == nullptr) throw std::bad_alloc();
+    }
+
+    // Adds players 1..n in order, calling found(i, first player of i's name) for each (i itself for
+    // the first of a name, and for a blank name, which no lineup finds).
+    template <typename Found>
+    void addEach(Found found) {
+        // The keys are made a little ahead, and their slots fetched meanwhile: the slots lie all over
+        // the table, and waiting for each in turn would be most of the pass.
+        constexpr int ahead = 16;
+        std::array<Ahead, ahead> ring;
+        auto prepare = [&](int i) {
+            Ahead& next = ring[static_cast<std::size_t>(i % ahead)];
+            next.key = playerNameKey(league.squad[static_cast<std::size_t>(i)]);
+            next.hash = next.key.hash();
+            __builtin_prefetch(&slots_.get()[positionOf(next.hash)]);
+        };
+        for (int i = 1; i <= std::min(players_, ahead); ++i) prepare(i);
+        for (int i = 1; i <= players_; ++i) {
+            const Ahead here = ring[static_cast<std::size_t>(i % ahead)];
+            if (i + ahead <= players_) prepare(i + ahead);
+            found(i, here.key.empty() ? i : add(i, here.key, here.hash));
+        }
+    }
+    // The first player of a key, 0 when none.
+    int find(const NameKey& key) const {
+        if (key.empty() || !key.fitsAName()) return 0;
+        const std::uint64_t hash = key.hash();
+        for (std::size_t at = positionOf(hash);; at = at + 1 == capacity_ ? 0 : at + 1) {
+            const std::uint32_t slot = slots_.get()[at];
+            if (slot == 0) return 0;
+            if (matches(slot, key, hash)) return static_cast<int>(slot & playerMask());
+        }
+    }
+
+  private:
+    struct Ahead {
+        NameKey key;
+        std::uint64_t hash = 0;
+    };
+    struct Free {
+        void operator()(std::uint32_t* slots) const { std::free(slots); }
+    };
+    std::size_t positionOf(std::uint64_t hash) const {
+        return static_cast<std::size_t>(((hash >> 32) * capacity_) >> 32);
+    }
+    std::uint32_t playerMask() const { return playerBits_ >= 32 ? ~0u : (1u << playerBits_) - 1; }
+    std::uint32_t tagOf(std::uint64_t hash) const {
+        return playerBits_ >= 32 ? 0 : static_cast<std::uint32_t>(hash) & ~playerMask();
+    }
+    bool matches(std::uint32_t slot, const NameKey& key, std::uint64_t hash) const {
+        return (slot & ~playerMask()) == tagOf(hash) &&
+               playerNameKey(league.squad[slot & playerMask()]) == key;
+    }
+    int add(int player, const NameKey& key, std::uint64_t hash) {
+        for (std::size_t at = positionOf(hash);; at = at + 1 == capacity_ ? 0 : at + 1) {
+            std::uint32_t& slot = slots_.get()[at];
+            if (slot == 0) {
+                slot = tagOf(hash) | static_cast<std::uint32_t>(player);
+                return player;
+            }
+            if (matches(slot, key, hash)) return static_cast<int>(slot & playerMask());
+        }
+    }
+
+    int players_;
+    std::size_t capacity_;
+    std::uint32_t playerBits_;
+    std::unique_ptr<std::uint32_t[], Free> slots_;  // calloc'd: the zero pages come as the kernel's
+};
+
+// Whether a player may have anything to say but his name's namesake: a control code in his name
+// before its NUL or in his number, a role other than P, D, C, A in either case, a bonus or penalty
+// byte above 127 on matchdays 1 to 40. Words at a time; checkPlayer says what exactly.
+bool mayHaveFindings(const PlayerRecord& player) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7Full;
+    auto zeroBytes = [&](std::uint64_t word) { return ~(((word & lows) + lows) | word) & highs; };
+    auto controlBytes = [&](std::uint64_t word) {  // 1 to 31 and 127
+        const std::uint64_t below32 = ~(((word & lows) + 0x60 * ones) | word) & highs;
+        return (below32 & ~zeroBytes(word)) | zeroBytes(word ^ (0x7F * ones));
+    };
+    std::array<std::uint64_t, 3> name{};  // 0 past the field, as a NUL
+    std::memcpy(name.data(), player.name, sizeof player.name);
+    for (std::uint64_t word : name) {
+        const std::uint64_t zeros = zeroBytes(word);
+        const std::uint64_t before = zeros == 0 ? ~0ull : (zeros & (0 - zeros)) - 1;  // below the first
+        if ((controlBytes(word) & before) != 0) return true;
+        if (zeros != 0) break;
+    }
+    for (char c : player.number)
+        if (c == '\0')
+            break;
+        else if (cp437::isControl(static_cast<unsigned char>(c)))
+            return true;
+    const char role = textcase::upperAscii(player.role);
+    if (role != 'P' && role != 'D' && role != 'C' && role != 'A') return true;
+    // The bonus and penalty bytes of matchdays 1 to 40: every byte but each entry's first.
+    constexpr std::size_t markBytes = matchdayCount * sizeof(MarkEntry);
+    static_assert(markBytes % 24 == 0);
+    constexpr std::uint64_t bonusAndPenalty[3] = {0xFF00FFFF00FFFF00ull, 0x00FFFF00FFFF00FFull,
+                                                  0xFFFF00FFFF00FFFFull};
+    std::uint64_t high = 0;
+    const auto* marks = reinterpret_cast<const unsigned char*>(player.marks);
+    for (std::size_t at = 0; at < markBytes; at += sizeof bonusAndPenalty) {
+        std::uint64_t words[3];
+        std::memcpy(words, marks + at, sizeof words);
+        for (std::size_t w = 0; w < 3; ++w) high |= words[w] & bonusAndPenalty[w];
+    }
+    return (high & highs) != 0;
+}
 
 class Findings {
   public:
@@ -69,7 +200,7 @@ void checkFormation(std::string_view field, const std::string& where, Findings& 
                                shownText(field), standardFormationList()));
 }
 
-void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
+void checkMatchday(int day, const FirstOfNames& names, Findings& findings) {
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
     const std::string at = tr("matchday {1}", day);
     checkText(std::string_view(record.opponent, sizeof record.opponent), at, trLater("opponent"), findings);
@@ -96,13 +227,13 @@ void checkMatchday(int day, const SquadIndex& index, Findings& findings) {
         std::string_view text(record.lineup[slot], lineupSlotWidth);
         const std::string what = tr("slot {1}", slot);
         checkText(text, at, what, findings);
-        if (!recordText(text).empty() && index.byName(text) == 0)
+        if (!recordText(text).empty() && names.find(nameKeyOf(text)) == 0)
             findings.add(at + " " + what, tr("'{1}' is no squad player", shownText(text)));
     }
 }
 
-// A name several players share is found, in the index, at the first of them.
-void checkPlayer(int i, const SquadIndex& index, Findings& findings) {
+// A name several players share is found at the first of them.
+void checkPlayer(int i, int firstOfName, Findings& findings) {
     const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
     const std::string at = tr("player {1}", i);
     std::string_view name(player.name, sizeof player.name);
@@ -110,9 +241,9 @@ void checkPlayer(int i, const SquadIndex& index, Findings& findings) {
     checkText(std::string_view(player.number, sizeof player.number), at, trLater("number"), findings);
     if (recordText(name).empty())
         findings.add(at + " " + tr("name"), tr("is empty"));
-    else if (int first = index.nameShared(i) ? index.byName(name) : i; first != i)
-        findings.add(at + " " + tr("name"),
-                     tr("'{1}' is also player {2}'s; lineups find only the first", shownText(name), first));
+    else if (firstOfName != i)
+        findings.add(at + " " + tr("name"), tr("'{1}' is also player {2}'s; lineups find only the first",
+                                               shownText(name), firstOfName));
     char role = textcase::upperAscii(player.role);
     if (role != 'P' && role != 'D' && role != 'C' && role != 'A')
         findings.add(at + " " + tr("role"),
@@ -140,8 +271,15 @@ std::vector<std::string> checkLeague(std::uint64_t fileSize, int version) {
                                        "(vividav-league convert does it)",
                                        versionText(version)));
     checkLength(fileSize, version, findings);
-    SquadIndex index;
-    for (int day = 1; day <= matchdayCount; ++day) checkMatchday(day, index, findings);
-    for (int i = 1; i <= squadSize(); ++i) checkPlayer(i, index, findings);
+    // One pass over the squad finds each player's first namesake and anything to say of him; the
+    // matchdays, told first, then look their lineup names up in the names it gathered.
+    Findings players;
+    FirstOfNames names(squadSize());
+    names.addEach([&](int i, int firstOfName) {
+        const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
+        if (firstOfName != i || mayHaveFindings(player)) checkPlayer(i, firstOfName, players);
+    });
+    for (int day = 1; day <= matchdayCount; ++day) checkMatchday(day, names, findings);
+    for (std::string& text : players.texts) findings.texts.push_back(std::move(text));
     return findings.texts;
 }

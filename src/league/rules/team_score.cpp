@@ -3,6 +3,7 @@
 
 #include "league/format/numbers.h"
 #include "league/model/league.h"
+#include "league/model/named_players.h"
 
 namespace rules {
 
@@ -32,9 +33,14 @@ TeamScore teamScore(int matchday, const ScoreBreakdown& lineup, const Rulebook& 
 }
 
 std::optional<int> lineupTotal(int matchday, const Rulebook& rulebook) {
+    return lineupTotal(matchday, rulebook, NamedPlayers::ofLineups({matchday}));
+}
+
+std::optional<int> lineupTotal(int matchday, const Rulebook& rulebook, const NamedPlayers& players) {
     ScoreBreakdown breakdown;
     std::vector<SlotProblem> slotProblems;
-    if (!workOutScore(matchday, replacementRules(rulebook), breakdown, slotProblems)) return std::nullopt;
+    if (!workOutScore(matchday, replacementRules(rulebook), breakdown, slotProblems, players))
+        return std::nullopt;
     return teamScore(matchday, breakdown, rulebook).total;
 }
 

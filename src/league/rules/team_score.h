@@ -30,6 +30,8 @@ TeamScore teamScore(int matchday, const ScoreBreakdown& lineup, const Rulebook& 
 // The team's points of matchday as its lineup and marks stand, under the rulebook; nothing when the
 // lineup cannot be scored (a starter missing or unknown).
 std::optional<int> lineupTotal(int matchday, const Rulebook& rulebook);
+// The same with the players of the lineup's names already found.
+std::optional<int> lineupTotal(int matchday, const Rulebook& rulebook, const NamedPlayers& players);
 
 // The matchday's points for as stored, in tenths (0: not played).
 int storedPoints(int matchday);

@@ -3,6 +3,7 @@
 
 #include "league/model/entries.h"
 #include "league/model/league.h"
+#include "league/model/named_players.h"
 #include "league/model/player_records.h"
 #include "league/model/record_text.h"
 #include "league/model/squad_index.h"
@@ -31,8 +32,12 @@ std::string slotProblemText(int matchday, const SlotProblem& problem) {
 
 bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdown,
                   std::vector<SlotProblem>& problems) {
+    return workOutScore(matchday, rules, breakdown, problems, NamedPlayers::ofLineups({matchday}));
+}
+
+bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdown,
+                  std::vector<SlotProblem>& problems, const NamedPlayers& index) {
     const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(matchday)];
-    SquadIndex index;
     std::vector<int> slotPlayers(lineupSlots, 0);
     bool good = true;
     for (int slot = 1; slot < lineupSlots; ++slot) {
@@ -48,13 +53,12 @@ bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdo
         if (slotPlayers[static_cast<std::size_t>(slot)] == 0) {
             problems.push_back({slot, tr("'{1}' is no squad player", shownText(text))});
             good = false;
-        } else if (index.nameShared(slotPlayers[static_cast<std::size_t>(slot)])) {
+        } else if (index.shared(text)) {
             // The program's lineup takes the first of them; whose marks count is not the slot's to say.
             problems.push_back(
-                {slot,
-                 tr("{1}: the slot cannot tell which; give one of them a name of his own (squad edit "
-                    "NUMBER --name)",
-                    sharedNameText(text, index.sameName(slotPlayers[static_cast<std::size_t>(slot)])))});
+                {slot, tr("{1}: the slot cannot tell which; give one of them a name of his own (squad edit "
+                          "NUMBER --name)",
+                          sharedNameText(text, NamedPlayers::allNamed(text)))});
             slotPlayers[static_cast<std::size_t>(slot)] = 0;
             good = false;
         } else if (const PlayerRecord& player =
@@ -107,8 +111,10 @@ void storeFielded(int matchday, const ScoreBreakdown& breakdown) {
         if (starter.hasMark) counted[static_cast<std::size_t>(starter.starter.player)] = true;
         if (starter.replaced) counted[static_cast<std::size_t>(starter.replacement.player)] = true;
     }
+    // Only the bytes that change are written: a squad in a file's pages copies only the pages written.
     for (std::size_t i = 1; i < league.squad.size(); ++i) {
         MarkEntry& entry = league.squad[i].marks[matchday - 1];
-        entry.markByte = static_cast<std::uint8_t>((entry.markByte & 127) | (counted[i] ? 128 : 0));
+        const auto byte = static_cast<std::uint8_t>((entry.markByte & 127) | (counted[i] ? 128 : 0));
+        if (entry.markByte != byte) entry.markByte = byte;
     }
 }

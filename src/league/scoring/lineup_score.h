@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class NamedPlayers;
+
 struct ScoreRules {
     int maxReplacements = 3;
     bool anyRole = false;  // a replacement may be of any role
@@ -50,6 +52,10 @@ std::string slotProblemText(int matchday, const SlotProblem& problem);
 // and every filled bench slot too; otherwise problems says which, and false.
 bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdown,
                   std::vector<SlotProblem>& problems);
+// The same with the players of the lineup's names already found (by NamedPlayers::ofLineups of
+// matchdays that include this one).
+bool workOutScore(int matchday, const ScoreRules& rules, ScoreBreakdown& breakdown,
+                  std::vector<SlotProblem>& problems, const NamedPlayers& players);
 
 // Stores who played matchday (1..40) as its breakdown counted them: the fielded bit of every starter
 // with a mark and every replacement is set, every other player's is cleared.

@@ -5,6 +5,7 @@
 
 #include "league/format/league_check.h"
 #include "league/model/league.h"
+#include "league/model/named_players.h"
 #include "league/rules/team_score.h"
 #include "league/scoring/results.h"
 #include "text/translate.h"
@@ -23,10 +24,14 @@ struct CheckOptions {
 // A played matchday whose lineup scores other points than those stored (marks changed since, say).
 std::vector<std::string> stalePoints(const rules::Rulebook& rulebook) {
     std::vector<std::string> findings;
-    for (int day = 1; day <= matchdayCount; ++day) {
-        if (!isPlayed(day)) continue;
+    std::vector<int> played;
+    for (int day = 1; day <= matchdayCount; ++day)
+        if (isPlayed(day)) played.push_back(day);
+    // The players of every played lineup, found in one pass over the squad.
+    const NamedPlayers players = NamedPlayers::ofLineups(played);
+    for (int day : played) {
         const int stored = rules::storedPoints(day);
-        const std::optional<int> now = rules::lineupTotal(day, rulebook);
+        const std::optional<int> now = rules::lineupTotal(day, rulebook, players);
         if (!now || *now == stored) continue;
         findings.push_back(
             tr("matchday {1} points for: {2} stored, but its lineup and marks score {3} under the "
