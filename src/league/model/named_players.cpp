@@ -19,7 +19,9 @@ NamedPlayers::NamedPlayers(const std::vector<std::string_view>& texts) {
     }
     if (!any) return;
     const int players = squadSize();
+    constexpr int ahead = 24;  // records fetched ahead of the pass, which waits on memory otherwise
     for (int i = 1; i <= players; ++i) {
+        if (i + ahead <= players) __builtin_prefetch(&league.squad[static_cast<std::size_t>(i + ahead)]);
         const NameKey key = playerNameKey(league.squad[static_cast<std::size_t>(i)]);
         for (std::size_t slot = key.hash() & mask_; !entries_[slot].key.empty(); slot = (slot + 1) & mask_) {
             Entry& entry = entries_[slot];
