@@ -139,6 +139,8 @@ struct PlayerTally {
     int netSum = 0;                          // the marks alone (their non-zero ones are the presences)
     int goals = 0, conceded = 0;
     SquadAverage listAverage(bool complete) const;
+    // 100 x the average of the non-zero marks before playerAverage100 rounds it; 0 without any.
+    double average100Unrounded(bool complete) const;
     std::int16_t average100(bool complete) const;
 };
 PlayerTally tallyOf(const PlayerRecord& record);

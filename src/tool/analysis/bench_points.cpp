@@ -123,7 +123,11 @@ BenchMatchday finishMatchday(MatchdayWork& work) {
     BenchMatchday& bench = work.bench;
     for (std::size_t role = 0; role < work.pools.size(); ++role) {
         bench.places[role] = work.pools[role].places;
-        bench.fieldedByRole[role] = work.fieldedRoles[role];
+        bench.fieldedByRole[role] = work.fieldedKinds[2 * role] + work.fieldedKinds[2 * role + 1];
+    }
+    for (std::size_t kind = 0; kind < work.fieldedKinds.size(); ++kind) {
+        bench.fieldedCount += work.fieldedKinds[kind];
+        bench.fieldedCapped += kind % 2 == 1 ? work.fieldedKinds[kind] : 0;
     }
     if (work.formation != nullptr) bench.best = bestEleven(work.pools);
     for (const ElevenPlace& place : bench.best) bench.bestPoints += place.points;
@@ -135,8 +139,8 @@ BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
     const bool complete = scoring::completeAverages();
     for (int player = 1; player <= squadSize(); ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-        readEntry(work, player, record.marks[matchday - 1], roleIndex(record.role), record.quotaFlag == 'S',
-                  complete);
+        const PlayerKind kind{roleIndex(record.role), record.quotaFlag == 'S'};
+        readEntry(work, player, record.marks[matchday - 1], kind, kind.kind(), complete);
     }
     return finishMatchday(work);
 }

@@ -22,13 +22,13 @@ SeasonAnalysis analyseSeason(SquadReader* also, int listFieldedOn) {
     const bool complete = scoring::completeAverages();
     for (int player = 1; player <= squadSize(); ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
-        const std::size_t role = roleIndex(record.role);
-        const bool capped = record.quotaFlag == 'S';
+        const PlayerKind kind{roleIndex(record.role), record.quotaFlag == 'S'};
+        const std::size_t kindIndex = kind.kind();
         for (MatchdayWork& work : works)
-            readEntry(work, player, record.marks[work.bench.matchday - 1], role, capped, complete);
-        if (role == noRole && also == nullptr) continue;
+            readEntry(work, player, record.marks[work.bench.matchday - 1], kind, kindIndex, complete);
+        if (kind.role == noRole && also == nullptr) continue;
         const PlayerTally tally = tallyOf(record);
-        if (role != noRole) roles[role].add(tally);
+        if (kind.role != noRole) roles[kind.role].add(tally);
         if (also != nullptr) also->read(player, record, tally);
     }
     SeasonAnalysis season;

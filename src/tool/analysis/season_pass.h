@@ -44,29 +44,34 @@ struct MatchdayWork {
     BenchMatchday bench;
     const Formation* formation = nullptr;
     RolePools pools;
-    std::array<int, roleLetters.size() + 1> fieldedRoles{};  // the last counts those of no role
+    // The fielded players by kind (kindOf): their roles, the last no role, each capped or not.
+    std::array<int, 2 * (roleLetters.size() + 1)> fieldedKinds{};
     bool listFielded = false;
 };
 MatchdayWork startMatchday(int matchday, bool listFielded);
 BenchMatchday finishMatchday(MatchdayWork& work);
 
+// A player's role and capped flag, and the two as one index of MatchdayWork::fieldedKinds.
+struct PlayerKind {
+    std::size_t role;
+    bool capped;
+    std::size_t kind() const { return 2 * (role == noRole ? roleLetters.size() : role) + capped; }
+};
+
 // One player's entry of the matchday, players read in squad order; complete: points are mark + bonus
-// - penalty, else the mark alone.
-inline void readEntry(MatchdayWork& work, int player, const MarkEntry& entry, std::size_t role, bool capped,
-                      bool complete) {
+// - penalty, else the mark alone. Counted without branches: a squad of thousands fielded is as likely
+// as one of eleven.
+inline void readEntry(MatchdayWork& work, int player, const MarkEntry& entry, const PlayerKind& kind,
+                      std::size_t kindIndex, bool complete) {
     const int mark = markOf(entry);
     const ElevenPlace place{player, complete ? mark + (entry.bonus & 127) - (entry.penalty & 127) : mark};
-    // Counted without branches: a squad of thousands fielded is as likely as one of eleven.
     const int fielded = isFielded(entry);
-    BenchMatchday& bench = work.bench;
-    work.fieldedRoles[role == noRole ? roleLetters.size() : role] += fielded;
-    bench.fieldedCapped += fielded & static_cast<int>(capped);
-    bench.fieldedCount += fielded;
-    bench.fieldedPoints += fielded * place.points;
-    if (work.listFielded && fielded) bench.fielded.push_back(place);
-    if (role == noRole) return;
-    RolePool& pool = work.pools[role];
-    BestPlaces& list = capped ? pool.capped : pool.uncapped;
+    work.fieldedKinds[kindIndex] += fielded;
+    work.bench.fieldedPoints += fielded * place.points;
+    if (work.listFielded && fielded) work.bench.fielded.push_back(place);
+    if (kind.role == noRole) return;
+    RolePool& pool = work.pools[kind.role];
+    BestPlaces& list = kind.capped ? pool.capped : pool.uncapped;
     // One branch, seldom taken once the lists are full; without a formation no list keeps any.
     if ((mark != 0) & (place.points >= list.floor)) list.admit(place);
 }
@@ -75,7 +80,16 @@ inline void readEntry(MatchdayWork& work, int player, const MarkEntry& entry, st
 struct RoleSums {
     RoleFigures figures;
     long long completeSum = 0, netSum = 0;
-    void add(const PlayerTally& tally);
+    void add(const PlayerTally& tally) {
+        ++figures.players;
+        figures.presences += tally.presences;
+        figures.completeCount += tally.completeCount;
+        completeSum += tally.completeSum;
+        figures.netCount += tally.presences;
+        netSum += tally.netSum;
+        figures.goals += tally.goals;
+        figures.conceded += tally.conceded;
+    }
     RoleFigures finished() const;
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/format/numbers.h"
 #include "league/model/entries.h"
 #include "league/model/league.h"
 #include "text/text_case.h"
@@ -23,6 +24,9 @@ class Leaders {
     explicit Leaders(std::size_t size) : size_(size) { kept_.reserve(size + 1); }
     void offer(Key key, int player) {
         if (kept_.size() == size_ && (size_ == 0 || !(key > kept_.back().first))) return;
+        insert(key, player);
+    }
+    void insert(Key key, int player) {
         const auto place =
             std::upper_bound(kept_.begin(), kept_.end(), key,
                              [](Key k, const std::pair<Key, int>& held) { return k > held.first; });
@@ -51,10 +55,12 @@ class PageReader : public analysis::SquadReader {
   public:
     explicit PageReader(bool summary) : summary_(summary) {}
 
-    // The team statistics' choice: a figure strictly above the one held wins, from index 0 on.
+    // The team statistics' choice: a figure strictly above the one held wins, from index 0 on. An
+    // average a whole point below the best (well inside 16 bits: at most 254 points) cannot round
+    // above it, and is not rounded.
     void choose(int player, const analysis::PlayerTally& tally) {
-        if (const std::int16_t value = tally.average100(complete_); value > best.value)
-            best = {value, player};
+        if (const double average = tally.average100Unrounded(complete_); average > best.value - 1)
+            if (const std::int16_t value = roundToInt16(average); value > best.value) best = {value, player};
         if (tally.presences > mostPresent.value)
             mostPresent = {static_cast<std::int16_t>(tally.presences), player};
     }

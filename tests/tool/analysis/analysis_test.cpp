@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -332,6 +334,40 @@ TEST(PlayerTally, GivesTheFiguresOfTheScoringOperations) {
                 EXPECT_DOUBLE_EQ(tally.listAverage(false).average, squadPrintAverage(player).average);
                 EXPECT_EQ(tally.goals, goalsScored(player));
                 EXPECT_EQ(tally.conceded, goalsConceded(player));
+            }
+        }
+    }
+}
+
+// Every byte of every entry at random, high bits included, over every count of matchdays a rulebook
+// may give: the tally reads its entries in blocks, and the counts that end inside a block matter.
+TEST(PlayerTally, AgreesWithTheScoringOperationsOnRandomEntries) {
+    std::mt19937 random(19);
+    for (int playerMatchdays = 0; playerMatchdays <= matchdayCount; ++playerMatchdays) {
+        makeSquad({});
+        league.playerMatchdays = playerMatchdays;
+        for (int player = 1; player <= 40; ++player) {
+            league.squad.emplace_back();
+            for (MarkEntry& entry : league.squad.back().marks) {
+                const auto byte = [&random](bool often0) {
+                    return static_cast<std::uint8_t>(often0 && random() % 2 ? 0 : random() % 256);
+                };
+                entry = {byte(player % 3 == 0), byte(true), byte(true)};
+            }
+        }
+        for (int player = 1; player <= squadSize(); ++player) {
+            const analysis::PlayerTally tally =
+                analysis::tallyOf(league.squad[static_cast<std::size_t>(player)]);
+            for (const std::int16_t mode : {std::int16_t{-1}, std::int16_t{0}}) {
+                league.averageMode = mode;
+                ASSERT_EQ(tally.presences, presenceCount(player)) << playerMatchdays;
+                ASSERT_EQ(tally.average100(mode != 0), playerAverage100(player)) << playerMatchdays;
+                ASSERT_EQ(tally.listAverage(mode != 0).count, squadListAverage(player).count)
+                    << playerMatchdays;
+                ASSERT_DOUBLE_EQ(tally.listAverage(mode != 0).average, squadListAverage(player).average)
+                    << playerMatchdays;
+                ASSERT_EQ(tally.goals, goalsScored(player)) << playerMatchdays;
+                ASSERT_EQ(tally.conceded, goalsConceded(player)) << playerMatchdays;
             }
         }
     }
