@@ -12,8 +12,28 @@
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+// Whether the size bytes at a are those at b, compared a word at a time (the last word overlapping
+// the one before it) rather than by a call.
+template <std::size_t size>
+bool sameBytes(const char* a, const char* b) {
+    if constexpr (size < 8) {
+        return std::memcmp(a, b, size) == 0;
+    } else {
+        std::uint64_t x = 0, y = 0, differ = 0;
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            differ |= x ^ y;
+        }
+        std::memcpy(&x, a + size - 8, 8);
+        std::memcpy(&y, b + size - 8, 8);
+        return (differ | (x ^ y)) == 0;
+    }
+}
+
+// The value of a decimal digit, above 9 for any other byte.
+unsigned digit(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
 }
 
 int hexDigit(char c) {
@@ -55,18 +75,32 @@ class LineReader {
     template <std::size_t N>
     bool literal(const char (&bytes)[N]) {
         constexpr std::size_t size = N - 1;
-        if (static_cast<std::size_t>(end_ - at_) < size || std::memcmp(at_, bytes, size) != 0) return false;
+        if (static_cast<std::size_t>(end_ - at_) < size || !sameBytes<size>(at_, bytes)) return false;
         at_ += size;
         return true;
     }
 
-    // A whole number from 0 to high as JSON writes it: no leading zero, no sign, no fraction.
+    // A whole number from 0 to high as JSON writes it: no leading zero, no sign, no fraction, at most
+    // three digits. Read four bytes at a time: in a line a number is followed by three bytes at least.
     bool number(int high, int& value) {
-        if (at_ == end_ || !isDigit(*at_)) return false;
-        value = *at_++ - '0';
-        for (int digits = 1; value != 0 && digits < 3 && at_ != end_ && isDigit(*at_); ++digits)
-            value = value * 10 + (*at_++ - '0');
-        return (at_ == end_ || !isDigit(*at_)) && value <= high;
+        if (end_ - at_ < 4) return false;
+        const unsigned first = digit(at_[0]), second = digit(at_[1]), third = digit(at_[2]);
+        if (first > 9) return false;
+        if (second > 9) {
+            value = static_cast<int>(first);
+            at_ += 1;
+        } else if (first == 0) {
+            return false;
+        } else if (third > 9) {
+            value = static_cast<int>(first * 10 + second);
+            at_ += 2;
+        } else if (digit(at_[3]) > 9) {
+            value = static_cast<int>(first * 100 + second * 10 + third);
+            at_ += 3;
+        } else {
+            return false;
+        }
+        return value <= high;
     }
 
     // A text field: null is all NULs, a string its code page 437 bytes padded with blanks.
