@@ -86,20 +86,12 @@ class LineReader {
         if (end_ - at_ < 4) return false;
         const unsigned first = digit(at_[0]), second = digit(at_[1]), third = digit(at_[2]);
         if (first > 9) return false;
-        if (second > 9) {
-            value = static_cast<int>(first);
-            at_ += 1;
-        } else if (first == 0) {
-            return false;
-        } else if (third > 9) {
-            value = static_cast<int>(first * 10 + second);
-            at_ += 2;
-        } else if (digit(at_[3]) > 9) {
-            value = static_cast<int>(first * 100 + second * 10 + third);
-            at_ += 3;
-        } else {
-            return false;
-        }
+        const int digits = second > 9 ? 1 : third > 9 ? 2 : digit(at_[3]) > 9 ? 3 : 4;
+        if (digits == 4 || (digits > 1 && first == 0)) return false;
+        value = static_cast<int>(digits == 1   ? first
+                                 : digits == 2 ? first * 10 + second
+                                               : first * 100 + second * 10 + third);
+        at_ += digits;
         return value <= high;
     }
 

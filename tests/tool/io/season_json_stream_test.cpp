@@ -147,6 +147,8 @@ TEST(SeasonJsonStream, WhatItCannotTakeIsLeftToTheWholeReader) {
          "{\"squad\": [\n" + playerLine(1) + "\n],\n\"version\": 260, \"matchdays\": []}\n", true},
         {"the squad's bracket on a line of its own", std::string(text).insert(squad + 9, "\n"), true},
         {"a player longer than a piece", with(3, R"({"name":"A")" + std::string(5000, ' ') + "}"), true},
+        {"a player longer than any of export's", with(3, R"({"name":"A")" + std::string(70000, ' ') + "}"),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,7 +161,7 @@ TEST(SeasonJsonStream, WhatItCannotTakeIsLeftToTheWholeReader) {
             }
         }
     }
-    EXPECT_FALSE(streamed(with(3, R"({"name":"A")" + std::string(5000, ' ') + "}"), 4096, 4096).done);
+    EXPECT_FALSE(streamed(with(3, R"({"name":"A")" + std::string(70000, ' ') + "}"), 4096, 4096).done);
 }
 
 // One player's line in many spellings, in the middle of a season: read in pieces exactly as the
