@@ -37,9 +37,10 @@ class FirstOfNames {
     }
 
     // Adds players 1..n in order, calling found(i, first player of i's name) for each (i itself for
-    // the first of a name, and for a blank name, which no lineup finds).
+    // the first of a name, and for a blank name, which no lineup finds), and handing each to
+    // lineupPlayers when given.
     template <typename Found>
-    void addEach(Found found) {
+    void addEach(NamedPlayers* lineupPlayers, Found found) {
         // The keys are made a little ahead, and their slots fetched meanwhile: the slots lie all over
         // the table, and waiting for each in turn would be most of the pass.
         constexpr int ahead = 16;
@@ -55,6 +56,7 @@ class FirstOfNames {
         for (int i = 1; i <= players_; ++i) {
             const Ahead here = ring[static_cast<std::size_t>(i % ahead)];
             if (i + ahead <= players_) prepare(i + ahead);
+            if (lineupPlayers != nullptr) lineupPlayers->see(i, here.key, here.hash);
             found(i, here.key.empty() ? i : add(i, here.key, here.hash));
         }
     }
@@ -265,7 +267,7 @@ void checkPlayer(int i, int firstOfName, Findings& findings) {
 
 }  // namespace
 
-std::vector<std::string> checkLeague(std::uint64_t fileSize, int version) {
+std::vector<std::string> checkLeague(std::uint64_t fileSize, int version, NamedPlayers* lineupPlayers) {
     Findings findings;
     if (version < leagueFileVersion)
         findings.add(tr("version"), tr("the file is of the old version {1}: the program asks to convert it "
@@ -276,7 +278,7 @@ std::vector<std::string> checkLeague(std::uint64_t fileSize, int version) {
     // matchdays, told first, then look their lineup names up in the names it gathered.
     Findings players;
     FirstOfNames names(squadSize());
-    names.addEach([&](int i, int firstOfName) {
+    names.addEach(lineupPlayers, [&](int i, int firstOfName) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
         if (firstOfName != i || mayHaveFindings(player)) checkPlayer(i, firstOfName, players);
     });

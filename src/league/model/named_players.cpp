@@ -3,43 +3,37 @@
 
 #include "league/model/league.h"
 
-NamedPlayers::NamedPlayers(const std::vector<std::string_view>& texts) {
+NamedPlayers::NamedPlayers(const std::vector<std::string_view>& texts, Pass pass) {
     std::size_t capacity = 16;
     while (capacity < 2 * texts.size()) capacity *= 2;
     entries_.resize(capacity);
     mask_ = capacity - 1;
-    bool any = false;
     for (std::string_view text : texts) {
         const NameKey key = nameKeyOf(text);
         if (key.empty() || !key.fitsAName()) continue;
         std::size_t slot = key.hash() & mask_;
         while (!entries_[slot].key.empty() && !(entries_[slot].key == key)) slot = (slot + 1) & mask_;
         entries_[slot].key = key;
-        any = true;
+        any_ = true;
     }
-    if (!any) return;
+    if (!any_ || pass == Pass::later) return;
     const int players = squadSize();
     constexpr int ahead = 24;  // records fetched ahead of the pass, which waits on memory otherwise
     for (int i = 1; i <= players; ++i) {
         if (i + ahead <= players) __builtin_prefetch(&league.squad[static_cast<std::size_t>(i + ahead)]);
         const NameKey key = playerNameKey(league.squad[static_cast<std::size_t>(i)]);
-        for (std::size_t slot = key.hash() & mask_; !entries_[slot].key.empty(); slot = (slot + 1) & mask_) {
-            Entry& entry = entries_[slot];
-            if (!(entry.key == key)) continue;
-            if (entry.count++ == 0) entry.first = i;
-            break;
-        }
+        see(i, key, key.hash());
     }
 }
 
-NamedPlayers NamedPlayers::ofLineups(const std::vector<int>& matchdays) {
+NamedPlayers NamedPlayers::ofLineups(const std::vector<int>& matchdays, Pass pass) {
     std::vector<std::string_view> texts;
     for (int day : matchdays) {
         const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
         for (int slot = 1; slot < lineupSlots; ++slot)
             texts.emplace_back(record.lineup[slot], lineupSlotWidth);
     }
-    return NamedPlayers(texts);
+    return NamedPlayers(texts, pass);
 }
 
 const NamedPlayers::Entry* NamedPlayers::entryOf(const NameKey& key) const {

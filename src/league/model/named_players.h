@@ -3,6 +3,7 @@
 // players needs no index of every name. Made from the league as it is; make it again after a change.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +11,23 @@
 
 class NamedPlayers {
   public:
+    // Whether the squad is gone through at once, or later by a pass that makes every player's key
+    // anyway and hands each to see().
+    enum class Pass { now, later };
     // The players of these record texts (blank ones are left out).
-    explicit NamedPlayers(const std::vector<std::string_view>& texts);
+    explicit NamedPlayers(const std::vector<std::string_view>& texts, Pass pass = Pass::now);
     // The players of the lineup slots of these matchdays.
-    static NamedPlayers ofLineups(const std::vector<int>& matchdays);
+    static NamedPlayers ofLineups(const std::vector<int>& matchdays, Pass pass = Pass::now);
+    // Player i of the squad, with his name's key and its hash: every player once, in squad order.
+    void see(int player, const NameKey& key, std::uint64_t hash) {
+        if (!any_) return;
+        for (std::size_t slot = hash & mask_; !entries_[slot].key.empty(); slot = (slot + 1) & mask_) {
+            Entry& entry = entries_[slot];
+            if (!(entry.key == key)) continue;
+            if (entry.count++ == 0) entry.first = player;
+            return;
+        }
+    }
 
     // The first player whose name matches text, 0 when none or when text was not among those given.
     int byName(std::string_view text) const;
@@ -31,4 +45,5 @@ class NamedPlayers {
     const Entry* entryOf(const NameKey& key) const;
     std::vector<Entry> entries_;  // open addressing; an entry of size 0 is free
     std::size_t mask_ = 0;
+    bool any_ = false;  // a text that can be a name was given
 };

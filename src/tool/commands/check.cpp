@@ -22,13 +22,16 @@ struct CheckOptions {
 };
 
 // A played matchday whose lineup scores other points than those stored (marks changed since, say).
-std::vector<std::string> stalePoints(const rules::Rulebook& rulebook) {
-    std::vector<std::string> findings;
+std::vector<int> playedMatchdays() {
     std::vector<int> played;
     for (int day = 1; day <= matchdayCount; ++day)
         if (isPlayed(day)) played.push_back(day);
-    // The players of every played lineup, found in one pass over the squad.
-    const NamedPlayers players = NamedPlayers::ofLineups(played);
+    return played;
+}
+
+std::vector<std::string> stalePoints(const rules::Rulebook& rulebook, const std::vector<int>& played,
+                                     const NamedPlayers& players) {
+    std::vector<std::string> findings;
     for (int day : played) {
         const int stored = rules::storedPoints(day);
         const std::optional<int> now = rules::lineupTotal(day, rulebook, players);
@@ -49,8 +52,12 @@ int runCheck(const CheckOptions& options) {
     if (!loadRulebook(options.rules, options.file, rulebook, problems) ||
         !loadSeason(options.file, problems, false, &facts))
         return problems.report(std::cerr);
-    std::vector<std::string> findings = checkLeague(facts.size, facts.version);
-    for (std::string& finding : stalePoints(rulebook)) findings.push_back(std::move(finding));
+    // The players of every played lineup are found in the check's own pass over the squad.
+    const std::vector<int> played = playedMatchdays();
+    NamedPlayers players = NamedPlayers::ofLineups(played, NamedPlayers::Pass::later);
+    std::vector<std::string> findings = checkLeague(facts.size, facts.version, &players);
+    for (std::string& finding : stalePoints(rulebook, played, players))
+        findings.push_back(std::move(finding));
     for (const std::string& finding : findings) std::cout << options.file << ": " << finding << "\n";
     if (findings.empty()) std::cout << options.file << ": " << tr("nothing to report") << "\n";
     return findings.empty() ? exitDone : exitRefused;
