@@ -1,13 +1,16 @@
 // F12 of the two large reports of a squad of 1,000,000 players of a season as played, the squad list
 // and the goal-scorer ranking, through the printer channel to a stand-in spooler that reads and
-// discards what it is given; beside the yardstick, the same spooler alone given the same bytes at
-// once. Reports and channel together are to stay within 1.5 times the spooler alone.
+// discards what it is given; beside the yardstick, the same spooler alone, started as the channel
+// starts it and on a pipe of the same size, given the same bytes at once. Reports and channel
+// together are to stay within 1.5 times the spooler alone.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,9 +20,12 @@
 #include "league/reports/list_reports.h"
 #include "league/reports/stats_reports.h"
 #include "league/scoring/ranking.h"
+#include "platform/printer.h"
 #include "support/script_console.h"
 #include "text/cp437.h"
 #include "vividav/reports/reports.h"
+
+extern char** environ;
 
 namespace {
 
@@ -69,6 +75,7 @@ void playSeason() {
 }
 
 const std::vector<int>& goalOrder() {
+    playSeason();
     static const std::vector<int> order = rankPlayers(RankCriterion::byGoals);
     return order;
 }
@@ -100,7 +107,34 @@ void BM_PrintGoalRanking(benchmark::State& state) {
     runPrint(state, [] { vividav::reports::printGoalRanking(goalOrder()); });
 }
 
-// The yardstick: the same spooler started and given the report's bytes in one write.
+// Starts `lp` from PATH with no shell between, as the channel does, on a pipe of the channel's size,
+// writes all of bytes in one blocking write and waits for it; false when any step fails.
+bool spoolAlone(std::string_view bytes) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    ::fcntl(fds[1], F_SETPIPE_SZ, platform::spoolerPipeBytes);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    char lp[] = "lp";
+    char* argv[] = {lp, nullptr};
+    pid_t pid = -1;
+    const bool started = ::posix_spawnp(&pid, lp, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    bool written = started;
+    while (written && !bytes.empty()) {
+        const ssize_t count = ::write(fds[1], bytes.data(), bytes.size());
+        written = count > 0;
+        if (written) bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    ::close(fds[1]);
+    int status = 0;
+    if (started && ::waitpid(pid, &status, 0) != pid) return false;
+    return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The yardstick: the same spooler given the report's bytes at once.
 void BM_SpoolerAlone(benchmark::State& state) {
     StandInSpooler spooler;
     playSeason();
@@ -109,12 +143,8 @@ void BM_SpoolerAlone(benchmark::State& state) {
         writeSquadListReport(sink);
     else
         writeGoalRankingReport(sink, goalOrder());
-    for (auto _ : state) {
-        std::FILE* lp = ::popen("lp", "w");
-        if (lp == nullptr) state.SkipWithError("no spooler");
-        std::fwrite(sink.bytes.data(), 1, sink.bytes.size(), lp);
-        if (::pclose(lp) != 0) state.SkipWithError("the spooler failed");
-    }
+    for (auto _ : state)
+        if (!spoolAlone(sink.bytes)) state.SkipWithError("the spooler failed");
     state.SetLabel(state.range(0) == 0 ? "squad list" : "goal ranking");
     state.counters["report_MB"] = static_cast<double>(sink.bytes.size()) / 1e6;
 }

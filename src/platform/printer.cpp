@@ -6,12 +6,16 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -28,8 +32,28 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::chrono::milliseconds patienceLimit{15000};
-// What a pipe holds: each flush fills the spooler's pipe once.
-constexpr std::size_t flushThreshold = std::size_t{64} * 1024;
+// The report goes to the spooler in writes of a quarter of a megabyte into a pipe of a megabyte
+// (spoolerPipeBytes), so that the spooler seldom waits for us nor we for it: each wake-up of either
+// moves much.
+constexpr std::size_t flushThreshold = std::size_t{256} * 1024;
+// Room past the threshold, so that a line is nearly never split between two writes.
+constexpr std::size_t bufferCapacity = flushThreshold + std::size_t{64} * 1024;
+// The most a byte becomes on its way, and the room kept for a line end.
+constexpr std::size_t widestGlyph = 3;
+constexpr std::size_t lineEndBytes = 2;
+
+// The buffer of the last channel closed, kept for the next report: fresh memory costs far more here
+// than the conversion that fills it.
+std::unique_ptr<char[]>& keptBuffer() {
+    static std::unique_ptr<char[]> kept;
+    return kept;
+}
+
+std::unique_ptr<char[]> takeBuffer() {
+    std::unique_ptr<char[]>& kept = keptBuffer();
+    if (kept) return std::move(kept);
+    return std::make_unique_for_overwrite<char[]>(bufferCapacity);
+}
 
 // The spooler's command line for a device and a job title; empty for a device we do not know.
 std::vector<std::string> spoolerCommand(std::string_view device, std::string_view title) {
@@ -46,12 +70,11 @@ std::vector<std::string> spoolerCommand(std::string_view device, std::string_vie
 // The UTF-8 bytes of one code page 437 byte on its way to the spooler.
 struct Glyph {
     unsigned char length;
-    char bytes[3];
+    char bytes[widestGlyph];
 };
 
 // Code page 437 as UTF-8, except that carriage return and line feed stay line ends rather than
-// becoming the glyphs their codes carry on screen; laid out once, so that a report of a million
-// lines is converted byte by byte into the one buffer without a string for each line.
+// becoming the glyphs their codes carry on screen; laid out once.
 const std::array<Glyph, 256>& spoolerGlyphs() {
     static const std::array<Glyph, 256> glyphs = [] {
         std::array<Glyph, 256> table{};
@@ -66,23 +89,39 @@ const std::array<Glyph, 256>& spoolerGlyphs() {
     return glyphs;
 }
 
-bool plainAscii(char c) {
-    return c >= 0x20 && c < 0x7F;
+// Whether all eight bytes of word are plain ASCII (0x20 to 0x7E), which stays as it is. With no
+// high bit set neither sum carries from one byte into the next: adding 0x60 sets the high bit of
+// the bytes from 0x20 up, adding 1 that of 0x7F alone.
+bool allPlainAscii(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highBits = ones * 0x80;
+    if (((word | (word + ones)) & highBits) != 0) return false;
+    return ((word + ones * 0x60) & highBits) == highBits;
 }
 
-// Runs of plain ASCII, which a report is made of nearly all, are copied as they are.
-void appendForSpooler(std::string& out, std::string_view text) {
+// Converts text into out, which has room for widestGlyph bytes of each, and returns the end. A
+// report is nearly all plain ASCII, so eight bytes are looked at at once and copied as they are.
+char* convertForSpooler(char* out, std::string_view text) {
     const std::array<Glyph, 256>& glyphs = spoolerGlyphs();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t start = i;
-        while (i < text.size() && plainAscii(text[i])) ++i;
-        out.append(text.data() + start, i - start);
-        for (; i < text.size() && !plainAscii(text[i]); ++i) {
-            const Glyph& glyph = glyphs[static_cast<unsigned char>(text[i])];
-            out.append(glyph.bytes, glyph.length);
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    auto convertByte = [&glyphs, &out](char byte) {
+        const Glyph& glyph = glyphs[static_cast<unsigned char>(byte)];
+        std::memcpy(out, glyph.bytes, widestGlyph);
+        out += glyph.length;
+    };
+    for (; end - in >= 8; in += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in, sizeof word);
+        if (allPlainAscii(word)) {
+            std::memcpy(out, in, sizeof word);
+            out += sizeof word;
+        } else {
+            for (int k = 0; k < 8; ++k) convertByte(in[k]);
         }
     }
+    for (; in < end; ++in) convertByte(*in);
+    return out;
 }
 
 // SIGPIPE ignored for the lifetime of the guard, so that a spooler gone away shows as EPIPE.
@@ -110,16 +149,33 @@ bool writeToSpooler(int fd, std::string_view data, Clock::time_point deadline) {
 
 enum class Reaped { exited, stillRunning, lost };
 
-// Waits for the child to end by the deadline.
+// Waits for the child to end by the deadline, asleep on its pidfd where the system has them (so
+// that the wait ends as the spooler does), else looking now and then.
 Reaped reapBy(pid_t pid, Clock::time_point deadline, int& status) {
+#ifdef SYS_pidfd_open
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    const int pidfd = -1;
+#endif
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         const pid_t result = waitpid(pid, &status, WNOHANG);
-        if (result == pid) return Reaped::exited;
-        if (result < 0 && errno != EINTR) return Reaped::lost;  // someone else reaped it
-        if (Clock::now() >= deadline) return Reaped::stillRunning;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        Reaped verdict = Reaped::stillRunning;
+        if (result == pid) verdict = Reaped::exited;
+        if (result < 0 && errno != EINTR) verdict = Reaped::lost;  // someone else reaped it
+        const Clock::time_point now = Clock::now();
+        if (verdict != Reaped::stillRunning || now >= deadline) {
+            if (pidfd >= 0) ::close(pidfd);
+            return verdict;
+        }
+        if (pidfd >= 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+            pollfd ended{pidfd, POLLIN, 0};
+            ::poll(&ended, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
+        } else {
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        }
     }
 }
 
@@ -174,6 +230,7 @@ void setPrinterPatience(std::chrono::milliseconds patience) {
 
 PrinterChannel::~PrinterChannel() {
     if (childPid_ >= 0) close();
+    giveBackBuffer();
 }
 
 bool PrinterChannel::fail() {
@@ -181,15 +238,21 @@ bool PrinterChannel::fail() {
     return false;
 }
 
+void PrinterChannel::giveBackBuffer() {
+    pendingSize_ = 0;
+    if (pending_ && !keptBuffer()) keptBuffer() = std::move(pending_);
+}
+
 bool PrinterChannel::open(std::string_view device, std::string_view title) {
     if (childPid_ >= 0) close();
     failed_ = false;
-    pending_.clear();
+    pendingSize_ = 0;
     const std::vector<std::string> command = spoolerCommand(device, title);
     if (command.empty()) return fail();
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return fail();
+    fcntl(fds[1], F_SETPIPE_SZ, spoolerPipeBytes);  // where the system allows it; the default pipe works too
     const pid_t pid = spawnSpooler(command, fds[0]);
     ::close(fds[0]);
     if (pid < 0) {
@@ -200,34 +263,49 @@ bool PrinterChannel::open(std::string_view device, std::string_view title) {
     pipeFd_ = fds[1];
     childPid_ = pid;
     deadline_ = Clock::now() + patienceLimit;
+    if (!pending_) pending_ = takeBuffer();
     return true;
 }
 
 bool PrinterChannel::flushPending() {
-    const bool written = writeToSpooler(pipeFd_, pending_, deadline_);
-    pending_.clear();  // keeps its storage for the next lines
+    const bool written = writeToSpooler(pipeFd_, std::string_view(pending_.get(), pendingSize_), deadline_);
+    pendingSize_ = 0;
     return written;
 }
 
-bool PrinterChannel::write(std::string_view text) {
+// Converts text into the buffer, in pieces when it is longer than the room left, with a line end
+// when asked; the buffer goes to the spooler once it holds the threshold.
+bool PrinterChannel::put(std::string_view text, bool lineEnd) {
     if (failed_ || pipeFd_ < 0) return fail();
-    appendForSpooler(pending_, text);
-    if (pending_.size() >= flushThreshold && !flushPending()) return fail();
+    for (;;) {
+        const std::size_t room = (bufferCapacity - lineEndBytes - pendingSize_) / widestGlyph;
+        const std::string_view piece = text.substr(0, room);
+        char* const start = pending_.get();
+        pendingSize_ = static_cast<std::size_t>(convertForSpooler(start + pendingSize_, piece) - start);
+        text.remove_prefix(piece.size());
+        if (text.empty()) break;
+        if (!flushPending()) return fail();
+    }
+    if (lineEnd) {
+        std::memcpy(pending_.get() + pendingSize_, "\r\n", lineEndBytes);
+        pendingSize_ += lineEndBytes;
+    }
+    if (pendingSize_ >= flushThreshold && !flushPending()) return fail();
     return true;
 }
 
+bool PrinterChannel::write(std::string_view text) {
+    return put(text, false);
+}
+
 bool PrinterChannel::writeLine(std::string_view text) {
-    if (failed_ || pipeFd_ < 0) return fail();
-    appendForSpooler(pending_, text);
-    pending_ += "\r\n";
-    if (pending_.size() >= flushThreshold && !flushPending()) return fail();
-    return true;
+    return put(text, true);
 }
 
 bool PrinterChannel::close() {
     if (childPid_ < 0) return fail();
-    if (!failed_ && !pending_.empty() && !flushPending()) failed_ = true;
-    pending_.clear();
+    if (!failed_ && pendingSize_ > 0 && !flushPending()) failed_ = true;
+    giveBackBuffer();
     ::close(pipeFd_);
     pipeFd_ = -1;
     const pid_t pid = childPid_;

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The size the channel asks for its pipe to the spooler, where the system allows it.
+constexpr int spoolerPipeBytes = 1024 * 1024;
 
 class PrinterChannel {
   public:
@@ -27,13 +32,17 @@ class PrinterChannel {
     bool close();
 
   private:
+    bool put(std::string_view text, bool lineEnd);
     bool flushPending();
     bool fail();
+    void giveBackBuffer();
 
     int pipeFd_ = -1;
     int childPid_ = -1;
     bool failed_ = false;
-    std::string pending_;  // converted text not yet handed to the spooler
+    // Converted text not yet handed to the spooler, its storage lent by the module while open.
+    std::unique_ptr<char[]> pending_;
+    std::size_t pendingSize_ = 0;
     // When the report, from the open to the spooler's end, has had all its time.
     std::chrono::steady_clock::time_point deadline_{};
 };

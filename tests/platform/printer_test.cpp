@@ -15,8 +15,8 @@ using Behaviour = StandInSpooler::Behaviour;
 
 namespace {
 
-// A report larger than any pipe buffer, so that writing it needs a reader.
-const std::string bigReport(std::size_t{1024} * 1024, 'x');
+// A report larger than the channel's pipe of a megabyte, so that writing it needs a reader.
+const std::string bigReport(std::size_t{2} * 1024 * 1024, 'x');
 
 class PrinterChannelTest : public ::testing::Test {
   protected:
@@ -59,8 +59,36 @@ TEST_F(PrinterChannelTest, ReportArrivesAsUtf8WithLineEndsKept) {
     EXPECT_EQ(lp.input(), "N Città ╔•\r\n  N°\r\n");
 }
 
+// Each byte at each place within a word of plain text, and a line of three-byte glyphs longer than
+// what the channel holds before it writes: what arrives is every byte's glyph in order.
+TEST_F(PrinterChannelTest, EveryByteArrivesAsItsGlyphWhereverItStands) {
+    auto glyph = [](unsigned char byte) {
+        if (byte == '\r' || byte == '\n') return std::string(1, static_cast<char>(byte));
+        return byte == 0 ? std::string(" ") : cp437::toUtf8(std::string(1, static_cast<char>(byte)));
+    };
+    StandInSpooler lp;
+    PrinterChannel channel;
+    ASSERT_TRUE(channel.open("lpt1:"));
+    std::string expected;
+    for (int byte = 0; byte < 256; ++byte) {
+        for (std::size_t place = 0; place < 16; ++place) {
+            std::string line = "abcdefghijklmnop";
+            line[place] = static_cast<char>(byte);
+            EXPECT_TRUE(channel.writeLine(line));
+            for (const char c : line) expected += glyph(static_cast<unsigned char>(c));
+            expected += "\r\n";
+        }
+    }
+    const std::string boxes(std::size_t{700} * 1024, '\xC9');
+    EXPECT_TRUE(channel.writeLine(boxes));
+    for (std::size_t i = 0; i < boxes.size(); ++i) expected += "╔";
+    expected += "\r\n";
+    EXPECT_TRUE(channel.close());
+    EXPECT_EQ(lp.input(), expected);
+}
+
 TEST_F(PrinterChannelTest, LargeReportReachesTheSpoolerWhole) {
-    // The limit holds for the whole report; 4 MB through a shell stand-in under the sanitizers needs
+    // The limit holds for the whole report; 8 MB through a shell stand-in under the sanitizers needs
     // more than the others' 300 ms.
     platform::setPrinterPatience(std::chrono::milliseconds(20000));
     StandInSpooler lp;
