@@ -240,6 +240,27 @@ std::string formatUsing(std::string_view picture, double value) {
     return text;
 }
 
+// The exact quotient rounded to hundredths, a half up, in whole numbers. formatUsing rounds the
+// shortest text of the double quotient, which comes to the same: that text is the quotient itself
+// where the quotient ends within 15 digits, and otherwise lies far closer to it than to any half of
+// a hundredth.
+char* putTwoPlaceQuotient(char* out, int total, int count) {
+    const long long hundredths = (200LL * total + count) / (2LL * count);
+    const long long whole = hundredths / 100;
+    const int places = static_cast<int>(hundredths % 100);
+    if (whole >= 100) {
+        *out++ = '%';  // too wide for the picture: written in full
+        out = std::to_chars(out, out + 12, whole).ptr;
+    } else {
+        *out++ = whole < 10 ? ' ' : static_cast<char>('0' + whole / 10);
+        *out++ = static_cast<char>('0' + whole % 10);
+    }
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + places / 10);
+    *out++ = static_cast<char>('0' + places % 10);
+    return out;
+}
+
 std::string signedText(long value) {
     std::string text = std::to_string(value);  // "-5" already has its sign
     if (value >= 0) text.insert(text.begin(), ' ');

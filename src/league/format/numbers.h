@@ -29,5 +29,10 @@ std::string formatFree(double value);
 // A value that rounds to zero is written without its sign.
 std::string formatUsing(std::string_view picture, double value);
 
+// formatUsing("##.##", total / count) for a total of 0 or more and a count of 1 or more, written at
+// out (room for 16 bytes) in whole numbers and without a string: an average of a squad list of a
+// million players. Returns the end of the text.
+char* putTwoPlaceQuotient(char* out, int total, int count);
+
 // A whole number as the program writes it: "-" or one blank for the sign, then the digits (" 3", "-1").
 std::string signedText(long value);

@@ -1,6 +1,10 @@
 // Access to one player's mark entries for the scoring operations, with the masks they apply.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "league/model/league.h"
 
 namespace scoring {
@@ -23,6 +27,23 @@ inline const MarkEntry* markEntry(int player, int matchday) {
     const MarkEntry* marks = playerMarks(player);
     bool matchdayInRecord = matchday >= 1 && matchday <= marksPerPlayer;
     return marks != nullptr && matchdayInRecord ? marks + (matchday - 1) : nullptr;
+}
+
+// Byte 0 of eight entries in a row, from first, in one word: entry i's byte at byte 3i mod 8 (the
+// lowest byte first). The eight entries are 24 bytes, three words, and byte 0 of each stands at a
+// place of its own among them, so that a squad of a million players is read eight matchdays at once.
+inline std::uint64_t markBytesOfEight(const MarkEntry* first) {
+    std::uint64_t words[3];
+    std::memcpy(words, first, sizeof words);
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::uint64_t& word : words) word = __builtin_bswap64(word);
+    return (words[0] & 0x00FF0000FF0000FFu) | (words[1] & 0xFF0000FF0000FF00u) |
+           (words[2] & 0x0000FF0000FF0000u);
+}
+
+// Where markBytesOfEight puts byte 0 of the i-th entry, as a shift.
+constexpr int markByteShift(int i) {
+    return 8 * (3 * i % 8);
 }
 
 inline int bonusOf(const MarkEntry& entry) {

@@ -2,13 +2,14 @@
 // its presences and average.
 #include "league/reports/list_reports.h"
 
-#include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "league/format/numbers.h"
+#include "league/model/entries.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "league/reports/report_texts.h"
@@ -42,54 +43,67 @@ std::string matchdayLine(int number) {
     return text + "   ";
 }
 
-// " ## " of a count of presences, made once for each count a player may have.
-const std::string& countText(int count) {
-    static const std::array<std::string, marksPerPlayer + 1> texts = [] {
-        std::array<std::string, marksPerPlayer + 1> made;
-        for (int k = 0; k <= marksPerPlayer; ++k) made[static_cast<std::size_t>(k)] = formatUsing(" ## ", k);
-        return made;
-    }();
-    return texts[static_cast<std::size_t>(count)];
+// The bytes of a word in the order of markBytesOfEight, put at out in the order of their matchdays.
+template <std::size_t... i>
+void putInOrder(char* out, std::uint64_t bytes, std::index_sequence<i...>) {
+    ((out[i] = static_cast<char>(bytes >> scoring::markByteShift(i))), ...);
 }
 
-// "   ##.##" of an average. A squad of a million players holds a few thousand averages at most, so
-// each text is made once and kept in a small table of those last seen, by the average's bits.
-std::string_view averageText(double average) {
-    struct Kept {
-        std::uint64_t bits = 0;
-        bool made = false;
-        std::string text;
-    };
-    constexpr int slotBits = 12;
-    static std::array<Kept, std::size_t{1} << slotBits> kept;
-    const auto bits = std::bit_cast<std::uint64_t>(average);
-    Kept& slot = kept[(bits * 0x9E3779B97F4A7C15u) >> (64 - slotBits)];  // the top bits of a mixed product
-    if (!slot.made || slot.bits != bits) slot = {bits, true, formatUsing("   ##.##", average)};
-    return slot.text;
+// The presence symbols of the eight matchdays from first: blank without a mark, "+" a mark, "*" a
+// mark and fielded. Made for eight at once in the bytes of a word, which hold no carry: blank, plus
+// 11 for a mark, less 1 when fielded too.
+void putPresences(char* out, const MarkEntry* first) {
+    constexpr std::uint64_t everyByte = 0x0101010101010101u;
+    constexpr std::uint64_t low7 = everyByte * 0x7F;
+    const std::uint64_t bytes = scoring::markBytesOfEight(first);
+    const std::uint64_t marked = ((((bytes & low7) + low7) | bytes) >> 7) & everyByte;
+    const std::uint64_t fielded = (bytes >> 7) & everyByte;
+    const std::uint64_t symbols = everyByte * ' ' + marked * ('+' - ' ') - fielded * ('+' - '*');
+    putInOrder(out, symbols, std::make_index_sequence<8>{});
 }
 
-// A player's line, put together in text, which keeps its storage from line to line: a squad of a
-// million players is printed without strings made and freed for the pieces of each line. "*"
-// fielded, "+" a mark in the championship only, blank nothing at all, for matchdays 1 to 30.
-void putSquadLine(std::string& text, int index) {
-    const PlayerRecord& player = league.squad[index];
-    text.assign("  ");
-    text.append(player.number, sizeof player.number);
-    text += "  ";
-    text.append(player.name, sizeof player.name);
-    text += ' ';
-    text += player.role;
-    text += "   ";
-    char presences[presenceMatchdays];
-    for (int k = 1; k <= presenceMatchdays; ++k) {
-        const MarkEntry& entry = player.marks[k - 1];
-        presences[k - 1] = entry.markByte == 0 ? ' ' : (isFielded(entry) ? '*' : '+');
-    }
-    text.append(presences, sizeof presences);
-    const SquadAverage figures = squadPrintAverage(index);
-    text += countText(figures.count);
-    if (figures.count > 0) text += averageText(figures.average);
-    text += "   ";
+template <std::size_t N>
+char* putBlanks(char* out) {
+    std::memset(out, ' ', N);
+    return out + N;
+}
+
+template <std::size_t N>
+char* putField(char* out, const char (&field)[N]) {
+    std::memcpy(out, field, N);
+    return out + N;
+}
+
+// " ## " of a count of presences, which is below 100.
+char* putCount(char* out, int count) {
+    out[0] = ' ';
+    out[1] = count < 10 ? ' ' : static_cast<char>('0' + count / 10);
+    out[2] = static_cast<char>('0' + count % 10);
+    out[3] = ' ';
+    return out + 4;
+}
+
+// The longest line: an average of 127 tenths is "%127.00", wider than its picture.
+constexpr std::size_t squadLineRoom = 2 + 2 + 2 + 19 + 2 + 3 + presenceMatchdays + 4 + 3 + 16 + 3;
+
+// A player's line, laid out at out (squadLineRoom bytes), so that a squad of a million players is
+// printed without a string made, grown or freed for each line: the number, the name and the role,
+// one of "*" fielded, "+" a mark in the championship only and blank nothing at all for each of
+// matchdays 1 to 30, the presences and, when there are any, the average. Returns the end.
+char* putSquadLine(char* out, const PlayerRecord& player, const SquadAverage& figures) {
+    static_assert(presenceMatchdays % 8 == 6 && presenceMatchdays + 2 <= marksPerPlayer);
+    out = putBlanks<2>(out);
+    out = putField(out, player.number);
+    out = putBlanks<2>(out);
+    out = putField(out, player.name);
+    *out++ = ' ';
+    *out++ = player.role;
+    out = putBlanks<3>(out);
+    // Eight symbols at a time; the two past matchday 30 are written over by the count.
+    for (int k = 0; k < presenceMatchdays; k += 8) putPresences(out + k, player.marks + k);
+    out = putCount(out + presenceMatchdays, figures.count);
+    if (figures.count > 0) out = putTwoPlaceQuotient(putBlanks<3>(out), figures.total, figures.count);
+    return putBlanks<3>(out);
 }
 
 }  // namespace
@@ -111,10 +125,11 @@ void writeSquadListReport(ReportSink& sink) {
     sink.line("   ");
     sink.line(reportTexts().squadColumns);
     writeSeparator(sink);
-    std::string line;
+    char line[squadLineRoom];
     for (int index = 1; index <= squadSize(); ++index) {
-        putSquadLine(line, index);
-        sink.line(line);
+        const SquadAverage figures = squadPrintAverage(index);
+        const char* end = putSquadLine(line, league.squad[static_cast<std::size_t>(index)], figures);
+        sink.line(std::string_view(line, static_cast<std::size_t>(end - line)));
     }
     writeSeparator(sink);
     sink.line(reportTexts().squadLegend);

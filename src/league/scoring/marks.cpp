@@ -1,10 +1,15 @@
 // A player's effective marks, his average, his presences and the two squad-list averages.
 #include "league/scoring/marks.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "league/format/numbers.h"
 #include "league/model/entries.h"
 
 using scoring::countedMatchdays;
+using scoring::markBytesOfEight;
 using scoring::markEntry;
 using scoring::playerMarks;
 
@@ -15,19 +20,56 @@ int effectiveValue(const MarkEntry& entry, bool complete) {
     return complete ? mark + scoring::bonusOf(entry) - scoring::penaltyOf(entry) : mark;
 }
 
+// The bytes of markBytesOfEight that belong to the first n < 8 entries.
+constexpr std::uint64_t firstEntries(int n) {
+    std::uint64_t lanes = 0;
+    for (int i = 0; i < n; ++i) lanes |= std::uint64_t{0xFF} << scoring::markByteShift(i);
+    return lanes;
+}
+
+// The net figures eight matchdays at a time: a squad list of a million players asks for them once
+// a player. In each byte of flags the matchdays whose byte 0 is not 0, in each pair of bytes of
+// pairs the marks of two of them, each with room for the five words of 40 matchdays; one product
+// then adds up the bytes, another the pairs. The last eight read may run past the counted
+// matchdays, never past the record's 60.
+void addNetMarks(const MarkEntry* marks, int counted, SquadAverage& figures) {
+    static_assert(matchdayCount <= 40 && matchdayCount + 8 <= marksPerPlayer);
+    constexpr std::uint64_t everyByte = 0x0101010101010101u;
+    constexpr std::uint64_t low7 = everyByte * 0x7F;
+    constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
+    constexpr std::array<std::uint64_t, 8> lastLanes = {firstEntries(0), firstEntries(1), firstEntries(2),
+                                                        firstEntries(3), firstEntries(4), firstEntries(5),
+                                                        firstEntries(6), firstEntries(7)};
+    std::uint64_t flags = 0;
+    std::uint64_t pairs = 0;
+    auto add = [&flags, &pairs](std::uint64_t bytes) {
+        flags += ((((bytes & low7) + low7) | bytes) >> 7) & everyByte;
+        const std::uint64_t marksOnly = bytes & low7;
+        pairs += (marksOnly & evenBytes) + ((marksOnly >> 8) & evenBytes);
+    };
+    int k = 0;
+    for (; k + 8 <= counted; k += 8) add(markBytesOfEight(marks + k));
+    if (k < counted) add(markBytesOfEight(marks + k) & lastLanes[static_cast<std::size_t>(counted - k)]);
+    figures.count = static_cast<int>((flags * everyByte) >> 56);
+    figures.total = static_cast<int>((pairs * 0x0001000100010001u) >> 48);
+}
+
 // The list and print averages count every matchday whose byte 0 is not 0, fielded with mark 0 too.
 SquadAverage averageOfPresences(int player, bool complete) {
     SquadAverage result;
     const MarkEntry* marks = playerMarks(player);
     if (marks == nullptr) return result;
-    int sum = 0;
     const int counted = countedMatchdays();
-    for (int k = 0; k < counted; ++k) {
-        if (marks[k].markByte == 0) continue;
-        ++result.count;
-        sum += effectiveValue(marks[k], complete);
+    if (complete) {
+        for (int k = 0; k < counted; ++k) {
+            if (marks[k].markByte == 0) continue;
+            ++result.count;
+            result.total += effectiveValue(marks[k], complete);
+        }
+    } else {
+        addNetMarks(marks, counted, result);
     }
-    if (result.count > 0) result.average = static_cast<double>(sum) / result.count;
+    if (result.count > 0) result.average = static_cast<double>(result.total) / result.count;
     return result;
 }
 

@@ -16,6 +16,7 @@ std::int16_t presenceCount(int player);
 struct SquadAverage {
     int count = 0;         // matchdays 1..playerMatchdays whose byte 0 is not 0
     double average = 0.0;  // meaningful only when count > 0
+    int total = 0;         // the marks of those matchdays added up, in tenths: average x count
 };
 SquadAverage squadListAverage(int player);
 SquadAverage squadPrintAverage(int player);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -170,6 +171,32 @@ TEST(FormatUsing, RandomPicturesKeepTheirWidth) {
                 << '"' << picture << "\" " << value << " -> \"" << text << '"';
         } else {
             EXPECT_GT(text.size(), picture.size()) << '"' << picture << "\" " << value;
+        }
+    }
+}
+
+// The squad list's averages in whole numbers give the picture's text of every total a count of
+// matchdays can hold, the halves (1 / 8, 1 / 40) and the averages too wide for it among them.
+TEST(TwoPlaceQuotient, GivesThePictureTextOfEveryAverage) {
+    const struct {
+        int total;
+        int count;
+        const char* text;
+    } cases[] = {
+        {0, 1, " 0.00"},    {1, 8, " 0.13"},       {1, 40, " 0.03"},    {196, 3, "65.33"},
+        {650, 10, "65.00"}, {5080, 40, "%127.00"}, {3999, 40, "99.98"}, {39999, 400, "%100.00"},
+    };
+    for (const auto& c : cases) {
+        char text[16];
+        EXPECT_EQ(std::string_view(text, putTwoPlaceQuotient(text, c.total, c.count)), c.text)
+            << c.total << " / " << c.count;
+    }
+    for (int count = 1; count <= 60; ++count) {
+        for (int total = 0; total <= 127 * count; ++total) {
+            char text[16];
+            const std::string_view made(text, putTwoPlaceQuotient(text, total, count));
+            ASSERT_EQ(made, formatUsing("##.##", static_cast<double>(total) / count))
+                << total << " / " << count;
         }
     }
 }

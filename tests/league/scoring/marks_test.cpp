@@ -105,6 +105,34 @@ TEST(PlayerFigures, AveragesPresencesAndListAverages) {
     }
 }
 
+// Every matchday holds a byte 0 (no mark, fielded without a mark, the highest marks among them), so
+// that any matchday past the counted ones read, or any counted one missed, changes the figures.
+TEST(PlayerFigures, PrintAverageReadsExactlyTheCountedMatchdays) {
+    auto byte0 = [](int matchday) {
+        if (matchday == 7) return 128;
+        if (matchday == 13) return 255;
+        if (matchday == 22) return 127;
+        return matchday % 5 == 0 ? 0 : matchday * 37 % 256;
+    };
+    fixture::makeSquad(1, complete);
+    for (int matchday = 1; matchday <= 60; ++matchday) fixture::setEntry(1, matchday, byte0(matchday), 9, 4);
+    for (int counted = 0; counted <= 40; ++counted) {
+        league.playerMatchdays = counted;
+        int count = 0;
+        int total = 0;
+        for (int matchday = 1; matchday <= counted; ++matchday) {
+            count += byte0(matchday) != 0;
+            total += byte0(matchday) & 127;
+        }
+        const SquadAverage print = squadPrintAverage(1);
+        EXPECT_EQ(print.count, count) << counted;
+        EXPECT_EQ(print.total, total) << counted;
+        if (count > 0) {
+            EXPECT_DOUBLE_EQ(print.average, static_cast<double>(total) / count) << counted;
+        }
+    }
+}
+
 TEST(PlayerFigures, EffectiveMarkOfOneMatchday) {
     fixture::makeSquad(1, complete);
     fixture::setEntry(1, 3, 128 + 40, 128 + 30, 60);
