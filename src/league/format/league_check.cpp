@@ -46,7 +46,7 @@ class FirstOfNames {
         constexpr int ahead = 16;
         std::array<Ahead, ahead> ring;
         auto prepare = [&](int i) {
-            if (i + ahead <= players_) __builtin_prefetch(&league.squad[static_cast<std::size_t>(i + ahead)]);
+            if (i + ahead <= players_) __builtin_prefetch(&league.squad[static_cast<std::size_t>(i) + ahead]);
             Ahead& next = ring[static_cast<std::size_t>(i % ahead)];
             next.key = playerNameKey(league.squad[static_cast<std::size_t>(i)]);
             next.hash = next.key.hash();

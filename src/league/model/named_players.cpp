@@ -20,7 +20,7 @@ NamedPlayers::NamedPlayers(const std::vector<std::string_view>& texts, Pass pass
     const int players = squadSize();
     constexpr int ahead = 24;  // records fetched ahead of the pass, which waits on memory otherwise
     for (int i = 1; i <= players; ++i) {
-        if (i + ahead <= players) __builtin_prefetch(&league.squad[static_cast<std::size_t>(i + ahead)]);
+        if (i + ahead <= players) __builtin_prefetch(&league.squad[static_cast<std::size_t>(i) + ahead]);
         const NameKey key = playerNameKey(league.squad[static_cast<std::size_t>(i)]);
         see(i, key, key.hash());
     }
