@@ -29,21 +29,38 @@ inline const MarkEntry* markEntry(int player, int matchday) {
     return marks != nullptr && matchdayInRecord ? marks + (matchday - 1) : nullptr;
 }
 
-// Byte 0 of eight entries in a row, from first, in one word: entry i's byte at byte 3i mod 8 (the
-// lowest byte first). The eight entries are 24 bytes, three words, and byte 0 of each stands at a
-// place of its own among them, so that a squad of a million players is read eight matchdays at once.
-inline std::uint64_t markBytesOfEight(const MarkEntry* first) {
+// The bytes of eight entries in a row read as one word at a time: each entry is 3 bytes (mark,
+// bonus, penalty), so eight of them are 24 bytes, three words, and one byte of each entry (byte 0,
+// 1 or 2) stands at a place of its own among them: entry i's at byte (3i + byte) mod 8 of the word
+// (the lowest byte first). A squad of a million players is read eight matchdays at once.
+constexpr int entryByteShift(int i, int byte) {
+    return 8 * ((3 * i + byte) % 8);
+}
+
+// The bytes of word w of the three that hold byte `byte` of an entry.
+constexpr std::uint64_t entryByteLanes(int w, int byte) {
+    std::uint64_t lanes = 0;
+    for (int place = 0; place < 8; ++place)
+        if ((8 * w + place) % 3 == byte) lanes |= std::uint64_t{0xFF} << (8 * place);
+    return lanes;
+}
+
+// Byte `byte` of the eight entries from first, in one word.
+template <int byte>
+std::uint64_t entryBytesOfEight(const MarkEntry* first) {
     std::uint64_t words[3];
     std::memcpy(words, first, sizeof words);
     if constexpr (std::endian::native == std::endian::big)
         for (std::uint64_t& word : words) word = __builtin_bswap64(word);
-    return (words[0] & 0x00FF0000FF0000FFu) | (words[1] & 0xFF0000FF0000FF00u) |
-           (words[2] & 0x0000FF0000FF0000u);
+    return (words[0] & entryByteLanes(0, byte)) | (words[1] & entryByteLanes(1, byte)) |
+           (words[2] & entryByteLanes(2, byte));
 }
 
-// Where markBytesOfEight puts byte 0 of the i-th entry, as a shift.
-constexpr int markByteShift(int i) {
-    return 8 * (3 * i % 8);
+// The bytes of entryBytesOfEight that belong to the first n < 8 of the eight entries.
+constexpr std::uint64_t firstEntryLanes(int n, int byte) {
+    std::uint64_t lanes = 0;
+    for (int i = 0; i < n; ++i) lanes |= std::uint64_t{0xFF} << entryByteShift(i, byte);
+    return lanes;
 }
 
 inline int bonusOf(const MarkEntry& entry) {

@@ -43,10 +43,10 @@ std::string matchdayLine(int number) {
     return text + "   ";
 }
 
-// The bytes of a word in the order of markBytesOfEight, put at out in the order of their matchdays.
+// The bytes of a word in the order of entryBytesOfEight, put at out in the order of their matchdays.
 template <std::size_t... i>
 void putInOrder(char* out, std::uint64_t bytes, std::index_sequence<i...>) {
-    ((out[i] = static_cast<char>(bytes >> scoring::markByteShift(i))), ...);
+    ((out[i] = static_cast<char>(bytes >> scoring::entryByteShift(static_cast<int>(i), 0))), ...);
 }
 
 // The presence symbols of the eight matchdays from first: blank without a mark, "+" a mark, "*" a
@@ -55,7 +55,7 @@ void putInOrder(char* out, std::uint64_t bytes, std::index_sequence<i...>) {
 void putPresences(char* out, const MarkEntry* first) {
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     constexpr std::uint64_t low7 = everyByte * 0x7F;
-    const std::uint64_t bytes = scoring::markBytesOfEight(first);
+    const std::uint64_t bytes = scoring::entryBytesOfEight<0>(first);
     const std::uint64_t marked = ((((bytes & low7) + low7) | bytes) >> 7) & everyByte;
     const std::uint64_t fielded = (bytes >> 7) & everyByte;
     const std::uint64_t symbols = everyByte * ' ' + marked * ('+' - ' ') - fielded * ('+' - '*');

@@ -2,7 +2,10 @@
 // and the team's trend as a column chart lying on its side.
 #include "league/reports/stats_reports.h"
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,23 +30,50 @@ bool isGoalkeeper(const PlayerRecord& player) {
     return textcase::upperAscii(player.role) == 'P';
 }
 
-// A player's line, put together in text, which keeps its storage from line to line.
-void putRankingLine(std::string& text, int index) {
-    const PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
-    text.assign("  ");
-    text.append(player.number, sizeof player.number);
-    text += "  ";
-    text.append(player.name, sizeof player.name);
-    text.append(12, ' ');
-    text += player.role;
-    text.append(7, ' ');
-    if (isGoalkeeper(player))
-        text += formatFree(goalsConceded(index));
-    else
-        text.append(3, ' ');
-    text.append(5, ' ');
-    text += formatFree(goalsScored(index));
+// A whole number of goals as formatFree writes it: a blank for the sign ("-" below 0), the digits,
+// a blank.
+char* putGoals(char* out, double goals) {
+    const auto whole = static_cast<long long>(goals);
+    *out++ = whole < 0 ? '-' : ' ';
+    out = std::to_chars(out, out + 20, whole < 0 ? -whole : whole).ptr;
+    *out++ = ' ';
+    return out;
 }
+
+template <std::size_t N>
+char* putBlanks(char* out) {
+    std::memset(out, ' ', N);
+    return out + N;
+}
+
+template <std::size_t N>
+char* putField(char* out, const char (&field)[N]) {
+    std::memcpy(out, field, N);
+    return out + N;
+}
+
+// The longest line, with room for any count of goals.
+constexpr std::size_t rankingLineRoom = 2 + 2 + 2 + 19 + 12 + 1 + 7 + 22 + 5 + 22;
+
+// A player's line, laid out at out (rankingLineRoom bytes) without a string made or freed, as a
+// squad of a million players is printed: the number, the name, the role, the goals a goalkeeper
+// conceded and those scored. Returns the end.
+char* putRankingLine(char* out, int index) {
+    const PlayerRecord& player = league.squad[static_cast<std::size_t>(index)];
+    out = putBlanks<2>(out);
+    out = putField(out, player.number);
+    out = putBlanks<2>(out);
+    out = putField(out, player.name);
+    out = putBlanks<12>(out);
+    *out++ = player.role;
+    out = putBlanks<7>(out);
+    out = isGoalkeeper(player) ? putGoals(out, goalsConceded(index)) : putBlanks<3>(out);
+    out = putBlanks<5>(out);
+    return putGoals(out, goalsScored(index));
+}
+
+// The bytes of a player's record that a ranking line reads: the name and the marks.
+constexpr std::size_t rankingLineReads = offsetof(PlayerRecord, marks) + sizeof(MarkEntry) * matchdayCount;
 
 // ---- Player graph ----
 
@@ -96,10 +126,22 @@ void writeGoalRankingReport(ReportSink& sink, const std::vector<int>& rankingOrd
     sink.line(statsReportTexts().rankingTitle);
     sink.line("");
     writeSeparator(sink);
-    std::string line;
+    // The ranking visits the squad out of its order: the cache lines of the record a few lines on are
+    // asked for ahead. (Here rather than in a function, which the compiler would drop, seeing it do
+    // nothing it must keep.)
+    constexpr std::size_t ahead = 16;
+    constexpr std::uintptr_t cacheLine = 64;
+    char line[rankingLineRoom];
     for (std::size_t position = 1; position < rankingOrder.size(); ++position) {
-        putRankingLine(line, rankingOrder[position]);
-        sink.line(line);
+        if (position + ahead < rankingOrder.size()) {
+            const auto record = reinterpret_cast<std::uintptr_t>(
+                &league.squad[static_cast<std::size_t>(rankingOrder[position + ahead])]);
+            for (std::uintptr_t at = record & ~(cacheLine - 1); at < record + rankingLineReads;
+                 at += cacheLine)
+                __builtin_prefetch(reinterpret_cast<const void*>(at));
+        }
+        const char* end = putRankingLine(line, rankingOrder[position]);
+        sink.line(std::string_view(line, static_cast<std::size_t>(end - line)));
     }
     writeSeparator(sink);
 }

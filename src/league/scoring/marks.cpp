@@ -9,7 +9,7 @@
 #include "league/model/entries.h"
 
 using scoring::countedMatchdays;
-using scoring::markBytesOfEight;
+using scoring::entryBytesOfEight;
 using scoring::markEntry;
 using scoring::playerMarks;
 
@@ -18,13 +18,6 @@ namespace {
 int effectiveValue(const MarkEntry& entry, bool complete) {
     int mark = markOf(entry);
     return complete ? mark + scoring::bonusOf(entry) - scoring::penaltyOf(entry) : mark;
-}
-
-// The bytes of markBytesOfEight that belong to the first n < 8 entries.
-constexpr std::uint64_t firstEntries(int n) {
-    std::uint64_t lanes = 0;
-    for (int i = 0; i < n; ++i) lanes |= std::uint64_t{0xFF} << scoring::markByteShift(i);
-    return lanes;
 }
 
 // The net figures eight matchdays at a time: a squad list of a million players asks for them once
@@ -37,9 +30,10 @@ void addNetMarks(const MarkEntry* marks, int counted, SquadAverage& figures) {
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     constexpr std::uint64_t low7 = everyByte * 0x7F;
     constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
-    constexpr std::array<std::uint64_t, 8> lastLanes = {firstEntries(0), firstEntries(1), firstEntries(2),
-                                                        firstEntries(3), firstEntries(4), firstEntries(5),
-                                                        firstEntries(6), firstEntries(7)};
+    constexpr std::array<std::uint64_t, 8> lastLanes = {
+        scoring::firstEntryLanes(0, 0), scoring::firstEntryLanes(1, 0), scoring::firstEntryLanes(2, 0),
+        scoring::firstEntryLanes(3, 0), scoring::firstEntryLanes(4, 0), scoring::firstEntryLanes(5, 0),
+        scoring::firstEntryLanes(6, 0), scoring::firstEntryLanes(7, 0)};
     std::uint64_t flags = 0;
     std::uint64_t pairs = 0;
     auto add = [&flags, &pairs](std::uint64_t bytes) {
@@ -48,8 +42,8 @@ void addNetMarks(const MarkEntry* marks, int counted, SquadAverage& figures) {
         pairs += (marksOnly & evenBytes) + ((marksOnly >> 8) & evenBytes);
     };
     int k = 0;
-    for (; k + 8 <= counted; k += 8) add(markBytesOfEight(marks + k));
-    if (k < counted) add(markBytesOfEight(marks + k) & lastLanes[static_cast<std::size_t>(counted - k)]);
+    for (; k + 8 <= counted; k += 8) add(entryBytesOfEight<0>(marks + k));
+    if (k < counted) add(entryBytesOfEight<0>(marks + k) & lastLanes[static_cast<std::size_t>(counted - k)]);
     figures.count = static_cast<int>((flags * everyByte) >> 56);
     figures.total = static_cast<int>((pairs * 0x0001000100010001u) >> 48);
 }

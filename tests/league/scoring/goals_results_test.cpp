@@ -1,6 +1,7 @@
 // Goals of a player, goals from match points, and the team's results and averages.
 #include <gtest/gtest.h>
 
+#include "league/model/league.h"
 #include "league/scoring/goals.h"
 #include "league/scoring/results.h"
 #include "league/squad_fixture.h"
@@ -29,6 +30,31 @@ TEST(PlayerGoals, EachMatchdayDividedOnItsOwn) {
         for (const auto& e : c.entries) fixture::setEntry(1, e[0], 0, e[1], e[2]);
         EXPECT_EQ(goalsScored(1), c.scored);
         EXPECT_EQ(goalsConceded(1), c.conceded);
+    }
+}
+
+// Bonus and penalty on every matchday, around each multiple of a goal's points and with their 8th
+// bit set now and then: any matchday past the counted ones read, or one missed, changes the goals.
+TEST(PlayerGoals, ReadExactlyTheCountedMatchdays) {
+    auto bonus = [](int matchday) {
+        return matchday % 4 == 0 ? 0 : (matchday * 29 + 1) % 128 + (matchday % 3 == 0 ? 128 : 0);
+    };
+    auto penalty = [](int matchday) {
+        return matchday % 5 == 0 ? 127 : (matchday * 11) % 128 + (matchday % 7 == 0 ? 128 : 0);
+    };
+    fixture::makeSquad(1);
+    for (int matchday = 1; matchday <= 60; ++matchday)
+        fixture::setEntry(1, matchday, 60, bonus(matchday), penalty(matchday));
+    for (int counted = 0; counted <= 40; ++counted) {
+        league.playerMatchdays = counted;
+        int scored = 0;
+        int conceded = 0;
+        for (int matchday = 1; matchday <= counted; ++matchday) {
+            scored += (bonus(matchday) & 127) / 30;
+            conceded += (penalty(matchday) & 127) / 10;
+        }
+        EXPECT_EQ(goalsScored(1), scored) << counted;
+        EXPECT_EQ(goalsConceded(1), conceded) << counted;
     }
 }
 
