@@ -135,14 +135,15 @@ BenchMatchday finishMatchday(MatchdayWork& work) {
 }
 
 BenchMatchday benchOfMatchday(int matchday, bool listFielded) {
-    MatchdayWork work = startMatchday(matchday, listFielded);
-    const bool complete = scoring::completeAverages();
+    std::vector<MatchdayWork> works{startMatchday(matchday, listFielded)};
+    BenchReader reader(works, scoring::completeAverages());
     for (int player = 1; player <= squadSize(); ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
         const PlayerKind kind{roleIndex(record.role), record.quotaFlag == 'S'};
-        readEntry(work, player, record.marks[matchday - 1], kind, kind.kind(), complete);
+        reader.read(player, record, kind, kind.kind());
     }
-    return finishMatchday(work);
+    reader.flush();
+    return finishMatchday(works.front());
 }
 
 FieldedBreach fieldedBreach(const BenchMatchday& bench) {

@@ -10,6 +10,8 @@ namespace analysis {
 
 RoleFigures RoleSums::finished() const {
     RoleFigures done = figures;
+    done.goals = static_cast<double>(goals);
+    done.conceded = static_cast<double>(conceded);
     if (done.completeCount > 0) done.completeAverage = static_cast<double>(completeSum) / done.completeCount;
     if (done.netCount > 0) done.netAverage = static_cast<double>(netSum) / done.netCount;
     return done;

@@ -19,18 +19,17 @@ SeasonAnalysis analyseSeason(SquadReader* also, int listFieldedOn) {
     RoleSums roles[roleLetters.size()];
     for (std::size_t index = 0; index < roleLetters.size(); ++index)
         roles[index].figures.role = roleLetters[index];
-    const bool complete = scoring::completeAverages();
+    BenchReader bench(works, scoring::completeAverages());
     for (int player = 1; player <= squadSize(); ++player) {
         const PlayerRecord& record = league.squad[static_cast<std::size_t>(player)];
         const PlayerKind kind{roleIndex(record.role), record.quotaFlag == 'S'};
-        const std::size_t kindIndex = kind.kind();
-        for (MatchdayWork& work : works)
-            readEntry(work, player, record.marks[work.bench.matchday - 1], kind, kindIndex, complete);
+        bench.read(player, record, kind, kind.kind());
         if (kind.role == noRole && also == nullptr) continue;
         const PlayerTally tally = tallyOf(record);
         if (kind.role != noRole) roles[kind.role].add(tally);
         if (also != nullptr) also->read(player, record, tally);
     }
+    bench.flush();
     SeasonAnalysis season;
     for (MatchdayWork& work : works) {
         BenchMatchday bench = finishMatchday(work);

@@ -11,6 +11,7 @@
 #include "league/model/formations.h"
 #include "league/model/league.h"
 #include "tool/analysis/analysis.h"
+#include "tool/analysis/entry_lanes.h"
 
 namespace analysis {
 
@@ -58,28 +59,39 @@ struct PlayerKind {
     std::size_t kind() const { return 2 * (role == noRole ? roleLetters.size() : role) + capped; }
 };
 
-// One player's entry of the matchday, players read in squad order; complete: points are mark + bonus
-// - penalty, else the mark alone. Counted without branches: a squad of thousands fielded is as likely
-// as one of eleven.
-inline void readEntry(MatchdayWork& work, int player, const MarkEntry& entry, const PlayerKind& kind,
-                      std::size_t kindIndex, bool complete) {
-    const int mark = markOf(entry);
-    const ElevenPlace place{player, complete ? mark + (entry.bonus & 127) - (entry.penalty & 127) : mark};
-    const int fielded = isFielded(entry);
-    work.fieldedKinds[kindIndex] += fielded;
-    work.bench.fieldedPoints += fielded * place.points;
-    if (work.listFielded && fielded) work.bench.fielded.push_back(place);
-    if (kind.role == noRole) return;
-    RolePool& pool = work.pools[kind.role];
-    BestPlaces& list = kind.capped ? pool.capped : pool.uncapped;
-    // One branch, seldom taken once the lists are full; without a formation no list keeps any.
-    if ((mark != 0) & (place.points >= list.floor)) list.admit(place);
-}
+// The bench of every played matchday read in the lanes of each player's entries (entry_lanes.h): the
+// fielded players counted by kind and their points summed in lanes, flushed into the works every
+// flushEvery players before a lane can overflow; an entry that may enter a candidate list (a mark and
+// the points its list asks for, the floors kept in lanes too) is offered one by one.
+class BenchReader {
+  public:
+    BenchReader(std::vector<MatchdayWork>& works, bool complete);
+    void read(int player, const PlayerRecord& record, const PlayerKind& kind, std::size_t kindIndex);
+    // The players read since the last flush, into the works; before the works are finished.
+    void flush();
+
+  private:
+    static constexpr int flushEvery = 128;  // 128 x 254 points fit a 16-bit lane with its sign
+    static constexpr std::size_t kinds = 2 * (roleLetters.size() + 1), lists = 2 * roleLetters.size();
+    void offerEach(int player, const PlayerRecord& record, const PlayerKind& kind);
+    void setFloor(std::size_t work, std::size_t list);
+
+    std::vector<MatchdayWork>& works_;
+    bool complete_;
+    std::size_t used_ = 0;  // the blocks up to the last played matchday
+    lanes::BlockMasks played_{};
+    std::array<std::array<lanes::Bytes, lanes::blocks>, kinds> fielded_{};
+    std::array<lanes::Words, lanes::blocks> points_{};
+    // Each list's floor less one, in the lanes of its matchdays; the highest value where none enters.
+    std::array<std::array<lanes::Shorts, lanes::blocks>, lists> floors_{};
+    MatchdayWork* listing_ = nullptr;  // the matchday whose fielded players are listed
+    int sinceFlush_ = 0;
+};
 
 // A role's figures as the squad is read; their averages come when it has been read.
 struct RoleSums {
     RoleFigures figures;
-    long long completeSum = 0, netSum = 0;
+    long long completeSum = 0, netSum = 0, goals = 0, conceded = 0;  // whole numbers, summed exactly
     void add(const PlayerTally& tally) {
         ++figures.players;
         figures.presences += tally.presences;
@@ -87,8 +99,8 @@ struct RoleSums {
         completeSum += tally.completeSum;
         figures.netCount += tally.presences;
         netSum += tally.netSum;
-        figures.goals += tally.goals;
-        figures.conceded += tally.conceded;
+        goals += tally.goals;
+        conceded += tally.conceded;
     }
     RoleFigures finished() const;
 };
