@@ -127,18 +127,18 @@ void writeGoalRankingReport(ReportSink& sink, const std::vector<int>& rankingOrd
     sink.line("");
     writeSeparator(sink);
     // The ranking visits the squad out of its order: the cache lines of the record a few lines on are
-    // asked for ahead. (Here rather than in a function, which the compiler would drop, seeing it do
-    // nothing it must keep.)
+    // asked for ahead, a byte every 64 and the last one read, so that each line it reads is among them.
+    // (Here rather than in a function, which the compiler would drop, seeing it do nothing it must keep.)
     constexpr std::size_t ahead = 16;
-    constexpr std::uintptr_t cacheLine = 64;
+    constexpr std::size_t cacheLine = 64;
     char line[rankingLineRoom];
     for (std::size_t position = 1; position < rankingOrder.size(); ++position) {
         if (position + ahead < rankingOrder.size()) {
-            const auto record = reinterpret_cast<std::uintptr_t>(
+            const auto* record = reinterpret_cast<const char*>(
                 &league.squad[static_cast<std::size_t>(rankingOrder[position + ahead])]);
-            for (std::uintptr_t at = record & ~(cacheLine - 1); at < record + rankingLineReads;
-                 at += cacheLine)
-                __builtin_prefetch(reinterpret_cast<const void*>(at));
+            for (std::size_t offset = 0; offset < rankingLineReads; offset += cacheLine)
+                __builtin_prefetch(record + offset);
+            __builtin_prefetch(record + rankingLineReads - 1);
         }
         const char* end = putRankingLine(line, rankingOrder[position]);
         sink.line(std::string_view(line, static_cast<std::size_t>(end - line)));
