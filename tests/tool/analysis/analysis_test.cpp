@@ -136,6 +136,38 @@ TEST(BenchPoints, BestElevenOfTheFormationPlayed) {
 
 // Fielded players that the best eleven could never be (too many of a role, more than three capped)
 // score more than it: the comparison says why instead of leaving a bare negative figure.
+// A squad far larger than the players the pass sums before it empties its lanes: every player
+// fielded, some below 0 points, the best of each role late in the squad.
+TEST(BenchPoints, ALargeSquadCountsEveryFieldedPlayerAndFindsTheBestLate) {
+    makeSquad({});
+    league.squad.resize(1001);
+    for (int k = 1; k <= 1000; ++k) {
+        league.squad[static_cast<std::size_t>(k)].role = "PDCA"[k % 4];
+        league.squad[static_cast<std::size_t>(k)].quotaFlag = '-';
+        setFielded(k, 1, 50 + k % 7, 0, k % 10 == 0 ? 100 : 0);  // every tenth at -44 to -50 points
+    }
+    // The best goalkeeper, defender, midfielder and forward, instead of 54, 55, 56 and 50 points.
+    setFielded(704, 1, 110);
+    setFielded(901, 1, 111);
+    setFielded(902, 1, 112);
+    setFielded(903, 1, 113);
+    setMatchday(1, {.opponent = "Rivali", .pointsFor = "700", .formation = "4 4 2"});
+    for (const BenchMatchday& bench :
+         {analysis::benchOfMatchday(1), analysis::benchOfSeason().matchdays.at(0)}) {
+        EXPECT_EQ(bench.fieldedCount, 1000);
+        EXPECT_THAT(bench.fieldedByRole, ElementsAre(250, 250, 250, 250));
+        // The marks 50 + k % 7 sum to 53003, less 100 for each of the 100 tenth players, then the four.
+        EXPECT_EQ(bench.fieldedPoints, 53003 - 10000 - (54 + 55 + 56 + 50) + (110 + 111 + 112 + 113));
+        // Each place the four do not take goes to a player of 56 points, the lowest index first.
+        EXPECT_EQ(bench.bestPoints, 110 + 111 + 112 + 113 + 7 * 56);
+        ASSERT_EQ(bench.best.size(), 11u);
+        EXPECT_EQ(bench.best[0].player, 704);
+        EXPECT_EQ(bench.best[1].player, 901);
+        EXPECT_EQ(bench.best[2].player, 13);   // 13 % 7 == 6, a defender
+        EXPECT_EQ(bench.best[10].player, 27);  // a forward of 56 points
+    }
+}
+
 TEST(BenchPoints, AFieldedElevenThatBreaksTheRulesIsSaidSo) {
     struct NoteCase {
         const char* what;
