@@ -2,6 +2,7 @@
 // each opponent with the last five, the averages by role. Each table's heading is laid out with the
 // same column widths as its rows.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -51,10 +52,6 @@ std::string withoutTrailingBlanks(std::string line) {
     return line;
 }
 
-std::string playerName(int player) {
-    return std::string(recordText(fieldText(league.squad[static_cast<std::size_t>(player)].name)));
-}
-
 char resultLetter(int matchday) {
     return text::resultLetter(static_cast<int>(resultOf(matchday)));
 }
@@ -91,12 +88,41 @@ void addBenchSeason(Lines& lines, const BenchSeason& season) {
                              points(season.leftOnBench())));
 }
 
+// A player's points as points() writes them, each value's text made once: a fielded list may be of
+// thousands of players with a few hundred values between them.
+class PointsTexts {
+  public:
+    const std::string& of(int tenths) {
+        if (tenths < lowest || tenths > highest) return spare_ = points(tenths);
+        std::string& text = texts_[static_cast<std::size_t>(tenths - lowest)];
+        if (text.empty()) text = points(tenths);
+        return text;
+    }
+
+  private:
+    static constexpr int lowest = -127, highest = 254;  // mark + bonus - penalty, 7 bits each
+    std::array<std::string, highest - lowest + 1> texts_;
+    std::string spare_;
+};
+
+// "  R Name               points": the role, the name in its width, the points right-aligned in 6.
+std::string elevenLine(char role, std::string_view name, const std::string& pointsText) {
+    std::string line = "  ";
+    line.reserve(4 + nameWidth + std::max<std::size_t>(pointsText.size(), 6));
+    line.push_back(role);
+    line.push_back(' ');
+    line.append(name.substr(0, nameWidth)).append(nameWidth - std::min(name.size(), nameWidth), ' ');
+    if (pointsText.size() < 6) line.append(6 - pointsText.size(), ' ');
+    return line.append(pointsText);
+}
+
 void addEleven(Lines& lines, std::string_view title, const std::vector<ElevenPlace>& eleven, int total) {
     lines.emplace_back(title);
+    PointsTexts texts;
     for (const ElevenPlace& place : eleven) {
-        const char role = league.squad[static_cast<std::size_t>(place.player)].role;
-        lines.push_back("  " + std::string(1, role) + " " + left(playerName(place.player), nameWidth) +
-                        right(points(place.points), 6));
+        const PlayerRecord& record = league.squad[static_cast<std::size_t>(place.player)];
+        lines.push_back(elevenLine(record.role, recordText(std::string_view(record.name, sizeof record.name)),
+                                   texts.of(place.points)));
     }
     lines.push_back("  " + left(text::total(), nameWidth + 2) + right(points(total), 6));
 }

@@ -56,15 +56,18 @@ int listedSum(const PlayerRecord& record, int counted) {
 PlayerTally tallyOf(const PlayerRecord& record) {
     const int counted = scoring::countedMatchdays();
     const BlockMasks& masks = markLanes(counted);
-    Bytes presences{}, listed{}, zero{}, unlistedPoints{};
+    Bytes presences{}, listed{}, nonZero{}, unlistedPoints{};
     Words marks{}, bonuses{}, penalties{}, goals{}, conceded{};
     const std::size_t used = blocksFor(counted);
     for (std::size_t block = 0; block < used; ++block) {
-        const Bytes lane = masks[block];
-        const Block entries = blockOf(record, block, lane);
+        const Block entries = blockOf(record, block, masks[block]);
+        // Entries without any byte set, as those of matchdays not yet played, add nothing.
+        const Halves any = reinterpret_cast<Halves>(entries.markByte | entries.bonus | entries.penalty);
+        if ((any[0] | any[1]) == 0) continue;
         presences -= where<Bytes>(entries.mark != 0);
         listed -= where<Bytes>(entries.markByte != 0);
-        zero -= where<Bytes>(static_cast<Bytes>(entries.mark + entries.bonus) == entries.penalty) & lane;
+        // mark + bonus is 254 at most, a byte; the masked lanes are 0 + 0 against 0.
+        nonZero -= where<Bytes>(static_cast<Bytes>(entries.mark + entries.bonus) != entries.penalty);
         unlistedPoints |= where<Bytes>(entries.markByte == 0) & (entries.bonus | entries.penalty);
         const Words bonusLanes = widened(entries.bonus), penaltyLanes = widened(entries.penalty);
         marks += widened(entries.mark);
@@ -76,7 +79,7 @@ PlayerTally tallyOf(const PlayerRecord& record) {
     PlayerTally tally;
     tally.presences = sumOf(presences);
     tally.listCount = sumOf(listed);
-    tally.completeCount = counted - sumOf(zero);
+    tally.completeCount = sumOf(nonZero);
     tally.netSum = sumOf(marks);
     tally.completeSum = tally.netSum + sumOf(bonuses) - sumOf(penalties);
     const Halves unlisted = reinterpret_cast<Halves>(unlistedPoints);
