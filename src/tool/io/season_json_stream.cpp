@@ -1,28 +1,29 @@
 // The season's JSON in pieces. The opening up to the squad's bracket (the version, the signature, the
-// matchdays) is read as a season of no players. Then the text comes in pieces, each read ahead on a
-// thread of its own into one of two rooms while the players of the other are read: each piece is cut
-// after the last whole line of a player, its lines read as one list (a bracket before the first, the
-// comma after the last turned into the closing bracket), and what is left carried to the front of
-// the next piece.
+// matchdays) is read as a season of no players. Then the text comes in pieces, read ahead into a ring
+// of rooms: each piece is cut after the last whole line of a player, its lines handed as one list to
+// one of a few workers (a bracket before the first line, the comma after the last turned into the
+// closing bracket), and what is left carried to the front of the next piece. The workers' players
+// are appended to the squad in the order of the pieces.
 #include "tool/io/season_json_stream.h"
 
 #include <algorithm>
-#include <array>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "disk/input_file.h"
 #include "league/model/league.h"
 #include "tool/io/season_json_fast.h"
 #include "tool/io/season_json_lines.h"
+#include "tool/io/season_json_rooms.h"
 
 namespace {
 
@@ -35,36 +36,34 @@ constexpr std::size_t openingLimit = std::size_t{16} << 20;
 // The most that is carried from one piece to the next, a line longer than any player of export's.
 constexpr std::size_t carryLimit = std::size_t{64} << 10;
 
-// What one piece of the text brought.
-struct Piece {
+// One list of players: the first player's line at data (the byte before it free for a bracket), the
+// players' lines' bytes, and the list's up to its closing bracket.
+struct PlayerList {
+    char* data = nullptr;
+    std::size_t lines = 0;
     std::size_t size = 0;
-    bool last = false;    // the text ended in it
-    bool failed = false;  // the text could not be read
+    std::size_t room = 0;  // bytes from data - 1 to the end of their storage
+    bool mayBeEmpty = false;
 };
 
-// Reads a piece of the text into bytes, all size of them unless the text ends first.
-Piece readPiece(const TextSource& source, char* bytes, std::size_t size) {
-    Piece piece;
-    while (piece.size < size) {
-        const long got = source(bytes + piece.size, size - piece.size);
-        if (got <= 0) {
-            (got < 0 ? piece.failed : piece.last) = true;
-            break;
-        }
-        piece.size += static_cast<std::size_t>(got);
-    }
-    return piece;
+// The players of list into records: its lines as export writes them, else the whole list by the
+// parser. Only a squad of no players is an empty list: anywhere else one stands for a comma too many.
+bool readList(const PlayerList& list, PlainSquadReader& parser, Squad& records) {
+    records.clear();
+    if (list.lines > 0 && list.data[list.lines] == (list.lines + 1 == list.size ? ']' : '\n') &&
+        readExportPlayerLines(std::string_view(list.data, list.lines), records))
+        return true;
+    records.clear();
+    list.data[-1] = '[';
+    return parser.read(std::string_view(list.data - 1, 1 + list.size), list.room, records) &&
+           (list.mayBeEmpty || !records.empty());
 }
 
-// The two rooms, each a bracket's and a carried line's headroom, a piece, and the parser's padding;
-// and the thread that fills them in turn, each room as soon as it is given back, until the text ends.
-class Rooms {
+// A thread that reads one list at a time into records of its own.
+class ListWorker {
   public:
-    Rooms(const TextSource& source, std::size_t pieceBytes) : source_(source), piece_(pieceBytes) {
-        for (auto& room : rooms_) room.reset(new char[roomBytes()]);
-    }
-    ~Rooms() {
-        if (!thread_.joinable()) return;
+    ListWorker() : thread_([this] { run(); }) {}
+    ~ListWorker() {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
@@ -72,67 +71,77 @@ class Rooms {
         changed_.notify_all();
         thread_.join();
     }
-    Rooms(const Rooms&) = delete;
-    Rooms& operator=(const Rooms&) = delete;
+    ListWorker(const ListWorker&) = delete;
+    ListWorker& operator=(const ListWorker&) = delete;
 
-    std::size_t roomBytes() const { return carryLimit + 1 + piece_ + seasonJsonPadding(); }
-    char* piece(int room) { return rooms_[room].get() + carryLimit + 1; }
-    char* end(int room) { return rooms_[room].get() + roomBytes(); }
-
-    // Starts reading ahead into the room other than first, which is the reader's.
-    void start(int first) {
-        held_[first] = true;
-        thread_ = std::thread([this, first] { fillInTurn(1 - first); });
-    }
-    // The piece of room once it has come.
-    Piece take(int room) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return held_[room]; });
-        return pieces_[room];
-    }
-    // Room for the next piece.
-    void giveBack(int room) {
+    void give(const PlayerList& list) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            held_[room] = false;
+            list_ = list;
+            given_ = true;
         }
         changed_.notify_all();
     }
+    // Waits for the list given last: whether it was read; its players are then in records().
+    bool finish() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !given_; });
+        return read_;
+    }
+    const Squad& records() const { return records_; }
 
   private:
-    void fillInTurn(int room) {
-        for (;; room = 1 - room) {
+    void run() {
+        for (;;) {
+            PlayerList list;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait(lock, [&] { return stop_ || !held_[room]; });
+                changed_.wait(lock, [&] { return stop_ || given_; });
                 if (stop_) return;
+                list = list_;
             }
-            const Piece piece = readPiece(source_, this->piece(room), piece_);
+            bool read = false;
+            try {
+                read = readList(list, parser_, records_);
+            } catch (const std::bad_alloc&) {
+            } catch (const std::length_error&) {
+            }
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                pieces_[room] = piece;
-                held_[room] = true;
+                read_ = read;
+                given_ = false;
             }
             changed_.notify_all();
-            if (piece.last || piece.failed) return;
         }
     }
 
-    const TextSource& source_;
-    const std::size_t piece_;
-    std::array<std::unique_ptr<char[]>, 2> rooms_;
+    PlainSquadReader parser_;
+    Squad records_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::array<bool, 2> held_{};  // filled, and not yet given back by the reader of players
-    std::array<Piece, 2> pieces_{};
+    PlayerList list_;
+    bool given_ = false;
+    bool read_ = false;
     bool stop_ = false;
-    std::thread thread_;
+    std::thread thread_;  // last: it starts once the rest is there
 };
+
+// As many workers as leave a core to the reader of pieces and one to the command, at least one and
+// at most three: more would wait for the pieces.
+std::size_t workerCount() {
+    static const std::size_t count = [] {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return std::clamp<std::size_t>(cores > 2 ? cores - 2 : 1, 1, 3);
+    }();
+    return count;
+}
 
 class SquadPieces {
   public:
     SquadPieces(const TextSource& source, std::size_t pieceBytes)
-        : source_(source), piece_(pieceBytes), rooms_(source, pieceBytes) {}
+        : source_(source),
+          piece_(pieceBytes),
+          rooms_(source, workerCount() + 2, carryLimit + 1, pieceBytes, seasonJsonPadding()) {}
 
     // The season up to the squad's bracket, then the squad to the end of the text.
     bool read(std::size_t sizeHint, std::string& signature) {
@@ -140,6 +149,13 @@ class SquadPieces {
     }
 
   private:
+    // A list handed to a worker, not yet appended to the squad.
+    struct Given {
+        std::size_t worker;
+        std::size_t room;
+        std::size_t bytes;  // of the text it took
+    };
+
     // The text to the squad's bracket, read as a season whose squad closes there; the line break
     // after the bracket is left out of the data, which then starts with the first player in room 0.
     bool readOpening(std::string& signature) {
@@ -167,68 +183,94 @@ class SquadPieces {
         return readPlainSeasonJson(opening, opening.capacity(), signature);
     }
 
-    // The squad, a piece at a time, each read ahead while the one before it is read; the last piece
-    // ends with the end of the season.
+    // The squad, a piece at a time; the last piece ends with the end of the season.
     bool readSquad(std::size_t sizeHint) {
+        sizeHint_ = sizeHint;
         if (!ended_) rooms_.start(room_);
         for (;;) {
-            if (ended_) return readLast();
+            if (ended_) return giveLast() && appendAll();
             // The players up to the last line's comma; what follows it is carried.
             std::size_t carried = 0;
             const std::size_t comma = std::string_view(data_, held_).rfind(",\n");
             if (comma != std::string_view::npos) {
                 data_[comma] = ']';
-                if (!readList(comma + 1, comma, false)) return false;
-                if (!reserved_) reserveSquad(sizeHint, comma + 2);
+                if (!give({data_, comma, comma + 1, roomFrom(data_), false}, comma + 2)) return false;
                 carried = comma + 2;
             }
             if (held_ - carried > carryLimit) return false;  // a line longer than any player's
-            if (!next(data_ + carried, held_ - carried)) return false;
+            if (!next(data_ + carried, held_ - carried, comma == std::string_view::npos)) return false;
         }
     }
 
-    // The next piece, after the carried bytes in the other room.
-    bool next(const char* carried, std::size_t size) {
-        const int other = 1 - room_;
-        const Piece piece = rooms_.take(other);
+    // The last players and the end of the season.
+    bool giveLast() {
+        if (held_ < seasonEnd.size() ||
+            std::string_view(data_ + held_ - seasonEnd.size(), seasonEnd.size()) != seasonEnd)
+            return false;
+        // The last player's line ends before the line of the squad's bracket.
+        const std::size_t lines = held_ > seasonEnd.size() ? held_ - seasonEnd.size() - 1 : 0;
+        const PlayerList last{data_, lines, held_ - seasonEnd.size() + 1, roomFrom(data_), lists_ == 0};
+        if (!given_.empty()) return give(last, held_);
+        // Nothing to wait for: read here, without a worker (a season of one piece needs none).
+        Squad records;
+        if (!readList(last, parser_, records)) return false;
+        league.squad.insert(league.squad.end(), records.begin(), records.end());
+        return true;
+    }
+
+    std::size_t roomFrom(const char* data) {
+        return static_cast<std::size_t>(rooms_.end(room_) - (data - 1));
+    }
+
+    // Hands list to the next worker, once that worker's list before is appended to the squad.
+    bool give(const PlayerList& list, std::size_t bytes) {
+        const std::size_t worker = lists_ % workerCount();
+        if (given_.size() == workerCount() && !appendOldest()) return false;
+        if (worker == workers_.size()) workers_.push_back(std::make_unique<ListWorker>());
+        workers_[worker]->give(list);
+        given_.push_back({worker, room_, bytes});
+        ++lists_;
+        return true;
+    }
+
+    // The players of the oldest list given, appended to the squad; its room is then free.
+    bool appendOldest() {
+        const Given oldest = given_.front();
+        given_.pop_front();
+        if (!workers_[oldest.worker]->finish()) return false;
+        const Squad& records = workers_[oldest.worker]->records();
+        league.squad.insert(league.squad.end(), records.begin(), records.end());
+        if (!reserved_) reserveSquad(sizeHint_, oldest.bytes);
+        rooms_.giveBack(oldest.room);
+        return true;
+    }
+
+    bool appendAll() {
+        while (!given_.empty())
+            if (!appendOldest()) return false;
+        return true;
+    }
+
+    // The next piece, after the carried bytes, in the next room; the room before is free once its
+    // list is appended, at once when it gave none.
+    bool next(const char* carried, std::size_t size, bool gaveNone) {
+        const std::size_t room = (room_ + 1) % rooms_.count();
+        // A list that rooms without lists since have left the oldest holds it still.
+        if (!given_.empty() && given_.front().room == room && !appendOldest()) return false;
+        const Piece piece = rooms_.take(room);
         if (piece.failed) return false;
-        char* start = rooms_.piece(other) - size;
+        char* start = rooms_.piece(room) - size;
         std::memcpy(start, carried, size);
-        rooms_.giveBack(room_);
-        room_ = other;
+        if (gaveNone) rooms_.giveBack(room_);
+        room_ = room;
         data_ = start;
         held_ = size + piece.size;
         ended_ = piece.last;
         return true;
     }
 
-    // The last players and the end of the season.
-    bool readLast() {
-        if (held_ < seasonEnd.size() ||
-            std::string_view(data_ + held_ - seasonEnd.size(), seasonEnd.size()) != seasonEnd)
-            return false;
-        // The last player's line ends before the line of the squad's bracket.
-        const std::size_t lines = held_ > seasonEnd.size() ? held_ - seasonEnd.size() - 1 : 0;
-        return readList(held_ - seasonEnd.size() + 1, lines, league.squad.size() == 1);
-    }
-
-    // The list of the first size bytes of the data, bracketed, appended to the squad: its first lines
-    // bytes, the players' lines, read as export writes them, else all of it by the parser. Only a
-    // squad of no players is an empty list: anywhere else one stands for a comma too many.
-    bool readList(std::size_t size, std::size_t lines, bool mayBeEmpty) {
-        const std::size_t before = league.squad.size();
-        if (lines > 0 && data_[lines] == (lines + 1 == size ? ']' : '\n') &&
-            readExportPlayerLines(std::string_view(data_, lines), league.squad))
-            return true;
-        league.squad.resize(before);
-        data_[-1] = '[';
-        const auto room = static_cast<std::size_t>(rooms_.end(room_) - (data_ - 1));
-        return parser_.read(std::string_view(data_ - 1, 1 + size), room, league.squad) &&
-               (mayBeEmpty || league.squad.size() > before);
-    }
-
     // Room for the squad that the text of sizeHint bytes would hold, in the proportion of the first
-    // piece, which took piece bytes, and a quarter more: the room is taken at once, and the records
+    // list, which took piece bytes, and a quarter more: the room is taken at once, and the records
     // are never moved.
     void reserveSquad(std::size_t sizeHint, std::size_t piece) {
         reserved_ = true;
@@ -247,14 +289,19 @@ class SquadPieces {
 
     const TextSource& source_;
     const std::size_t piece_;
-    PlainSquadReader parser_;
-    bool ended_ = false;  // the data holds the end of the text
+    PlainSquadReader parser_;  // for a last list that no worker needs to read
+    bool ended_ = false;       // the data holds the end of the text
     std::size_t openingBytes_ = 0;
+    std::size_t sizeHint_ = 0;
     bool reserved_ = false;
-    int room_ = 0;          // the room of the data
-    char* data_ = nullptr;  // the bytes not yet read, a line's start, in room_
-    std::size_t held_ = 0;  // how many
-    Rooms rooms_;           // last, so that its thread ends before anything it fills goes
+    std::size_t room_ = 0;   // the room of the data
+    char* data_ = nullptr;   // the bytes not yet handed out, from a line's start, in room_
+    std::size_t held_ = 0;   // how many
+    std::size_t lists_ = 0;  // lists handed out
+    std::deque<Given> given_;
+    PieceRooms rooms_;
+    // Last: the workers end before the rooms they read go, the rooms' thread before what it fills.
+    std::vector<std::unique_ptr<ListWorker>> workers_;
 };
 
 }  // namespace
