@@ -11,7 +11,6 @@
 #include "league/model/league.h"
 #include "league/model/record_text.h"
 #include "league/scoring/results.h"
-#include "text/text_case.h"
 #include "tool/analysis/analysis.h"
 #include "tool/analysis/season_pass.h"
 
@@ -101,10 +100,6 @@ void BestPlaces::admit(ElevenPlace place) {
     if (places.size() == kept) places.pop_back();
     places.insert(std::upper_bound(places.begin(), places.end(), place, better), place);
     if (places.size() == kept) floor = places.back().points + 1;
-}
-
-std::size_t roleIndex(char role) {
-    return roleLetters.find(textcase::upperAscii(role));
 }
 
 MatchdayWork startMatchday(int matchday, bool listFielded) {

@@ -2,14 +2,17 @@
 // best few candidates of each role, and the sums of each role's figures.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "league/model/formations.h"
 #include "league/model/league.h"
+#include "text/text_case.h"
 #include "tool/analysis/analysis.h"
 #include "tool/analysis/entry_lanes.h"
 
@@ -17,8 +20,19 @@ namespace analysis {
 
 constexpr std::string_view roleLetters = "PDCA";
 constexpr std::size_t noRole = std::string_view::npos;
-// P, D, C, A as 0 to 3 (in either case), noRole for any other letter.
-std::size_t roleIndex(char role);
+// P, D, C, A as 0 to 3 (in either case), noRole for any other letter: a table of every byte, as the
+// pass asks it of every player.
+inline std::size_t roleIndex(char role) {
+    static constexpr auto indexes = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte)
+            table[byte] = static_cast<std::uint8_t>(std::min(
+                roleLetters.find(textcase::upperAscii(static_cast<char>(byte))), roleLetters.size()));
+        return table;
+    }();
+    const std::size_t index = indexes[static_cast<unsigned char>(role)];
+    return index < roleLetters.size() ? index : noRole;
+}
 
 // Only the best few candidates can ever be taken: the list keeps those, best first, as the squad is
 // read. Players come in squad order, so one with the points of the last kept is never better.
