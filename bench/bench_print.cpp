@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,27 @@ class StandInSpooler {
     std::filesystem::path folder_;
 };
 
+// The user and system time the process spends from its making to report(), a milliseconds a round
+// each as counters: the report's own work against the kernel's handing of bytes to the pipe.
+class CpuTimes {
+  public:
+    CpuTimes() { ::getrusage(RUSAGE_SELF, &start_); }
+    void report(benchmark::State& state) const {
+        rusage end{};
+        ::getrusage(RUSAGE_SELF, &end);
+        const double rounds = static_cast<double>(state.iterations());
+        state.counters["user_ms"] = milliseconds(start_.ru_utime, end.ru_utime) / rounds;
+        state.counters["sys_ms"] = milliseconds(start_.ru_stime, end.ru_stime) / rounds;
+    }
+
+  private:
+    static double milliseconds(timeval from, timeval to) {
+        return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
+               static_cast<double>(to.tv_usec - from.tv_usec) / 1e3;
+    }
+    rusage start_{};
+};
+
 // Names, numbers, roles, one player in ten capped, marks on matchdays 1 to 18 with bonus now and then.
 void playSeason() {
     static bool played = false;
@@ -90,12 +112,14 @@ template <typename Print>
 void runPrint(benchmark::State& state, Print print) {
     StandInSpooler spooler;
     playSeason();
+    const CpuTimes times;
     for (auto _ : state) {
         platform::ScriptConsole console;  // answers the message a failed report would show
         console.withoutPointer().key("\r");
         print();
         if (console.finished()) state.SkipWithError("the report failed");  // the message took the key
     }
+    times.report(state);
 }
 
 void BM_PrintSquadList(benchmark::State& state) {
@@ -143,8 +167,10 @@ void BM_SpoolerAlone(benchmark::State& state) {
         writeSquadListReport(sink);
     else
         writeGoalRankingReport(sink, goalOrder());
+    const CpuTimes times;
     for (auto _ : state)
         if (!spoolAlone(sink.bytes)) state.SkipWithError("the spooler failed");
+    times.report(state);
     state.SetLabel(state.range(0) == 0 ? "squad list" : "goal ranking");
     state.counters["report_MB"] = static_cast<double>(sink.bytes.size()) / 1e6;
 }

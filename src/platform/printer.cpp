@@ -89,19 +89,49 @@ const std::array<Glyph, 256>& spoolerGlyphs() {
     return glyphs;
 }
 
-// Whether all eight bytes of word are plain ASCII (0x20 to 0x7E), which stays as it is. With no
-// high bit set neither sum carries from one byte into the next: adding 0x60 sets the high bit of
-// the bytes from 0x20 up, adding 1 that of 0x7F alone.
-bool allPlainAscii(std::uint64_t word) {
+// The high bit of each byte of word that is not plain ASCII (0x20 to 0x7E), which stays as it is:
+// a byte with its high bit set; 0x7F, which adding 1 carries into the high bit; and below 0x20, which
+// adding 0x60 leaves without it. While no byte has its high bit set neither sum carries from one
+// byte into the next, and when one has, the word is not plain whatever the rest says.
+std::uint64_t notPlainAscii(std::uint64_t word) {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highBits = ones * 0x80;
-    if (((word | (word + ones)) & highBits) != 0) return false;
-    return ((word + ones * 0x60) & highBits) == highBits;
+    return (word | (word + ones) | ~(word + ones * 0x60)) & highBits;
+}
+
+std::uint64_t wordAt(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Copies text of 16 bytes or more to out as it stands, two words at a time (the compiler's vectors),
+// the last two overlapping those before; true when all of it was plain ASCII, else out holds
+// nothing of use. notPlainAscii's sums, made in each word of the pair.
+bool copiedAsPlain(char* out, std::string_view text) {
+    using Pair = std::uint64_t __attribute__((vector_size(16)));
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    const Pair one = {ones, ones};
+    const Pair below = {ones * 0x60, ones * 0x60};
+    const char* in = text.data();
+    const std::size_t size = text.size();
+    Pair notPlain = {0, 0};
+    auto copy = [&](std::size_t at) {
+        Pair words;
+        std::memcpy(&words, in + at, sizeof words);
+        notPlain |= words | (words + one) | ~(words + below);
+        std::memcpy(out + at, &words, sizeof words);
+    };
+    for (std::size_t at = 0; at + sizeof(Pair) <= size; at += sizeof(Pair)) copy(at);
+    copy(size - sizeof(Pair));
+    return ((notPlain[0] | notPlain[1]) & ones * 0x80) == 0;
 }
 
 // Converts text into out, which has room for widestGlyph bytes of each, and returns the end. A
-// report is nearly all plain ASCII, so eight bytes are looked at at once and copied as they are.
+// report's line is nearly always plain ASCII, copied as it stands; any other, and a short one, is
+// looked at eight bytes at a time, a plain word copied, the others byte by byte.
 char* convertForSpooler(char* out, std::string_view text) {
+    if (text.size() >= 16 && copiedAsPlain(out, text)) return out + text.size();
     const std::array<Glyph, 256>& glyphs = spoolerGlyphs();
     const char* in = text.data();
     const char* const end = in + text.size();
@@ -111,10 +141,9 @@ char* convertForSpooler(char* out, std::string_view text) {
         out += glyph.length;
     };
     for (; end - in >= 8; in += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, in, sizeof word);
-        if (allPlainAscii(word)) {
-            std::memcpy(out, in, sizeof word);
+        const std::uint64_t word = wordAt(in);
+        if (notPlainAscii(word) == 0) {
+            std::memcpy(out, &word, sizeof word);
             out += sizeof word;
         } else {
             for (int k = 0; k < 8; ++k) convertByte(in[k]);

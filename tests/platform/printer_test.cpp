@@ -59,7 +59,8 @@ TEST_F(PrinterChannelTest, ReportArrivesAsUtf8WithLineEndsKept) {
     EXPECT_EQ(lp.input(), "N Città ╔•\r\n  N°\r\n");
 }
 
-// Each byte at each place within a word of plain text, and a line of three-byte glyphs longer than
+// Each byte at each place of a line of plain text (of two words and a part, two words, a word and
+// a part, less than a word), and a line of three-byte glyphs longer than
 // what the channel holds before it writes: what arrives is every byte's glyph in order.
 TEST_F(PrinterChannelTest, EveryByteArrivesAsItsGlyphWhereverItStands) {
     auto glyph = [](unsigned char byte) {
@@ -71,12 +72,15 @@ TEST_F(PrinterChannelTest, EveryByteArrivesAsItsGlyphWhereverItStands) {
     ASSERT_TRUE(channel.open("lpt1:"));
     std::string expected;
     for (int byte = 0; byte < 256; ++byte) {
-        for (std::size_t place = 0; place < 16; ++place) {
-            std::string line = "abcdefghijklmnop";
-            line[place] = static_cast<char>(byte);
-            EXPECT_TRUE(channel.writeLine(line));
-            for (const char c : line) expected += glyph(static_cast<unsigned char>(c));
-            expected += "\r\n";
+        for (const std::string_view plain :
+             {"abcdefghijklmnopqrstu", "abcdefghijklmnop", "abcdefghijklm", "abcdefg"}) {
+            for (std::size_t place = 0; place < plain.size(); ++place) {
+                std::string line(plain);
+                line[place] = static_cast<char>(byte);
+                EXPECT_TRUE(channel.writeLine(line));
+                for (const char c : line) expected += glyph(static_cast<unsigned char>(c));
+                expected += "\r\n";
+            }
         }
     }
     const std::string boxes(std::size_t{700} * 1024, '\xC9');

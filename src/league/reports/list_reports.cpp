@@ -2,11 +2,11 @@
 // its presences and average.
 #include "league/reports/list_reports.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "league/format/numbers.h"
 #include "league/model/entries.h"
@@ -43,10 +43,27 @@ std::string matchdayLine(int number) {
     return text + "   ";
 }
 
-// The bytes of a word in the order of entryBytesOfEight, put at out in the order of their matchdays.
-template <std::size_t... i>
-void putInOrder(char* out, std::uint64_t bytes, std::index_sequence<i...>) {
-    ((out[i] = static_cast<char>(bytes >> scoring::entryByteShift(static_cast<int>(i), 0))), ...);
+// The bytes of packed, in the order entryBytesOfEight gives byte 0 of each entry, that move by
+// places (up toward the later matchdays, or down) to stand in the order of their matchdays.
+constexpr std::uint64_t movingBy(int places) {
+    std::uint64_t lanes = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int at = scoring::entryByteShift(i, 0) / 8;
+        if (i - at == places) lanes |= std::uint64_t{0xFF} << (8 * at);
+    }
+    return lanes;
+}
+
+// Puts the eight bytes of packed at out in the order of their matchdays: each moves by 0, 2 or 4
+// places up or down, and the bytes that move alike are moved at once.
+void putInOrder(char* out, std::uint64_t packed) {
+    static_assert((movingBy(0) | movingBy(2) | movingBy(4) | movingBy(-2) | movingBy(-4)) ==
+                  ~std::uint64_t{0});
+    std::uint64_t ordered = (packed & movingBy(0)) | (packed & movingBy(2)) << 16 |
+                            (packed & movingBy(4)) << 32 | (packed & movingBy(-2)) >> 16 |
+                            (packed & movingBy(-4)) >> 32;
+    if constexpr (std::endian::native == std::endian::big) ordered = __builtin_bswap64(ordered);
+    std::memcpy(out, &ordered, sizeof ordered);
 }
 
 // The presence symbols of the eight matchdays from first: blank without a mark, "+" a mark, "*" a
@@ -59,7 +76,7 @@ void putPresences(char* out, const MarkEntry* first) {
     const std::uint64_t marked = ((((bytes & low7) + low7) | bytes) >> 7) & everyByte;
     const std::uint64_t fielded = (bytes >> 7) & everyByte;
     const std::uint64_t symbols = everyByte * ' ' + marked * ('+' - ' ') - fielded * ('+' - '*');
-    putInOrder(out, symbols, std::make_index_sequence<8>{});
+    putInOrder(out, symbols);
 }
 
 template <std::size_t N>

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "league/format/numbers.h"
 #include "league/model/entries.h"
@@ -18,13 +19,21 @@ namespace {
 // multiple at once, one flag a byte. No byte carries into the next (points and the multiple's
 // complement to 128 make less than 256), and a byte's flags, at most 12 multiples for each of the
 // five words of 40 matchdays, stay below 256 until the bytes are added up in pairs.
+template <int pointsPerGoal, int... below>
+std::uint64_t goalFlags(std::uint64_t points, std::integer_sequence<int, below...>) {
+    constexpr std::uint64_t everyByte = 0x0101010101010101u;
+    return (((points + everyByte * static_cast<std::uint64_t>(128 - pointsPerGoal * (below + 1))) >> 7 &
+             everyByte) +
+            ...);
+}
+
 template <int byte, int pointsPerGoal>
 double sumOfWholeGoals(int player) {
     static_assert(matchdayCount <= 40 && matchdayCount + 8 <= marksPerPlayer && pointsPerGoal >= 10);
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     constexpr std::uint64_t low7 = everyByte * 0x7F;
     constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
-    constexpr std::array<std::uint64_t, 8> lastLanes = {
+    static constexpr std::array<std::uint64_t, 8> lastLanes = {
         scoring::firstEntryLanes(0, byte), scoring::firstEntryLanes(1, byte),
         scoring::firstEntryLanes(2, byte), scoring::firstEntryLanes(3, byte),
         scoring::firstEntryLanes(4, byte), scoring::firstEntryLanes(5, byte),
@@ -33,8 +42,7 @@ double sumOfWholeGoals(int player) {
     if (marks == nullptr) return 0;
     std::uint64_t flags = 0;
     auto add = [&flags](std::uint64_t points) {
-        for (int goal = pointsPerGoal; goal <= 127; goal += pointsPerGoal)
-            flags += ((points + everyByte * static_cast<std::uint64_t>(128 - goal)) >> 7) & everyByte;
+        flags += goalFlags<pointsPerGoal>(points, std::make_integer_sequence<int, 127 / pointsPerGoal>{});
     };
     const int counted = countedMatchdays();
     int k = 0;

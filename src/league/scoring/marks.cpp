@@ -30,7 +30,7 @@ void addNetMarks(const MarkEntry* marks, int counted, SquadAverage& figures) {
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     constexpr std::uint64_t low7 = everyByte * 0x7F;
     constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
-    constexpr std::array<std::uint64_t, 8> lastLanes = {
+    static constexpr std::array<std::uint64_t, 8> lastLanes = {
         scoring::firstEntryLanes(0, 0), scoring::firstEntryLanes(1, 0), scoring::firstEntryLanes(2, 0),
         scoring::firstEntryLanes(3, 0), scoring::firstEntryLanes(4, 0), scoring::firstEntryLanes(5, 0),
         scoring::firstEntryLanes(6, 0), scoring::firstEntryLanes(7, 0)};

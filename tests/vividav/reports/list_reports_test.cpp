@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "league/format/numbers.h"
 #include "report_fixture.h"
 #include "support/script_console.h"
 #include "support/stand_in_spooler.h"
@@ -91,6 +92,35 @@ TEST(SquadListReport, ListsPresencesCountAndNetAverageOfEveryPlayer) {
             "  * = presenza in squadra     + = presenza in campionato",
         });
     EXPECT_EQ(lp.input(), expected);
+}
+
+// A player's presences on all 30 matchdays, none alike in its place of eight: blank, "+", "*" (a
+// fielded mark of 0 among them) stand where their matchdays are, and matchdays 31 to 60 show none.
+TEST(SquadListReport, PresencesStandAtTheirMatchdays) {
+    resetLeague();
+    league.printerDevice = "lpt1:";
+    league.averageMode = 0;
+    PlayerRecord& player = addPlayer("4", "Testa Ugo", 'C');
+    const std::string symbols = "+* +*+ +*++ * **+ ++* *+ +** +";  // matchdays 1 to 30
+    int count = 0;
+    int total = 0;
+    for (int matchday = 1; matchday <= 30; ++matchday) {
+        const char symbol = symbols[static_cast<std::size_t>(matchday - 1)];
+        const int mark = matchday == 9 ? 0 : 50 + matchday;
+        if (symbol != ' ') {
+            setMark(player, matchday, mark + (symbol == '*' ? 128 : 0));
+            ++count;
+            total += mark;
+        }
+    }
+    for (int matchday = 31; matchday <= 60; ++matchday) setMark(player, matchday, 128 + 60);
+    StandInSpooler lp;
+    platform::ScriptConsole console;
+    printSquadList();
+    const std::string average = formatUsing("   ##.##", static_cast<double>(total) / count);
+    const std::string line =
+        "  4   Testa Ugo" + blanks(10) + " C   " + symbols + formatUsing(" ## ", count) + average + "   ";
+    EXPECT_NE(lp.input().find("\r\n" + line + "\r\n"), std::string::npos) << lp.input();
 }
 
 TEST(SquadListReport, EmptySquadHasNoPlayerLines) {
