@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -208,10 +209,26 @@ void BM_ReportHtml(benchmark::State& state) {
     removeOutput(season().path("page.html"));
 }
 
+// The peak resident memory of one more run of the command, in a child process of its own, in MB: the
+// process's own peak is its set-up's, which holds the league and its JSON at once. The child starts
+// with what this process holds then, which the figure includes.
+double commandPeakMegabytes(const std::vector<std::string>& words) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(runCommand(words));
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_ImportJson(benchmark::State& state) {
-    runEach(state, {"import", season().path("json/season.json"), season().path("IMPORTED.QDL"), "--force"});
+    const std::vector<std::string> words{"import", season().path("json/season.json"),
+                                         season().path("IMPORTED.QDL"), "--force"};
+    runEach(state, words);
     state.SetBytesProcessed(
         static_cast<std::int64_t>(state.iterations() * sizeOf(season().path("json/season.json"))));
+    state.counters["command_peak_MB"] = commandPeakMegabytes(words);
     removeOutput(season().path("IMPORTED.QDL"));
 }
 
@@ -225,5 +242,5 @@ BENCHMARK(BM_Score)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportHtml)->Unit(benchmark::kMillisecond);
-// Last: its peak memory is the process's, which the others' do not reach.
+// Last: its peak_MB is the process's, which the others' would otherwise reach.
 BENCHMARK(BM_ImportJson)->Unit(benchmark::kMillisecond);
