@@ -107,7 +107,7 @@ std::uint64_t wordAt(const char* bytes) {
 
 // Copies text of 16 bytes or more to out as it stands, two words at a time (the compiler's vectors),
 // the last two overlapping those before; true when all of it was plain ASCII, else out holds
-// nothing of use. notPlainAscii's sums, made in each word of the pair.
+// nothing of use. The sums are notPlainAscii's, made for both words of a pair at once.
 bool copiedAsPlain(char* out, std::string_view text) {
     using Pair = std::uint64_t __attribute__((vector_size(16)));
     constexpr std::uint64_t ones = 0x0101010101010101u;

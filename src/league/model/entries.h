@@ -1,6 +1,7 @@
 // Access to one player's mark entries for the scoring operations, with the masks they apply.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -56,12 +57,48 @@ std::uint64_t entryBytesOfEight(const MarkEntry* first) {
            (words[2] & entryByteLanes(2, byte));
 }
 
-// The bytes of entryBytesOfEight that belong to the first n < 8 of the eight entries.
-constexpr std::uint64_t firstEntryLanes(int n, int byte) {
-    std::uint64_t lanes = 0;
-    for (int i = 0; i < n; ++i) lanes |= std::uint64_t{0xFF} << entryByteShift(i, byte);
-    return lanes;
+// Sixteen entries at a time likewise: they are 48 bytes, three pairs of words (the compiler's
+// vectors), and entry i's byte `byte` stands at byte (3i + byte) mod 16 of the pair.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+
+// A pair whose bytes are 0xFF at the places (0 to 15, as they stand in memory) where chosen holds.
+template <typename Chosen>
+constexpr WordPair pairLanes(Chosen chosen) {
+    std::uint64_t words[2] = {0, 0};
+    for (int place = 0; place < 16; ++place) {
+        const int at = std::endian::native == std::endian::little ? place % 8 : 7 - place % 8;
+        if (chosen(place)) words[place / 8] |= std::uint64_t{0xFF} << (8 * at);
+    }
+    return WordPair{words[0], words[1]};
 }
+
+// The bytes of pair w of the three that hold byte `byte` of an entry.
+template <int byte>
+constexpr WordPair sixteenLanes[3] = {pairLanes([](int place) { return place % 3 == byte; }),
+                                      pairLanes([](int place) { return (16 + place) % 3 == byte; }),
+                                      pairLanes([](int place) { return (32 + place) % 3 == byte; })};
+
+// Byte `byte` of the sixteen entries from first, in one pair.
+template <int byte>
+WordPair entryBytesOfSixteen(const MarkEntry* first) {
+    WordPair words[3];
+    std::memcpy(words, first, sizeof words);
+    return (words[0] & sixteenLanes<byte>[0]) | (words[1] & sixteenLanes<byte>[1]) |
+           (words[2] & sixteenLanes<byte>[2]);
+}
+
+// The bytes of entryBytesOfSixteen that belong to the first n < 16 entries, for each n.
+template <int byte>
+constexpr std::array<WordPair, 16> firstOfSixteen = [] {
+    std::array<WordPair, 16> lanes{};
+    for (int n = 0; n < 16; ++n)
+        lanes[static_cast<std::size_t>(n)] = pairLanes([n](int place) {
+            for (int i = 0; i < n; ++i)
+                if ((3 * i + byte) % 16 == place) return true;
+            return false;
+        });
+    return lanes;
+}();
 
 inline int bonusOf(const MarkEntry& entry) {
     return entry.bonus & 127;

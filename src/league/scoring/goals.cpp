@@ -15,12 +15,13 @@ using scoring::playerMarks;
 namespace {
 
 // Each matchday is divided on its own, remainder dropped. Points are 0 to 127, so a matchday's goals
-// are how many multiples of pointsPerGoal its points reach: eight matchdays are weighed against each
-// multiple at once, one flag a byte. No byte carries into the next (points and the multiple's
+// are how many multiples of pointsPerGoal its points reach: sixteen matchdays are weighed against
+// each multiple at once, one flag a byte. No byte carries into the next (points and the multiple's
 // complement to 128 make less than 256), and a byte's flags, at most 12 multiples for each of the
-// five words of 40 matchdays, stay below 256 until the bytes are added up in pairs.
+// three pairs of words of 40 matchdays, twice that once a pair's words are added, stay below 256
+// until the bytes are added up in pairs.
 template <int pointsPerGoal, int... below>
-std::uint64_t goalFlags(std::uint64_t points, std::integer_sequence<int, below...>) {
+scoring::WordPair goalFlags(scoring::WordPair points, std::integer_sequence<int, below...>) {
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     return (((points + everyByte * static_cast<std::uint64_t>(128 - pointsPerGoal * (below + 1))) >> 7 &
              everyByte) +
@@ -29,28 +30,24 @@ std::uint64_t goalFlags(std::uint64_t points, std::integer_sequence<int, below..
 
 template <int byte, int pointsPerGoal>
 double sumOfWholeGoals(int player) {
-    static_assert(matchdayCount <= 40 && matchdayCount + 8 <= marksPerPlayer && pointsPerGoal >= 10);
+    static_assert(matchdayCount <= 40 && matchdayCount + 16 <= marksPerPlayer && pointsPerGoal >= 10);
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     constexpr std::uint64_t low7 = everyByte * 0x7F;
     constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
-    static constexpr std::array<std::uint64_t, 8> lastLanes = {
-        scoring::firstEntryLanes(0, byte), scoring::firstEntryLanes(1, byte),
-        scoring::firstEntryLanes(2, byte), scoring::firstEntryLanes(3, byte),
-        scoring::firstEntryLanes(4, byte), scoring::firstEntryLanes(5, byte),
-        scoring::firstEntryLanes(6, byte), scoring::firstEntryLanes(7, byte)};
     const MarkEntry* marks = playerMarks(player);
     if (marks == nullptr) return 0;
-    std::uint64_t flags = 0;
-    auto add = [&flags](std::uint64_t points) {
+    scoring::WordPair flags = {0, 0};
+    auto add = [&flags](scoring::WordPair points) {
         flags += goalFlags<pointsPerGoal>(points, std::make_integer_sequence<int, 127 / pointsPerGoal>{});
     };
     const int counted = countedMatchdays();
     int k = 0;
-    for (; k + 8 <= counted; k += 8) add(scoring::entryBytesOfEight<byte>(marks + k) & low7);
+    for (; k + 16 <= counted; k += 16) add(scoring::entryBytesOfSixteen<byte>(marks + k) & low7);
     if (k < counted)
-        add(scoring::entryBytesOfEight<byte>(marks + k) & low7 &
-            lastLanes[static_cast<std::size_t>(counted - k)]);
-    const std::uint64_t pairs = (flags & evenBytes) + ((flags >> 8) & evenBytes);
+        add(scoring::entryBytesOfSixteen<byte>(marks + k) & low7 &
+            scoring::firstOfSixteen<byte>[static_cast<std::size_t>(counted - k)]);
+    const std::uint64_t bothFlags = flags[0] + flags[1];
+    const std::uint64_t pairs = (bothFlags & evenBytes) + ((bothFlags >> 8) & evenBytes);
     return static_cast<double>((pairs * 0x0001000100010001u) >> 48);
 }
 

@@ -2,7 +2,6 @@
 #include "league/scoring/marks.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,44 +19,6 @@ int effectiveValue(const MarkEntry& entry, bool complete) {
     return complete ? mark + scoring::bonusOf(entry) - scoring::penaltyOf(entry) : mark;
 }
 
-// Sixteen entries in a row are 48 bytes, three pairs of words (the compiler's vectors); byte 0 of
-// each stands at a place of its own among them, entry i's at byte 3i mod 16 of the pair.
-using WordPair = std::uint64_t __attribute__((vector_size(16)));
-
-// A pair whose bytes are 0xFF at the places (0 to 15, as they stand in memory) where chosen holds.
-template <typename Chosen>
-constexpr WordPair pairLanes(Chosen chosen) {
-    std::uint64_t words[2] = {0, 0};
-    for (int place = 0; place < 16; ++place) {
-        const int byte = std::endian::native == std::endian::little ? place % 8 : 7 - place % 8;
-        if (chosen(place)) words[place / 8] |= std::uint64_t{0xFF} << (8 * byte);
-    }
-    return WordPair{words[0], words[1]};
-}
-
-constexpr WordPair markLanes[3] = {pairLanes([](int place) { return place % 3 == 0; }),
-                                   pairLanes([](int place) { return (16 + place) % 3 == 0; }),
-                                   pairLanes([](int place) { return (32 + place) % 3 == 0; })};
-
-// Byte 0 of the sixteen entries from first, in one pair.
-WordPair markBytesOfSixteen(const MarkEntry* first) {
-    WordPair words[3];
-    std::memcpy(words, first, sizeof words);
-    return (words[0] & markLanes[0]) | (words[1] & markLanes[1]) | (words[2] & markLanes[2]);
-}
-
-// The bytes of markBytesOfSixteen that belong to the first n < 16 entries, for each n.
-constexpr std::array<WordPair, 16> firstOfSixteen = [] {
-    std::array<WordPair, 16> lanes{};
-    for (int n = 0; n < 16; ++n)
-        lanes[static_cast<std::size_t>(n)] = pairLanes([n](int place) {
-            for (int i = 0; i < n; ++i)
-                if (3 * i % 16 == place) return true;
-            return false;
-        });
-    return lanes;
-}();
-
 // The net figures sixteen matchdays at a time: a squad list of a million players asks for them once
 // a player. In each byte of flags the matchdays whose byte 0 is not 0, in each pair of bytes of
 // pairs the marks of two of them, each with room for the three pairs of words of 40 matchdays; one
@@ -68,17 +29,18 @@ void addNetMarks(const MarkEntry* marks, int counted, SquadAverage& figures) {
     constexpr std::uint64_t everyByte = 0x0101010101010101u;
     constexpr std::uint64_t low7 = everyByte * 0x7F;
     constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
-    WordPair flags = {0, 0};
-    WordPair pairs = {0, 0};
-    auto add = [&flags, &pairs](WordPair bytes) {
+    scoring::WordPair flags = {0, 0};
+    scoring::WordPair pairs = {0, 0};
+    auto add = [&flags, &pairs](scoring::WordPair bytes) {
         flags += ((((bytes & low7) + low7) | bytes) >> 7) & everyByte;
-        const WordPair marksOnly = bytes & low7;
+        const scoring::WordPair marksOnly = bytes & low7;
         pairs += (marksOnly & evenBytes) + ((marksOnly >> 8) & evenBytes);
     };
     int k = 0;
-    for (; k + 16 <= counted; k += 16) add(markBytesOfSixteen(marks + k));
+    for (; k + 16 <= counted; k += 16) add(scoring::entryBytesOfSixteen<0>(marks + k));
     if (k < counted)
-        add(markBytesOfSixteen(marks + k) & firstOfSixteen[static_cast<std::size_t>(counted - k)]);
+        add(scoring::entryBytesOfSixteen<0>(marks + k) &
+            scoring::firstOfSixteen<0>[static_cast<std::size_t>(counted - k)]);
     const std::uint64_t allFlags = flags[0] + flags[1];
     const std::uint64_t allPairs = pairs[0] + pairs[1];
     figures.count = static_cast<int>((allFlags * everyByte) >> 56);
