@@ -183,40 +183,70 @@ bool mayReplace(const std::string& path) {
 
 }  // namespace
 
-bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorNumber, Links links) {
-    const std::string path = followLinks(name, links);
-    if (path.empty()) {
-        errorNumber = ELOOP;
-        return false;
+Replacement::Replacement(const std::string& name, Links links) : path_(followLinks(name, links)) {
+    if (path_.empty()) {
+        error_ = ELOOP;
+        return;
     }
-    if (!mayReplace(path)) {
-        errorNumber = notReplaceable;
-        return false;
+    if (!mayReplace(path_)) {
+        error_ = notReplaceable;
+        return;
     }
-    removeDebris(path);
+    removeDebris(path_);
     struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    std::string temporary;
+    const bool replacing = ::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Private until it has the old file's mode: nothing of the season is readable on the way.
-    int fd = createTemporary(path, temporary, replacing ? 0600 : 0666);
-    if (fd < 0) {
-        errorNumber = errno;
+    fd_ = createTemporary(path_, temporary_, replacing ? 0600 : 0666);
+    if (fd_ < 0) {
+        error_ = errno;
+        temporary_.clear();
+        return;
+    }
+    if (replacing) keepOwnerAndMode(fd_, old);
+}
+
+bool Replacement::write(std::vector<iovec> pieces) {
+    if (error_ != 0 || fd_ < 0) return false;
+    if (disk::writeAll(fd_, std::move(pieces), operations.writev)) return true;
+    error_ = errno;
+    abandon();
+    return false;
+}
+
+bool Replacement::write(const void* bytes, std::size_t size) {
+    return write({iovec{const_cast<void*>(bytes), size}});  // writev reads only
+}
+
+bool Replacement::commit() {
+    if (error_ != 0 || fd_ < 0) return false;
+    if (operations.fsync(fd_) != 0) {
+        error_ = errno;
+        abandon();
         return false;
     }
-    if (replacing) keepOwnerAndMode(fd, old);
-    bool written = disk::writeAll(fd, std::move(pieces), operations.writev) && operations.fsync(fd) == 0;
-    int cause = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        cause = errno;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || operations.rename(temporary_.c_str(), path_.c_str()) != 0) {
+        error_ = errno;
+        abandon();
+        return false;
     }
-    if (written && operations.rename(temporary.c_str(), path.c_str()) == 0) {
-        flushFolder(folderOf(path));
-        return true;
-    }
-    if (written) cause = errno;
-    ::unlink(temporary.c_str());
-    errorNumber = cause;
+    temporary_.clear();
+    flushFolder(folderOf(path_));
+    return true;
+}
+
+void Replacement::abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool replaceFile(const std::string& name, std::vector<iovec> pieces, int& errorNumber, Links links) {
+    Replacement file(name, links);
+    if (file.write(std::move(pieces)) && file.commit()) return true;
+    errorNumber = file.error();
     return false;
 }
 

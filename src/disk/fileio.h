@@ -1,7 +1,7 @@
 // The system calls behind the files a season is kept in (the league file, the last-file memory, the
 // season command's outputs), gathered in one replaceable table so that tests can make a read, a
 // write, a flush or a rename fail; and the whole-file helpers built on them: a read that fills several
-// buffers in one request, and the write through a temporary file.
+// buffers in one request, and the write through a temporary file, whole or in pieces.
 #pragma once
 
 #include <sys/types.h>
@@ -58,5 +58,33 @@ constexpr int notReplaceable = ENOTSUP;
 // process died are removed first. The temporary is always a new file (O_EXCL, O_NOFOLLOW).
 bool replaceFile(const std::string& path, std::vector<iovec> pieces, int& errorNumber,
                  Links links = Links::followToFile);
+
+// The same write made in pieces, for an output too large to hold at once: the checks of replaceFile
+// are made and the temporary created when it is made (error() tells when they failed), the pieces
+// are written as they come, and commit flushes the temporary and renames it over the file. A write
+// that fails, a failed commit, or a replacement dropped without commit removes the temporary and
+// leaves the file as it was; after a failure nothing more is written and error() holds the cause.
+class Replacement {
+  public:
+    explicit Replacement(const std::string& path, Links links = Links::followToFile);
+    ~Replacement() { abandon(); }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    // 0 while all went well, else the error number of the first failure.
+    int error() const { return error_; }
+    bool write(std::vector<iovec> pieces);
+    bool write(const void* bytes, std::size_t size);
+    // The new content made the file's; false with error() set when it could not be.
+    bool commit();
+
+  private:
+    void abandon();
+
+    std::string path_;       // the file replaced, once links are followed
+    std::string temporary_;  // empty once it is gone or renamed
+    int fd_ = -1;
+    int error_ = 0;
+};
 
 }  // namespace fileio

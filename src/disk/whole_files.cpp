@@ -92,15 +92,17 @@ bool writeFileSafely(const std::string& path, std::span<const std::span<const un
         vectors.push_back({const_cast<unsigned char*>(piece.data()), piece.size()});  // writev reads only
     int errorNumber = 0;
     if (fileio::replaceFile(path, std::move(vectors), errorNumber, links)) return true;
-    if (errorNumber == fileio::notReplaceable)
-        error = tr("is not a plain file; nothing was written");
-    else if (errorNumber == ELOOP && links == fileio::Links::followOwnOnly)
-        error =
-            tr("is a symbolic link of another user or in a folder others may write to; nothing was written "
-               "through it");
-    else
-        error = tr("cannot be written: {1}", std::strerror(errorNumber));
+    error = writeProblem(errorNumber, links);
     return false;
+}
+
+std::string writeProblem(int errorNumber, fileio::Links links) {
+    if (errorNumber == fileio::notReplaceable) return tr("is not a plain file; nothing was written");
+    if (errorNumber == ELOOP && links == fileio::Links::followOwnOnly)
+        return tr(
+            "is a symbolic link of another user or in a folder others may write to; nothing was written "
+            "through it");
+    return tr("cannot be written: {1}", std::strerror(errorNumber));
 }
 
 bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error,

@@ -69,4 +69,7 @@ bool writeFileSafely(const std::string& path, std::string_view text, std::string
 bool writeFileSafely(const std::string& path, const void* bytes, std::size_t size, std::string& error,
                      fileio::Links links = fileio::Links::followToFile);
 
+// The message of a write that failed with errorNumber (fileio::replaceFile's), its links as given.
+std::string writeProblem(int errorNumber, fileio::Links links);
+
 }  // namespace disk

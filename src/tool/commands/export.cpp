@@ -1,11 +1,13 @@
 // `export` writes the whole season out: CSV tables, or JSON that gives the league file back.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
 
 #include "disk/input_file.h"
+#include "disk/output_buffer.h"
 #include "disk/whole_files.h"
 #include "league/format/league_file.h"
 #include "text/translate.h"
@@ -26,14 +28,18 @@ struct ExportOptions {
     std::string separator = ",";
 };
 
-bool writeText(const std::filesystem::path& path, const std::string& text, Problems& problems) {
+// Writes what build makes as path, a piece at a time through the one buffer of the export.
+bool writeOutput(const std::filesystem::path& path, const std::function<void(disk::OutputBuffer&)>& build,
+                 Problems& problems) {
+    static std::string buffer;
     std::string error;
     if (disk::sameFile(path.string(), leagueBeingExported)) {
         problems.add(path.string(), tr("is the league file itself; nothing was written"));
         return false;
     }
     // An exported table is no league file: a link planted where it goes is not written through.
-    if (disk::writeFileSafely(path.string(), text, error, fileio::Links::followOwnOnly)) return true;
+    if (disk::writeFileInPieces(path.string(), buffer, build, error, fileio::Links::followOwnOnly))
+        return true;
     problems.add(path.string(), error);
     return false;
 }
@@ -51,18 +57,20 @@ int runExport(const ExportOptions& options) {
     }
     const std::filesystem::path folder(options.out);
     if (options.format == "json") {
-        if (!writeText(folder / "season.json", seasonJson(facts.signature), problems))
-            return problems.report(std::cerr);
+        auto json = [&](disk::OutputBuffer& out) { seasonJson(facts.signature, out); };
+        if (!writeOutput(folder / "season.json", json, problems)) return problems.report(std::cerr);
         std::cout << (folder / "season.json").string() << "\n";
         return exitDone;
     }
     const char separator = *readSeparator(options.separator);
-    const std::pair<const char*, std::string (*)(char)> tables[] = {{"squad.csv", squadCsv},
-                                                                    {"matchdays.csv", matchdaysCsv},
-                                                                    {"lineups.csv", lineupsCsv},
-                                                                    {"marks.csv", marksCsv}};
+    using Table = void (*)(char, disk::OutputBuffer&);
+    const std::pair<const char*, Table> tables[] = {{"squad.csv", squadCsv},
+                                                    {"matchdays.csv", matchdaysCsv},
+                                                    {"lineups.csv", lineupsCsv},
+                                                    {"marks.csv", marksCsv}};
     for (const auto& [name, table] : tables) {
-        if (!writeText(folder / name, table(separator), problems)) return problems.report(std::cerr);
+        auto rows = [&, table = table](disk::OutputBuffer& out) { table(separator, out); };
+        if (!writeOutput(folder / name, rows, problems)) return problems.report(std::cerr);
         std::cout << (folder / name).string() << "\n";
     }
     return exitDone;

@@ -2,10 +2,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <system_error>
 
-#include "disk/whole_files.h"
+#include "disk/output_buffer.h"
 #include "league/model/league.h"
 #include "text/translate.h"
 #include "tool/commands/subcommands.h"
@@ -45,9 +46,15 @@ int runReport(const ReportOptions& options) {
     if (!problems.any()) loadRulebook(options.rules, options.file, rulebook, problems);
     if (problems.any() || !loadSeason(options.file, problems, false)) return problems.report(std::cerr);
     league.playerMatchdays = rulebook.playerMatchdays;
-    const std::string page = seasonReport::seasonReportHtml(pageTitle(rulebook, options.file), options.full);
-    std::string error;
-    if (!disk::writeFileSafely(options.html, page.data(), page.size(), error, fileio::Links::followOwnOnly))
+    // The page goes to its file a piece at a time: a page of a huge squad is never whole in memory.
+    const std::string title = pageTitle(rulebook, options.file);
+    auto page = [&](disk::OutputBuffer& out) {
+        disk::OutputStreamBuffer pieces(out);
+        std::ostream stream(&pieces);
+        seasonReport::writeSeasonReport(stream, title, options.full);
+    };
+    std::string buffer, error;
+    if (!disk::writeFileInPieces(options.html, buffer, page, error, fileio::Links::followOwnOnly))
         problems.add(options.html, error);
     return problems.report(std::cerr);
 }

@@ -54,10 +54,8 @@ std::size_t marksCsvRoom() {
 
 }  // namespace
 
-std::string squadCsv(char separator) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(squadSize()) * (sizeof(PlayerRecord::name) + 16) + 64);
-    CsvWriter csv(out, separator);
+void squadCsv(char separator, disk::OutputBuffer& out) {
+    CsvWriter csv(out.text(), separator);
     csv.row({"number", "name", "role", "capped"});
     for (int i = 1; i <= squadSize(); ++i) {
         const PlayerRecord& player = league.squad[static_cast<std::size_t>(i)];
@@ -67,13 +65,20 @@ std::string squadCsv(char separator) {
         csv.field(std::string_view(&role, 1));
         csv.field(yesNo(isCapped(player)));
         csv.endRow();
+        out.boundary();
     }
-    return out;
 }
 
-std::string matchdaysCsv(char separator) {
-    std::string out;
-    CsvWriter csv(out, separator);
+std::string squadCsv(char separator) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(squadSize()) * (sizeof(PlayerRecord::name) + 16) + 64);
+    disk::OutputBuffer out(text);
+    squadCsv(separator, out);
+    return text;
+}
+
+void matchdaysCsv(char separator, disk::OutputBuffer& out) {
+    CsvWriter csv(out.text(), separator);
     csv.row({"matchday", "opponent", "home", "points_for", "points_against", "goals_for", "goals_against",
              "date", "formation", "played"});
     for (int day = 1; day <= matchdayCount; ++day) {
@@ -88,13 +93,19 @@ std::string matchdaysCsv(char separator) {
                  std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsFor, 1)))),
                  std::to_string(static_cast<int>(readNumber(std::string_view(&record.goalsAgainst, 1)))),
                  field(record.matchDate), field(record.formation), std::string(yesNo(isPlayed(day)))});
+        out.boundary();
     }
-    return out;
 }
 
-std::string lineupsCsv(char separator) {
-    std::string out;
-    CsvWriter csv(out, separator);
+std::string matchdaysCsv(char separator) {
+    std::string text;
+    disk::OutputBuffer out(text);
+    matchdaysCsv(separator, out);
+    return text;
+}
+
+void lineupsCsv(char separator, disk::OutputBuffer& out) {
+    CsvWriter csv(out.text(), separator);
     csv.row({"matchday", "slot", "player"});
     for (int day = 1; day <= matchdayCount; ++day) {
         const MatchdayRecord& record = league.matchdays[static_cast<std::size_t>(day)];
@@ -102,16 +113,21 @@ std::string lineupsCsv(char separator) {
             std::string name = field(record.lineup[slot]);
             if (!name.empty()) csv.row({std::to_string(day), std::to_string(slot), name});
         }
+        out.boundary();
     }
-    return out;
 }
 
-std::string marksCsv(char separator) {
+std::string lineupsCsv(char separator) {
+    std::string text;
+    disk::OutputBuffer out(text);
+    lineupsCsv(separator, out);
+    return text;
+}
+
+void marksCsv(char separator, disk::OutputBuffer& out) {
     const SquadIndex index;
     const bool comma = decimalComma(separator);
-    std::string out;
-    out.reserve(marksCsvRoom());
-    CsvWriter csv(out, separator);
+    CsvWriter csv(out.text(), separator);
     csv.row({"matchday", "player", "mark", "bonus", "penalty", "fielded"});
     // The few values of the rows, each written once: the matchdays, the points of a byte, yes and no.
     std::vector<std::string> days(matchdayCount + 1), tenths(256);
@@ -139,8 +155,16 @@ std::string marksCsv(char separator) {
             csv.cellField(isFielded(entry) ? yes : no);
             csv.endRow();
         }
+        out.boundary();
     }
-    return out;
+}
+
+std::string marksCsv(char separator) {
+    std::string text;
+    text.reserve(marksCsvRoom());
+    disk::OutputBuffer out(text);
+    marksCsv(separator, out);
+    return text;
 }
 
 std::string tooAlikeText(const PlayerRecord& player, long otherLine, int other) {

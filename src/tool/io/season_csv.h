@@ -6,14 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "disk/output_buffer.h"
 #include "league/model/league.h"
 #include "tool/io/problems.h"
 
+// Each table written into out a row at a time (a boundary after each player or matchday), or made
+// as one text.
+void squadCsv(char separator, disk::OutputBuffer& out);
 std::string squadCsv(char separator);
+void matchdaysCsv(char separator, disk::OutputBuffer& out);
 std::string matchdaysCsv(char separator);
+void lineupsCsv(char separator, disk::OutputBuffer& out);
 std::string lineupsCsv(char separator);
 // Every mark entry of matchdays 1 to 40 with a byte that is not 0. A player is named by his name
 // when no other player has it, else by his list number when that is his alone.
+void marksCsv(char separator, disk::OutputBuffer& out);
 std::string marksCsv(char separator);
 
 // Reads the squad CSV at path into the squad of an empty league (the league is reset first); every

@@ -177,22 +177,31 @@ void appendPlayerJson(std::string& out, const PlayerRecord& player) {
 
 }  // namespace
 
-std::string seasonJson(const std::string& signature) {
-    std::string text = "{\n";
+void seasonJson(const std::string& signature, disk::OutputBuffer& out) {
+    std::string& text = out.text();
+    text += "{\n";
     text += "\"version\": " + std::to_string(leagueFileVersion) + ",\n";
     text += "\"signature\": " + Json(textJson(signature)).dump() + ",\n";
     text += "\"matchdays\": [\n";
     for (int day = 1; day <= matchdayCount; ++day) {
         text += matchdayJson(day).dump(-1, ' ', false, Json::error_handler_t::strict);
         text += day < matchdayCount ? ",\n" : "\n";
+        out.boundary();
     }
     text += "],\n\"squad\": [";
-    text.reserve(text.size() + squadJsonRoom());
     for (int i = 1; i <= squadSize(); ++i) {
         text += i > 1 ? ",\n" : "\n";
         appendPlayerJson(text, league.squad[static_cast<std::size_t>(i)]);
+        out.boundary();
     }
     text += "\n]\n}\n";
+}
+
+std::string seasonJson(const std::string& signature) {
+    std::string text;
+    text.reserve((std::size_t{1} << 17) + squadJsonRoom());  // the matchdays' lines and the squad's
+    disk::OutputBuffer out(text);
+    seasonJson(signature, out);
     return text;
 }
 

@@ -7,10 +7,13 @@
 
 #include <string>
 
+#include "disk/output_buffer.h"
 #include "tool/io/problems.h"
 
 // The whole league (matchdays 1 to 40, players 1 to n) with the header's signature, as JSON text:
 // one matchday and one player a line.
+// The same written into out, a boundary after each line.
+void seasonJson(const std::string& signature, disk::OutputBuffer& out);
 std::string seasonJson(const std::string& signature);
 
 // Reads JSON text into league; source names the file in the problems. The signature of the header
