@@ -3,6 +3,7 @@
 #include "league/reports/list_reports.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -142,8 +143,21 @@ void writeSquadListReport(ReportSink& sink) {
     sink.line("   ");
     sink.line(reportTexts().squadColumns);
     writeSeparator(sink);
+    // The cache lines of the record a few players on are asked for ahead, a byte every 64 and the
+    // last one a line reads (here rather than in a function, which the compiler would drop, seeing it
+    // do nothing it must keep).
+    constexpr std::size_t ahead = 8;
+    constexpr std::size_t cacheLine = 64;
+    constexpr std::size_t lineReads = offsetof(PlayerRecord, marks) + sizeof(MarkEntry) * matchdayCount;
     char line[squadLineRoom];
     for (int index = 1; index <= squadSize(); ++index) {
+        if (static_cast<std::size_t>(index) + ahead <= static_cast<std::size_t>(squadSize())) {
+            const auto* record =
+                reinterpret_cast<const char*>(&league.squad[static_cast<std::size_t>(index) + ahead]);
+            for (std::size_t offset = 0; offset < lineReads; offset += cacheLine)
+                __builtin_prefetch(record + offset);
+            __builtin_prefetch(record + lineReads - 1);
+        }
         const SquadAverage figures = squadPrintAverage(index);
         const char* end = putSquadLine(line, league.squad[static_cast<std::size_t>(index)], figures);
         sink.line(std::string_view(line, static_cast<std::size_t>(end - line)));
