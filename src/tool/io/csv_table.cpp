@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -307,6 +308,25 @@ void CsvWriter::cellField(std::string_view cell) {
     if (fieldsInRow_++ > 0) out_ += separator_;
     out_ += cell;
     lastEmptyBare_ = cell.empty();
+}
+
+void CsvWriter::cellRow(std::initializer_list<std::string_view> cells) {
+    if (fieldsInRow_ > 0 || cells.size() < 2) {  // the rule of a row's one empty field: endRow's
+        for (std::string_view cell : cells) cellField(cell);
+        return endRow();
+    }
+    // The row's room taken once and filled: a table of millions of rows is mostly these few bytes.
+    std::size_t size = cells.size();  // the separators and the line's end
+    for (std::string_view cell : cells) size += cell.size();
+    const std::size_t at = out_.size();
+    out_.resize(at + size);
+    char* into = out_.data() + at;
+    for (std::string_view cell : cells) {
+        std::memcpy(into, cell.data(), cell.size());
+        into += cell.size();
+        *into++ = separator_;
+    }
+    into[-1] = '\n';
 }
 
 void CsvWriter::append(std::string& line, std::string_view text, bool opensText) {

@@ -81,6 +81,8 @@ class CsvWriter {
     // value written again and again, made once and put in with cellField.
     std::string cell(std::string_view text);
     void cellField(std::string_view cell);
+    // A whole row of two or more such cells, written at once as cellField and endRow write them.
+    void cellRow(std::initializer_list<std::string_view> cells);
 
   private:
     // Appends text as a field to into, quoted or guarded as it needs; opensText: it begins the text.

@@ -147,13 +147,9 @@ void marksCsv(char separator, disk::OutputBuffer& out) {
                 const bool byNumber = index.nameShared(i) && !index.numberShared(i);
                 who = csv.cell(byNumber ? playerNumber(player) : field(player.name));
             }
-            csv.cellField(days[static_cast<std::size_t>(day)]);
-            csv.cellField(who);
-            csv.cellField(tenths[static_cast<std::size_t>(markOf(entry))]);
-            csv.cellField(tenths[entry.bonus]);
-            csv.cellField(tenths[entry.penalty]);
-            csv.cellField(isFielded(entry) ? yes : no);
-            csv.endRow();
+            csv.cellRow({days[static_cast<std::size_t>(day)], who,
+                         tenths[static_cast<std::size_t>(markOf(entry))], tenths[entry.bonus],
+                         tenths[entry.penalty], isFielded(entry) ? yes : no});
         }
         out.boundary();
     }

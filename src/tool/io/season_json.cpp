@@ -127,7 +127,9 @@ void appendFieldJson(std::string& out, std::string_view field) {
 
 void appendNumber(std::string& out, int value) {
     char digits[16];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    // As a count, not a range of pointers: a range goes through the string's general replace.
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // Room enough for the squad's lines, so that the text is never copied as it grows: a player's line
