@@ -13,10 +13,14 @@
 #include "league/model/entries.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
+#include "league/reports/line_pieces.h"
 #include "league/reports/report_texts.h"
 #include "league/scoring/marks.h"
 
 namespace {
+
+using line_pieces::putBlanks;
+using line_pieces::putField;
 
 constexpr int presenceMatchdays = 30;
 
@@ -78,18 +82,6 @@ void putPresences(char* out, const MarkEntry* first) {
     const std::uint64_t fielded = (bytes >> 7) & everyByte;
     const std::uint64_t symbols = everyByte * ' ' + marked * ('+' - ' ') - fielded * ('+' - '*');
     putInOrder(out, symbols);
-}
-
-template <std::size_t N>
-char* putBlanks(char* out) {
-    std::memset(out, ' ', N);
-    return out + N;
-}
-
-template <std::size_t N>
-char* putField(char* out, const char (&field)[N]) {
-    std::memcpy(out, field, N);
-    return out + N;
 }
 
 // " ## " of a count of presences, which is below 100.

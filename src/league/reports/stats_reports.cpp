@@ -13,6 +13,7 @@
 #include "league/format/numbers.h"
 #include "league/model/league.h"
 #include "league/model/record_text.h"
+#include "league/reports/line_pieces.h"
 #include "league/reports/stats_report_texts.h"
 #include "league/scoring/goals.h"
 #include "league/scoring/marks.h"
@@ -20,6 +21,9 @@
 #include "text/text_case.h"
 
 namespace {
+
+using line_pieces::putBlanks;
+using line_pieces::putField;
 
 constexpr int graphMatchdays = 30;
 constexpr int trendStarColumnOffset = 35;  // blanks before "*" at a balance of 0
@@ -38,18 +42,6 @@ char* putGoals(char* out, double goals) {
     out = std::to_chars(out, out + 20, whole < 0 ? -whole : whole).ptr;
     *out++ = ' ';
     return out;
-}
-
-template <std::size_t N>
-char* putBlanks(char* out) {
-    std::memset(out, ' ', N);
-    return out + N;
-}
-
-template <std::size_t N>
-char* putField(char* out, const char (&field)[N]) {
-    std::memcpy(out, field, N);
-    return out + N;
 }
 
 // The longest line, with room for any count of goals.
