@@ -52,6 +52,15 @@ std::size_t marksCsvRoom() {
     return room;
 }
 
+// A table written whole into one text, with room for it taken first when its size is known.
+std::string wholeText(void (*write)(char, disk::OutputBuffer&), char separator, std::size_t room) {
+    std::string text;
+    text.reserve(room);
+    disk::OutputBuffer out(text);
+    write(separator, out);
+    return text;
+}
+
 }  // namespace
 
 void squadCsv(char separator, disk::OutputBuffer& out) {
@@ -70,11 +79,8 @@ void squadCsv(char separator, disk::OutputBuffer& out) {
 }
 
 std::string squadCsv(char separator) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(squadSize()) * (sizeof(PlayerRecord::name) + 16) + 64);
-    disk::OutputBuffer out(text);
-    squadCsv(separator, out);
-    return text;
+    return wholeText(squadCsv, separator,
+                     static_cast<std::size_t>(squadSize()) * (sizeof(PlayerRecord::name) + 16) + 64);
 }
 
 void matchdaysCsv(char separator, disk::OutputBuffer& out) {
@@ -98,10 +104,7 @@ void matchdaysCsv(char separator, disk::OutputBuffer& out) {
 }
 
 std::string matchdaysCsv(char separator) {
-    std::string text;
-    disk::OutputBuffer out(text);
-    matchdaysCsv(separator, out);
-    return text;
+    return wholeText(matchdaysCsv, separator, 0);
 }
 
 void lineupsCsv(char separator, disk::OutputBuffer& out) {
@@ -118,10 +121,7 @@ void lineupsCsv(char separator, disk::OutputBuffer& out) {
 }
 
 std::string lineupsCsv(char separator) {
-    std::string text;
-    disk::OutputBuffer out(text);
-    lineupsCsv(separator, out);
-    return text;
+    return wholeText(lineupsCsv, separator, 0);
 }
 
 void marksCsv(char separator, disk::OutputBuffer& out) {
@@ -156,11 +156,7 @@ void marksCsv(char separator, disk::OutputBuffer& out) {
 }
 
 std::string marksCsv(char separator) {
-    std::string text;
-    text.reserve(marksCsvRoom());
-    disk::OutputBuffer out(text);
-    marksCsv(separator, out);
-    return text;
+    return wholeText(marksCsv, separator, marksCsvRoom());
 }
 
 std::string tooAlikeText(const PlayerRecord& player, long otherLine, int other) {
