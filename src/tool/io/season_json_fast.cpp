@@ -43,6 +43,21 @@ std::size_t keyIndex(std::string_view key, const std::array<std::string_view, N>
     return index;
 }
 
+// Hands each field of object to take(the index of its key among names, its value), which says
+// whether the value is sound; a key none of names or given twice fails. keys tells which came.
+template <std::size_t N, typename Take>
+bool eachField(od::object& object, const std::array<std::string_view, N>& names, KeySet& keys, Take take) {
+    for (auto entry : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(entry).get(field) || field.unescaped_key().get(key)) return false;
+        const std::size_t index = keyIndex(key, names);
+        if (index == names.size() || !keys.firstTime(static_cast<unsigned>(index))) return false;
+        if (!take(index, field.value())) return false;
+    }
+    return true;
+}
+
 bool wholeNumber(od::value value, std::int64_t low, std::int64_t high, int& number) {
     std::int64_t read = 0;
     if (value.get_int64().get(read) || read < low || read > high) return false;
@@ -112,60 +127,39 @@ class PlainReader {
         MatchdayRecord record{};
         int number = 0;
         KeySet keys;
-        for (auto entry : object) {
-            od::field field;
-            std::string_view key;
-            if (std::move(entry).get(field) || field.unescaped_key().get(key)) return false;
-            const std::size_t index = keyIndex(key, names);
-            if (index == names.size() || !keys.firstTime(static_cast<unsigned>(index))) return false;
-            od::value item = field.value();
-            bool good = false;
+        const bool fieldsGood = eachField(object, names, keys, [&](std::size_t index, od::value item) {
             switch (index) {
                 case 0:
-                    good = wholeNumber(item, 1, matchdayCount, number);
-                    break;
+                    return wholeNumber(item, 1, matchdayCount, number);
                 case 1:
-                    good = text(item, record.opponent);
-                    break;
+                    return text(item, record.opponent);
                 case 2:
-                    good = text(item, &record.venue, 1);
-                    break;
+                    return text(item, &record.venue, 1);
                 case 3:
-                    good = text(item, record.pointsFor);
-                    break;
+                    return text(item, record.pointsFor);
                 case 4:
-                    good = text(item, record.pointsAgainst);
-                    break;
+                    return text(item, record.pointsAgainst);
                 case 5:
-                    good = text(item, &record.goalsFor, 1);
-                    break;
+                    return text(item, &record.goalsFor, 1);
                 case 6:
-                    good = text(item, &record.goalsAgainst, 1);
-                    break;
+                    return text(item, &record.goalsAgainst, 1);
                 case 7:
-                    good = text(item, record.matchDate);
-                    break;
+                    return text(item, record.matchDate);
                 case 8:
-                    good = text(item, record.formation);
-                    break;
+                    return text(item, record.formation);
                 case 9:
-                    good = slots(item, record, 1, benchFirstSlot - 1);
-                    break;
+                    return slots(item, record, 1, benchFirstSlot - 1);
                 case 10:
-                    good = slots(item, record, benchFirstSlot, lineupSlots - 1);
-                    break;
+                    return slots(item, record, benchFirstSlot, lineupSlots - 1);
                 case 11:
-                    good = text(item, record.lineup[0]);
-                    break;
+                    return text(item, record.lineup[0]);
                 case 12:
-                    good = hex(item, record.reserved1, sizeof record.reserved1);
-                    break;
+                    return hex(item, record.reserved1, sizeof record.reserved1);
                 default:
-                    good = hex(item, record.reserved2, sizeof record.reserved2);
-                    break;
+                    return hex(item, record.reserved2, sizeof record.reserved2);
             }
-            if (!good) return false;
-        }
+        });
+        if (!fieldsGood) return false;
         if (number == 0 || seen[static_cast<std::size_t>(number)]) return false;
         seen[static_cast<std::size_t>(number)] = true;
         league.matchdays[static_cast<std::size_t>(number)] = record;
@@ -181,33 +175,21 @@ class PlainReader {
         int day = 0, mark = 0, bonus = 0, penalty = 0;
         bool fielded = false;
         KeySet keys;
-        for (auto entry : object) {
-            od::field field;
-            std::string_view key;
-            if (std::move(entry).get(field) || field.unescaped_key().get(key)) return false;
-            const std::size_t index = keyIndex(key, names);
-            if (index == names.size() || !keys.firstTime(static_cast<unsigned>(index))) return false;
-            od::value item = field.value();
-            bool good = false;
+        const bool fieldsGood = eachField(object, names, keys, [&](std::size_t index, od::value item) {
             switch (index) {
                 case 0:
-                    good = wholeNumber(item, 1, marksPerPlayer, day);
-                    break;
+                    return wholeNumber(item, 1, marksPerPlayer, day);
                 case 1:
-                    good = wholeNumber(item, 0, 127, mark);
-                    break;
+                    return wholeNumber(item, 0, 127, mark);
                 case 2:
-                    good = !item.get_bool().get(fielded);
-                    break;
+                    return !item.get_bool().get(fielded);
                 case 3:
-                    good = wholeNumber(item, 0, 255, bonus);
-                    break;
+                    return wholeNumber(item, 0, 255, bonus);
                 default:
-                    good = wholeNumber(item, 0, 255, penalty);
-                    break;
+                    return wholeNumber(item, 0, 255, penalty);
             }
-            if (!good) return false;
-        }
+        });
+        if (!fieldsGood) return false;
         const std::uint64_t bit = std::uint64_t{1} << day;
         if (day == 0 || (daysSeen & bit)) return false;
         daysSeen |= bit;
@@ -221,33 +203,21 @@ class PlainReader {
         od::object object;
         if (value.get_object().get(object)) return false;
         KeySet keys;
-        for (auto entry : object) {
-            od::field field;
-            std::string_view key;
-            if (std::move(entry).get(field) || field.unescaped_key().get(key)) return false;
-            const std::size_t index = keyIndex(key, names);
-            if (index == names.size() || !keys.firstTime(static_cast<unsigned>(index))) return false;
-            od::value item = field.value();
-            bool good = false;
+        const bool fieldsGood = eachField(object, names, keys, [&](std::size_t index, od::value item) {
             switch (index) {
                 case 0:
-                    good = text(item, player.name);
-                    break;
+                    return text(item, player.name);
                 case 1:
-                    good = text(item, player.number);
-                    break;
+                    return text(item, player.number);
                 case 2:
-                    good = text(item, &player.role, 1);
-                    break;
+                    return text(item, &player.role, 1);
                 case 3:
-                    good = text(item, &player.quotaFlag, 1);
-                    break;
+                    return text(item, &player.quotaFlag, 1);
                 default:
-                    good = marks(item, player);
-                    break;
+                    return marks(item, player);
             }
-            if (!good) return false;
-        }
+        });
+        if (!fieldsGood) return false;
         return true;
     }
 
@@ -294,31 +264,20 @@ class PlainReader {
         od::object top;
         if (document.get_object().get(top)) return false;
         KeySet keys;
-        for (auto entry : top) {
-            od::field field;
-            std::string_view key;
-            if (std::move(entry).get(field) || field.unescaped_key().get(key)) return false;
-            const std::size_t index = keyIndex(key, names);
-            if (index == names.size() || !keys.firstTime(static_cast<unsigned>(index))) return false;
-            od::value item = field.value();
+        const bool fieldsGood = eachField(top, names, keys, [&](std::size_t index, od::value item) {
             int version = 0;
-            bool good = false;
             switch (index) {
                 case 0:
-                    good = wholeNumber(item, leagueFileVersion, leagueFileVersion, version);
-                    break;
+                    return wholeNumber(item, leagueFileVersion, leagueFileVersion, version);
                 case 1:
-                    good = text(item, signature);
-                    break;
+                    return text(item, signature);
                 case 2:
-                    good = matchdays(item);
-                    break;
+                    return matchdays(item);
                 default:
-                    good = squad(item, league.squad);
-                    break;
+                    return squad(item, league.squad);
             }
-            if (!good) return false;
-        }
+        });
+        if (!fieldsGood) return false;
         // The version, the matchdays and the squad must be there, the signature may be left out, and
         // nothing may follow the object.
         return !keys.firstTime(0) && !keys.firstTime(2) && !keys.firstTime(3) && atEnd(document);
